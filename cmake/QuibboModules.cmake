@@ -1,0 +1,28 @@
+# One static library per engine module or game subsystem. Public headers live in
+# <module>/include and are all a dependant sees; <module>/src holds sources and internals.
+#
+#   quibbo_module(NAME quibbo_core DIR engine/core DEPS ... PRIVATE_DEPS ...)
+function(quibbo_module)
+  cmake_parse_arguments(M "" "NAME;DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/${M_DIR}/src/*.cpp)
+  add_library(${M_NAME} STATIC ${sources})
+  target_include_directories(${M_NAME}
+    PUBLIC ${CMAKE_SOURCE_DIR}/${M_DIR}/include
+    PRIVATE ${CMAKE_SOURCE_DIR}/${M_DIR}/src)
+  target_link_libraries(${M_NAME} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
+endfunction()
+
+# One GoogleTest executable per folder of tests/, registered with CTest.
+function(quibbo_test_folder)
+  cmake_parse_arguments(T "" "NAME;DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${T_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${T_NAME} ${sources})
+  target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} quibbo_test_support GTest::gtest GTest::gmock)
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QUIBBO_BINARY=$<TARGET_FILE:quibbo>")
+endfunction()

@@ -1,0 +1,138 @@
+// The frame loop. Sections: construction, the frame, application events.
+#include "engine/core/engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/log.h"
+
+namespace qb {
+
+namespace {
+Engine* g_current = nullptr;
+// Fixed steps compare a double accumulator of float frame times against a float step.
+constexpr double kStepSlack = 1e-7;
+}  // namespace
+
+// ---- construction
+
+Engine::Engine()
+    : activeScene_(std::make_unique<Scene>(*this, "")),
+      persistent_(std::make_unique<Scene>(*this, "DontDestroyOnLoad")) {
+    assert(!g_current && "only one Engine may exist at a time");
+    g_current = this;
+}
+
+Engine::~Engine() {
+    // Objects say goodbye (onDisable, onDestroy) while the systems they talk to still exist.
+    for (Scene* scene : {activeScene_.get(), persistent_.get()})
+        for (auto& object : scene->objects_)
+            if (!object->transform().parent()) destroyNow(*object);
+    activeScene_.reset();
+    persistent_.reset();
+    systems_.clear();
+    g_current = nullptr;
+}
+
+Engine* Engine::current() { return g_current; }
+
+Engine& engine() {
+    assert(g_current && "no Engine is running");
+    return *g_current;
+}
+
+// ---- the frame
+
+template <class Hook>
+void Engine::walkComponents(Hook hook) {
+    for (Scene* scene : {persistent_.get(), activeScene_.get()}) {
+        auto& objects = scene->objects_;
+        // Index loops: hooks may create objects and components, which join at the end.
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            GameObject* object = objects[i].get();
+            if (!object->activeInHierarchy_ || object->destroyPending_) continue;
+            for (std::size_t j = 0; j < object->components_.size(); ++j) {
+                Component* c = object->components_[j].get();
+                if (c->started_ && c->enabledCalled_ && !c->destroyPending_) hook(*c);
+                if (!object->activeInHierarchy_) break;  // a hook deactivated its own object
+            }
+        }
+    }
+}
+
+void Engine::frame(float realSeconds) {
+    time_.unscaledDeltaTime = std::min(realSeconds, time_.maximumDeltaTime);
+    time_.deltaTime = time_.unscaledDeltaTime * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.realtimeSinceStartup += realSeconds;
+    ++time_.frameCount;
+
+    for (auto& s : systems_) s->beforeFrame(*this);
+    runPendingStarts();
+    runFixedSteps();
+    walkComponents([](Component& c) { c.update(); });
+    routines_.resumeFrame(time_);
+    for (auto& s : systems_) s->afterRoutines(*this);
+    walkComponents([](Component& c) { c.lateUpdate(); });
+    for (auto& s : systems_) s->afterLateUpdate(*this);
+    endFrame();
+}
+
+void Engine::runPendingStarts() {
+    std::vector<Component*> starting;
+    starting.swap(pendingStarts_);
+    std::vector<Ref<Component>> refs(starting.begin(), starting.end());
+    for (Ref<Component>& ref : refs) {
+        Component* c = ref.get();
+        if (!c || c->started_ || !c->enabledCalled_ || c->destroyPending_) continue;
+        c->started_ = true;
+        c->start();
+    }
+}
+
+void Engine::runFixedSteps() {
+    fixedAccumulator_ += time_.deltaTime;
+    const float step = time_.fixedDeltaTime;
+    if (step <= 0.f) return;
+    const float frameDelta = time_.deltaTime;
+    while (fixedAccumulator_ + kStepSlack >= step) {
+        fixedAccumulator_ -= step;
+        time_.inFixedStep = true;
+        time_.deltaTime = step;
+        walkComponents([](Component& c) { c.fixedUpdate(); });
+        for (auto& s : systems_) s->fixedStep(*this, step);
+        routines_.resumeAfterFixedStep(time_);
+        time_.inFixedStep = false;
+        time_.deltaTime = frameDelta;
+    }
+}
+
+void Engine::endFrame() {
+    for (auto& [due, object] : delayedDestroys_)
+        if (object && time_.time + kStepSlack >= due) destroy(*object);
+    std::erase_if(delayedDestroys_, [&](const auto& d) {
+        return !d.second || time_.time + kStepSlack >= d.first;
+    });
+    freeDestroyed();
+    relocateObjects();
+    advanceLoads();
+    if (!pendingScene_.empty()) {
+        const std::string name = std::exchange(pendingScene_, {});
+        switchScene(name);
+    }
+    for (auto& s : systems_) s->endOfFrame(*this);
+}
+
+// ---- application events
+
+void Engine::applicationPause(bool paused) {
+    for (auto& s : systems_) s->applicationPause(*this, paused);
+    walkComponents([paused](Component& c) { c.onApplicationPause(paused); });
+}
+
+void Engine::applicationQuit() {
+    walkComponents([](Component& c) { c.onApplicationQuit(); });
+    for (auto& s : systems_) s->applicationQuit(*this);
+}
+
+}  // namespace qb

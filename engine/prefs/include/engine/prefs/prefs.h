@@ -1,0 +1,94 @@
+#pragma once
+// The preference store: signed 32-bit integers, 32-bit floats and strings under text keys,
+// held in memory and written to an SQLite file on save. Main thread only.
+//
+// - A read names a default. It returns the default, and writes nothing, when the key is absent
+//   or holds a value of another type.
+// - Writes and deletes are seen at once by every later read. They reach the file at the next
+//   save() / flush(): gameplay saves at once where it must, the platform flushes at a normal
+//   exit and when the app goes to the background, and destroying the store flushes too.
+// - Storage problems never reach the caller. A file that is not a usable store is moved aside
+//   (prefs.sqlite3.corrupt-<date>-<time>) and the store starts empty; a save that fails keeps
+//   every change in memory and the next save tries again. Each is one error line in the log.
+//
+// On disk: table prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value), type being
+// "int", "float" or "string", so the `sqlite3` tool can read a player's save.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace qb {
+
+enum class PrefType { Int, Float, String };  // the order of PrefValue's alternatives
+using PrefValue = std::variant<std::int32_t, float, std::string>;
+
+// "int", "float" or "string": the name in the file's type column and in dumps.
+const char* prefTypeName(PrefType type);
+
+// One stored value, for the `dump prefs` script command.
+struct PrefEntry {
+    std::string key;
+    PrefType type;
+    std::string value;  // numbers in decimal; a float in the shortest text that reads back equal
+};
+
+class PrefsDatabase;
+
+class Prefs {
+public:
+    static constexpr const char* kFileName = "prefs.sqlite3";
+
+    // The store kept in <dataDir>/prefs.sqlite3; the folder is made when missing. Never null:
+    // when the file cannot be used the store starts empty and keeps trying at each save.
+    static std::unique_ptr<Prefs> open(const std::filesystem::path& dataDir);
+    // The same store with its database in memory, for tests.
+    static std::unique_ptr<Prefs> inMemory();
+
+    ~Prefs();  // saves pending changes
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    int getInt(const std::string& key, int def = 0) const;
+    float getFloat(const std::string& key, float def = 0.f) const;
+    std::string getString(const std::string& key, std::string def = "") const;
+
+    // A write replaces the key's value whatever type it had.
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void setString(const std::string& key, std::string value);
+
+    bool hasKey(const std::string& key) const;  // whatever the type
+    void deleteKey(const std::string& key);
+    void deleteAll();
+
+    // Writes every pending change (deletes included) in one transaction. False when storage
+    // failed: the failure is logged and the changes stay pending for the next save.
+    bool save();
+    // What the platform calls at a normal exit and when the app goes to the background.
+    bool flush() { return save(); }
+
+    std::vector<PrefEntry> entries() const;  // sorted by key
+
+private:
+    explicit Prefs(std::filesystem::path file);  // empty: in memory
+    static std::unique_ptr<Prefs> create(std::filesystem::path file);
+
+    void put(const std::string& key, PrefValue value);
+    std::optional<std::string> connect();  // the reason when the database cannot be used
+    std::string where() const;
+
+    std::filesystem::path file_;
+    std::unique_ptr<PrefsDatabase> db_;  // null while storage is unusable
+    std::map<std::string, PrefValue> values_;
+    std::set<std::string> dirty_;  // keys to write at the next save; absent from values_: delete
+    bool wipeAll_ = false;         // deleteAll() is not saved yet
+};
+
+}  // namespace qb

@@ -1,0 +1,135 @@
+#include "engine/prefs/prefs.h"
+
+#include "engine/core/log.h"
+#include "move_aside.h"
+#include "pref_value.h"
+#include "prefs_database.h"
+
+namespace qb {
+namespace {
+
+static_assert(sizeof(int) == sizeof(std::int32_t), "integer preferences are 32-bit");
+
+template <class T>
+T read(const std::map<std::string, PrefValue>& values, const std::string& key, T def) {
+    const auto found = values.find(key);
+    if (found == values.end()) return def;
+    const T* value = std::get_if<T>(&found->second);
+    return value ? *value : std::move(def);
+}
+
+}  // namespace
+
+Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {}
+
+Prefs::~Prefs() { save(); }
+
+std::unique_ptr<Prefs> Prefs::open(const std::filesystem::path& dataDir) {
+    return create(dataDir / kFileName);
+}
+
+std::unique_ptr<Prefs> Prefs::inMemory() { return create({}); }
+
+std::unique_ptr<Prefs> Prefs::create(std::filesystem::path file) {
+    std::unique_ptr<Prefs> prefs(new Prefs(std::move(file)));
+    if (const auto error = prefs->connect())
+        log::error("prefs: cannot open " + prefs->where() + " (" + *error +
+                   "); preferences stay in memory until a save succeeds");
+    return prefs;
+}
+
+int Prefs::getInt(const std::string& key, int def) const {
+    return read<std::int32_t>(values_, key, def);
+}
+
+float Prefs::getFloat(const std::string& key, float def) const {
+    return read<float>(values_, key, def);
+}
+
+std::string Prefs::getString(const std::string& key, std::string def) const {
+    return read<std::string>(values_, key, std::move(def));
+}
+
+void Prefs::setInt(const std::string& key, int value) { put(key, std::int32_t{value}); }
+void Prefs::setFloat(const std::string& key, float value) { put(key, value); }
+void Prefs::setString(const std::string& key, std::string value) { put(key, std::move(value)); }
+
+void Prefs::put(const std::string& key, PrefValue value) {
+    values_.insert_or_assign(key, std::move(value));
+    dirty_.insert(key);
+}
+
+bool Prefs::hasKey(const std::string& key) const { return values_.contains(key); }
+
+void Prefs::deleteKey(const std::string& key) {
+    values_.erase(key);
+    // Marked even when absent: a file that could not be read at open may still hold the key.
+    dirty_.insert(key);
+}
+
+void Prefs::deleteAll() {
+    values_.clear();
+    dirty_.clear();
+    wipeAll_ = true;
+}
+
+bool Prefs::save() {
+    if (dirty_.empty() && !wipeAll_) return true;
+    std::optional<std::string> error;
+    if (!db_) error = connect();
+    if (!error) error = db_->write(wipeAll_, dirty_, values_);
+    if (error) {
+        // A new connection at the next save also sees a file or folder that became writable.
+        db_.reset();
+        log::error("prefs: cannot save to " + where() + " (" + *error +
+                   "); the changes stay in memory for the next save");
+        return false;
+    }
+    dirty_.clear();
+    wipeAll_ = false;
+    return true;
+}
+
+std::vector<PrefEntry> Prefs::entries() const {
+    std::vector<PrefEntry> entries;
+    entries.reserve(values_.size());
+    for (const auto& [key, value] : values_)
+        entries.push_back({key, prefTypeOf(value), prefValueText(value)});
+    return entries;
+}
+
+std::optional<std::string> Prefs::connect() {
+    // The database may be new or a replacement, without the values memory holds as saved.
+    for (const auto& entry : values_) dirty_.insert(entry.first);
+
+    std::string location = ":memory:";
+    if (!file_.empty()) {
+        std::error_code ec;
+        if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+        if (ec) return "cannot make the folder " + file_.parent_path().string() + ": " + ec.message();
+        location = file_.string();
+    }
+
+    PrefsDatabase::Opened opened = PrefsDatabase::open(location);
+    if (opened.status == PrefsDatabase::Status::Unusable) {
+        const MovedAside moved = moveAside(file_);
+        if (!moved.error.empty())
+            return "not a usable preference store: " + opened.error + "; cannot move it to " +
+                   moved.target.string() + ": " + moved.error;
+        log::error("prefs: " + where() + " is not a usable preference store (" + opened.error +
+                   "); moved it to " + moved.target.string() + " and started a new one");
+        opened = PrefsDatabase::open(location);
+    }
+    if (!opened.db) return opened.error;
+
+    // Memory is newer than the file: a row only fills in a key this run has not touched.
+    if (!wipeAll_)
+        for (auto& [key, value] : opened.rows)
+            if (!dirty_.contains(key)) values_.emplace(std::move(key), std::move(value));
+    db_ = std::move(opened.db);
+    return std::nullopt;
+}
+
+std::string Prefs::where() const { return file_.empty() ? "the in-memory store" : file_.string(); }
+
+}  // namespace qb

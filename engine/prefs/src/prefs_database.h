@@ -1,0 +1,75 @@
+#pragma once
+// The SQLite side of the preference store: opens and checks a database, hands back its rows,
+// and writes batches of changes in one transaction.
+
+#include <sqlite3.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/prefs/prefs.h"
+
+namespace qb {
+
+class PrefsDatabase {
+public:
+    enum class Status {
+        Open,
+        Unusable,     // the file's content is bad (not a database, damaged, foreign schema or rows)
+        Unreachable,  // the file cannot be opened or read now; it may be fine later
+    };
+    struct Opened {
+        Status status = Status::Unreachable;
+        std::unique_ptr<PrefsDatabase> db;  // set when Open
+        std::vector<std::pair<std::string, PrefValue>> rows;
+        std::string error;  // why, when not Open
+    };
+
+    // `location` is a file path or ":memory:". Creates the table in a new database.
+    static Opened open(const std::string& location);
+
+    // In one transaction: with `wipe`, deletes every row first; then writes each of `keys` with
+    // its value in `values`, or deletes it when it has none. Rolls back and returns the reason
+    // on failure.
+    std::optional<std::string> write(bool wipe, const std::set<std::string>& keys,
+                                     const std::map<std::string, PrefValue>& values);
+
+private:
+    struct Problem {
+        Status status;
+        std::string why;
+    };
+    struct CloseConnection {
+        void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+    };
+    struct FinalizeStatement {
+        void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+    explicit PrefsDatabase(sqlite3* db) : db_(db) {}
+
+    std::optional<Problem> setUp(std::vector<std::pair<std::string, PrefValue>>& rows);
+    std::optional<Problem> checkIntegrity();
+    std::optional<Problem> ensureTable();
+    std::optional<Problem> readRows(std::vector<std::pair<std::string, PrefValue>>& rows);
+    std::optional<Problem> prepareWrites();
+
+    Problem sqliteProblem(int rc) const;
+    int prepare(const char* sql, Statement& statement);
+    int exec(const char* sql);
+    int upsert(const std::string& key, const PrefValue& value);
+    int remove(const std::string& key);
+
+    std::unique_ptr<sqlite3, CloseConnection> db_;  // declared first: statements finalize first
+    Statement upsert_;
+    Statement remove_;
+    Statement removeAll_;
+};
+
+}  // namespace qb

@@ -1,0 +1,56 @@
+#include "engine/render/camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/engine.h"
+
+namespace qb {
+
+Camera* Camera::main() {
+    Engine* engine = Engine::current();
+    if (!engine) return nullptr;
+    Camera* first = nullptr;
+    for (Camera* c : engine->findObjectsOfType<Camera>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->compareTag("MainCamera")) return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+glm::mat4 Camera::viewMatrix() const {
+    const glm::vec3 eye = transform().position();
+    return glm::lookAtLH(eye, eye + transform().forward(), transform().up());
+}
+
+glm::mat4 Camera::projectionMatrix(float aspect) const {
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+}
+
+glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world, glm::vec2 screenSize) const {
+    const glm::vec4 clip =
+        projectionMatrix(screenSize.x / screenSize.y) * viewMatrix() * glm::vec4(world, 1.f);
+    const glm::vec3 ndc = glm::vec3(clip) / clip.w;
+    const float depth = glm::dot(world - transform().position(), transform().forward());
+    return {(ndc.x * 0.5f + 0.5f) * screenSize.x, (ndc.y * 0.5f + 0.5f) * screenSize.y, depth};
+}
+
+bool Camera::sees(const glm::vec3& boxMin, const glm::vec3& boxMax, float aspect) const {
+    const glm::mat4 viewProjection = projectionMatrix(aspect) * viewMatrix();
+    // The box is outside when all eight corners lie beyond the same clip plane.
+    for (int plane = 0; plane < 6; ++plane) {
+        const int axis = plane / 2;
+        const float sign = (plane % 2) ? 1.f : -1.f;
+        bool allOutside = true;
+        for (int corner = 0; corner < 8 && allOutside; ++corner) {
+            const glm::vec4 p((corner & 1) ? boxMax.x : boxMin.x, (corner & 2) ? boxMax.y : boxMin.y,
+                              (corner & 4) ? boxMax.z : boxMin.z, 1.f);
+            const glm::vec4 clip = viewProjection * p;
+            allOutside = sign * clip[axis] > clip.w;
+        }
+        if (allOutside) return false;
+    }
+    return true;
+}
+
+}  // namespace qb

@@ -1,0 +1,53 @@
+#pragma once
+// A fresh folder per test, removed afterwards, and direct SQL on a store's file for tests that
+// prepare or hold a database the way something outside the game would.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/prefs/prefs.h"
+
+namespace qb::test {
+
+class PrefsFolderTest : public ::testing::Test {
+protected:
+    PrefsFolderTest() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "quibbo-prefs-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        dir = pattern;
+        file = dir / Prefs::kFileName;
+    }
+    ~PrefsFolderTest() override { std::filesystem::remove_all(dir); }
+
+    std::filesystem::path dir;
+    std::filesystem::path file;
+};
+
+// An open connection of its own on a database file.
+class RawDatabase {
+public:
+    explicit RawDatabase(const std::filesystem::path& path) {
+        if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) ADD_FAILURE() << sqlite3_errmsg(db_);
+    }
+    ~RawDatabase() { sqlite3_close(db_); }
+    RawDatabase(const RawDatabase&) = delete;
+    RawDatabase& operator=(const RawDatabase&) = delete;
+
+    void exec(const std::string& sql) {
+        char* error = nullptr;
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK)
+            ADD_FAILURE() << sql << ": " << (error ? error : "?");
+        sqlite3_free(error);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace qb::test
