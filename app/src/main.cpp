@@ -1,1 +1,5 @@
-int main() { return 0; }
+#include "game_app.h"
+
+int main(int argc, char** argv) {
+    return qb::app::run({argv + 1, argv + argc});
+}

@@ -7,7 +7,7 @@
 namespace qb::test {
 
 class TestEngine : public Engine {
-public:
+  public:
     explicit TestEngine(float frameSeconds = 1.f / 60.f);
     Input& input() { return *input_; }
     void step(int frames = 1);
@@ -15,7 +15,7 @@ public:
     void run(double seconds);
     float frameSeconds() const { return frameSeconds_; }
 
-private:
+  private:
     Input* input_;
     float frameSeconds_;
 };

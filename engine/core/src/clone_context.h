@@ -32,7 +32,7 @@ struct CloneContext {
             if (auto it = copies.find(*ref); it != copies.end()) *ref = it->second;
     }
 
-private:
+  private:
     CloneContext* previous_;
     static inline thread_local CloneContext* current_ = nullptr;
 };

@@ -6,11 +6,21 @@
 
 namespace qb {
 
-Transform& Component::transform() const { return owner_->transform(); }
-Engine& Component::engine() const { return owner_->engine(); }
-const std::string& Component::name() const { return owner_->name(); }
-const std::string& Component::tag() const { return owner_->tag(); }
-bool Component::compareTag(std::string_view tag) const { return owner_->compareTag(tag); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+Engine& Component::engine() const {
+    return owner_->engine();
+}
+const std::string& Component::name() const {
+    return owner_->name();
+}
+const std::string& Component::tag() const {
+    return owner_->tag();
+}
+bool Component::compareTag(std::string_view tag) const {
+    return owner_->compareTag(tag);
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_ && owner_->activeInHierarchy() && !destroyPending_;
@@ -34,9 +44,15 @@ RoutineHandle Component::startRoutine(Routine routine) {
     return engine().routines().start(handle(), std::move(routine), engine().time());
 }
 
-void Component::stopRoutine(RoutineHandle handle) { engine().routines().stop(handle); }
-void Component::stopAllRoutines() { engine().routines().stopAllOf(handle()); }
-bool Component::isRunning(RoutineHandle h) const { return engine().routines().isRunning(h); }
+void Component::stopRoutine(RoutineHandle handle) {
+    engine().routines().stop(handle);
+}
+void Component::stopAllRoutines() {
+    engine().routines().stopAllOf(handle());
+}
+bool Component::isRunning(RoutineHandle h) const {
+    return engine().routines().isRunning(h);
+}
 
 void Component::invoke(std::string name, double delaySeconds, std::function<void()> call) {
     engine().routines().invoke(handle(), std::move(name), engine().time().time + delaySeconds,
@@ -45,7 +61,9 @@ void Component::invoke(std::string name, double delaySeconds, std::function<void
 void Component::cancelInvoke(std::string_view name) {
     engine().routines().cancelInvoke(handle(), name);
 }
-void Component::cancelAllInvokes() { engine().routines().cancelAllInvokes(handle()); }
+void Component::cancelAllInvokes() {
+    engine().routines().cancelAllInvokes(handle());
+}
 bool Component::isInvoking(std::string_view name) const {
     return engine().routines().isInvoking(handle(), name);
 }

@@ -34,7 +34,9 @@ Engine::~Engine() {
     g_current = nullptr;
 }
 
-Engine* Engine::current() { return g_current; }
+Engine* Engine::current() {
+    return g_current;
+}
 
 Engine& engine() {
     assert(g_current && "no Engine is running");
@@ -110,9 +112,8 @@ void Engine::runFixedSteps() {
 void Engine::endFrame() {
     for (auto& [due, object] : delayedDestroys_)
         if (object && time_.time + kStepSlack >= due) destroy(*object);
-    std::erase_if(delayedDestroys_, [&](const auto& d) {
-        return !d.second || time_.time + kStepSlack >= d.first;
-    });
+    std::erase_if(delayedDestroys_,
+                  [&](const auto& d) { return !d.second || time_.time + kStepSlack >= d.first; });
     freeDestroyed();
     relocateObjects();
     advanceLoads();

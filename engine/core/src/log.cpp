@@ -7,10 +7,14 @@ namespace qb {
 
 const char* logLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -41,10 +45,18 @@ void write(LogLevel level, std::string_view message) {
     for (const auto& [id, sink] : sinks) sink(level, text);
 }
 
-void debug(std::string_view message) { write(LogLevel::Debug, message); }
-void info(std::string_view message) { write(LogLevel::Info, message); }
-void warning(std::string_view message) { write(LogLevel::Warning, message); }
-void error(std::string_view message) { write(LogLevel::Error, message); }
+void debug(std::string_view message) {
+    write(LogLevel::Debug, message);
+}
+void info(std::string_view message) {
+    write(LogLevel::Info, message);
+}
+void warning(std::string_view message) {
+    write(LogLevel::Warning, message);
+}
+void error(std::string_view message) {
+    write(LogLevel::Error, message);
+}
 
 int attachSink(Sink sink) {
     State& s = state();
@@ -53,9 +65,13 @@ int attachSink(Sink sink) {
     return id;
 }
 
-void detachSink(int id) { state().sinks.erase(id); }
+void detachSink(int id) {
+    state().sinks.erase(id);
+}
 
-void setStderrLevel(LogLevel level) { state().stderrLevel = level; }
+void setStderrLevel(LogLevel level) {
+    state().stderrLevel = level;
+}
 
 }  // namespace log
 
@@ -64,7 +80,9 @@ LogCapture::LogCapture()
           lines_.push_back({level, message});
       })) {}
 
-LogCapture::~LogCapture() { log::detachSink(sink_); }
+LogCapture::~LogCapture() {
+    log::detachSink(sink_);
+}
 
 bool LogCapture::contains(std::string_view text) const {
     for (const auto& line : lines_)

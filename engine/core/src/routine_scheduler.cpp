@@ -110,11 +110,16 @@ bool RoutineScheduler::due(const Entry& e, const Time& time, bool fixedStep) con
     if (time.frameCount <= e.suspendedFrame) return false;
     switch (e.wait.kind) {
         case WaitKind::None:
-        case WaitKind::NextFrame: return true;
-        case WaitKind::GameSeconds: return time.time + kTimeSlack >= e.dueTime;
-        case WaitKind::RealSeconds: return time.realtimeSinceStartup + kTimeSlack >= e.dueTime;
-        case WaitKind::NextFixedStep: return false;
-        case WaitKind::Until: return !e.wait.condition || e.wait.condition();
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::GameSeconds:
+            return time.time + kTimeSlack >= e.dueTime;
+        case WaitKind::RealSeconds:
+            return time.realtimeSinceStartup + kTimeSlack >= e.dueTime;
+        case WaitKind::NextFixedStep:
+            return false;
+        case WaitKind::Until:
+            return !e.wait.condition || e.wait.condition();
     }
     return false;
 }

@@ -34,10 +34,18 @@ glm::vec3 eulerFromQuat(const glm::quat& q) {
             wrapDegrees(glm::degrees(z))};
 }
 
-void Transform::setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-void Transform::setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
-void Transform::setLocalScale(const glm::vec3& s) { localScale_ = s; }
-glm::vec3 Transform::localEulerAngles() const { return eulerFromQuat(localRotation_); }
+void Transform::setLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+}
+void Transform::setLocalRotation(const glm::quat& q) {
+    localRotation_ = glm::normalize(q);
+}
+void Transform::setLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+}
+glm::vec3 Transform::localEulerAngles() const {
+    return eulerFromQuat(localRotation_);
+}
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
     setLocalRotation(quatFromEuler(degrees));
 }
@@ -47,7 +55,9 @@ glm::mat4 Transform::localToWorld() const {
                   glm::scale(glm::mat4(1.f), localScale_);
     return parent_ ? parent_->localToWorld() * m : m;
 }
-glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+glm::mat4 Transform::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
 
 glm::vec3 Transform::position() const {
     return parent_ ? glm::vec3(parent_->localToWorld() * glm::vec4(localPosition_, 1.f))
@@ -66,8 +76,12 @@ void Transform::setPosition(const glm::vec3& p) {
 void Transform::setRotation(const glm::quat& q) {
     setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
-glm::vec3 Transform::eulerAngles() const { return eulerFromQuat(rotation()); }
-void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(quatFromEuler(degrees)); }
+glm::vec3 Transform::eulerAngles() const {
+    return eulerFromQuat(rotation());
+}
+void Transform::setEulerAngles(const glm::vec3& degrees) {
+    setRotation(quatFromEuler(degrees));
+}
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
     return glm::vec3(localToWorld() * glm::vec4(local, 1.f));
@@ -78,9 +92,15 @@ glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
 glm::vec3 Transform::transformDirection(const glm::vec3& local) const {
     return rotation() * local;
 }
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::forward() const {
+    return rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::right() const {
+    return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const {
+    return rotation() * glm::vec3(0, 1, 0);
+}
 
 void Transform::rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
     const glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
@@ -164,6 +184,8 @@ void Transform::setSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, this);
 }
 
-void Transform::setAsLastSibling() { setSiblingIndex(parent_ ? parent_->childCount() : 0); }
+void Transform::setAsLastSibling() {
+    setSiblingIndex(parent_ ? parent_->childCount() : 0);
+}
 
 }  // namespace qb

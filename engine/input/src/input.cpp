@@ -14,9 +14,9 @@ constexpr float kAxisSensitivity = 3.f;  // units a second towards the pressed d
 constexpr float kAxisGravity = 3.f;      // units a second back to rest
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kKeyNames = {
-    "up", "down", "left", "right", "escape", "space", "return", "backspace", "tab",
-    "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n",
-    "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"};
+    "up", "down", "left", "right", "escape", "space", "return", "backspace", "tab", "a", "b", "c",
+    "d",  "e",    "f",    "g",     "h",      "i",     "j",      "k",         "l",   "m", "n", "o",
+    "p",  "q",    "r",    "s",     "t",      "u",     "v",      "w",         "x",   "y", "z"};
 
 float approach(float value, float target, float step) {
     if (value < target) return std::min(target, value + step);
@@ -34,18 +34,29 @@ std::optional<Key> keyFromName(std::string_view name) {
     return std::nullopt;
 }
 
-void Input::touchDown(int id, glm::vec2 p) { queue_.push_back({EventKind::Down, id, p}); }
-void Input::touchMove(int id, glm::vec2 p) { queue_.push_back({EventKind::Move, id, p}); }
-void Input::touchUp(int id, glm::vec2 p) { queue_.push_back({EventKind::Up, id, p}); }
-void Input::touchCancel(int id) { queue_.push_back({EventKind::Cancel, id, {}}); }
+void Input::touchDown(int id, glm::vec2 p) {
+    queue_.push_back({EventKind::Down, id, p});
+}
+void Input::touchMove(int id, glm::vec2 p) {
+    queue_.push_back({EventKind::Move, id, p});
+}
+void Input::touchUp(int id, glm::vec2 p) {
+    queue_.push_back({EventKind::Up, id, p});
+}
+void Input::touchCancel(int id) {
+    queue_.push_back({EventKind::Cancel, id, {}});
+}
 void Input::keyDown(Key key) {
     queue_.push_back({EventKind::KeyDown, static_cast<int>(index(key)), {}});
 }
-void Input::keyUp(Key key) { queue_.push_back({EventKind::KeyUp, static_cast<int>(index(key)), {}}); }
+void Input::keyUp(Key key) {
+    queue_.push_back({EventKind::KeyUp, static_cast<int>(index(key)), {}});
+}
 
 void Input::releaseAll() {
     for (const Touch& t : touches_)
-        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Cancelled) touchCancel(t.fingerId);
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Cancelled)
+            touchCancel(t.fingerId);
     for (std::size_t k = 0; k < held_.size(); ++k)
         if (held_[k]) queue_.push_back({EventKind::KeyUp, static_cast<int>(k), {}});
 }
@@ -147,7 +158,8 @@ void Input::beforeFrame(Engine& engine) {
 
 float Input::rawAxis(int axis) const {
     const auto down = [this](Key a, Key b) { return getKey(a) || getKey(b); };
-    if (axis == 0) return (down(Key::Right, Key::D) ? 1.f : 0.f) - (down(Key::Left, Key::A) ? 1.f : 0.f);
+    if (axis == 0)
+        return (down(Key::Right, Key::D) ? 1.f : 0.f) - (down(Key::Left, Key::A) ? 1.f : 0.f);
     return (down(Key::Up, Key::W) ? 1.f : 0.f) - (down(Key::Down, Key::S) ? 1.f : 0.f);
 }
 

@@ -6,14 +6,19 @@ namespace qb {
 
 const char* prefTypeName(PrefType type) {
     switch (type) {
-        case PrefType::Int: return "int";
-        case PrefType::Float: return "float";
-        case PrefType::String: return "string";
+        case PrefType::Int:
+            return "int";
+        case PrefType::Float:
+            return "float";
+        case PrefType::String:
+            return "string";
     }
     return "?";
 }
 
-PrefType prefTypeOf(const PrefValue& value) { return static_cast<PrefType>(value.index()); }
+PrefType prefTypeOf(const PrefValue& value) {
+    return static_cast<PrefType>(value.index());
+}
 
 std::optional<PrefType> prefTypeFromName(std::string_view name) {
     for (PrefType type : {PrefType::Int, PrefType::Float, PrefType::String})
@@ -25,10 +30,10 @@ std::string prefValueText(const PrefValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
     char buffer[32];
     // Shortest form that reads back the same value, so a dumped float can be typed back in.
-    const auto result = std::holds_alternative<float>(value)
-                            ? std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(value))
-                            : std::to_chars(buffer, buffer + sizeof buffer,
-                                            std::get<std::int32_t>(value));
+    const auto result =
+        std::holds_alternative<float>(value)
+            ? std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(value))
+            : std::to_chars(buffer, buffer + sizeof buffer, std::get<std::int32_t>(value));
     return std::string(buffer, result.ptr);
 }
 

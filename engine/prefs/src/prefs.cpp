@@ -22,13 +22,17 @@ T read(const std::map<std::string, PrefValue>& values, const std::string& key, T
 
 Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {}
 
-Prefs::~Prefs() { save(); }
+Prefs::~Prefs() {
+    save();
+}
 
 std::unique_ptr<Prefs> Prefs::open(const std::filesystem::path& dataDir) {
     return create(dataDir / kFileName);
 }
 
-std::unique_ptr<Prefs> Prefs::inMemory() { return create({}); }
+std::unique_ptr<Prefs> Prefs::inMemory() {
+    return create({});
+}
 
 std::unique_ptr<Prefs> Prefs::create(std::filesystem::path file) {
     std::unique_ptr<Prefs> prefs(new Prefs(std::move(file)));
@@ -50,16 +54,24 @@ std::string Prefs::getString(const std::string& key, std::string def) const {
     return read<std::string>(values_, key, std::move(def));
 }
 
-void Prefs::setInt(const std::string& key, int value) { put(key, std::int32_t{value}); }
-void Prefs::setFloat(const std::string& key, float value) { put(key, value); }
-void Prefs::setString(const std::string& key, std::string value) { put(key, std::move(value)); }
+void Prefs::setInt(const std::string& key, int value) {
+    put(key, std::int32_t{value});
+}
+void Prefs::setFloat(const std::string& key, float value) {
+    put(key, value);
+}
+void Prefs::setString(const std::string& key, std::string value) {
+    put(key, std::move(value));
+}
 
 void Prefs::put(const std::string& key, PrefValue value) {
     values_.insert_or_assign(key, std::move(value));
     dirty_.insert(key);
 }
 
-bool Prefs::hasKey(const std::string& key) const { return values_.contains(key); }
+bool Prefs::hasKey(const std::string& key) const {
+    return values_.contains(key);
+}
 
 void Prefs::deleteKey(const std::string& key) {
     values_.erase(key);
@@ -106,7 +118,8 @@ std::optional<std::string> Prefs::connect() {
     if (!file_.empty()) {
         std::error_code ec;
         if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-        if (ec) return "cannot make the folder " + file_.parent_path().string() + ": " + ec.message();
+        if (ec)
+            return "cannot make the folder " + file_.parent_path().string() + ": " + ec.message();
         location = file_.string();
     }
 
@@ -130,6 +143,8 @@ std::optional<std::string> Prefs::connect() {
     return std::nullopt;
 }
 
-std::string Prefs::where() const { return file_.empty() ? "the in-memory store" : file_.string(); }
+std::string Prefs::where() const {
+    return file_.empty() ? "the in-memory store" : file_.string();
+}
 
 }  // namespace qb

@@ -1,10 +1,10 @@
 // Sections: opening and checking a database, reading its rows, writing changes.
 #include "prefs_database.h"
 
+#include <strings.h>
 #include <cfloat>
 #include <cmath>
 #include <limits>
-#include <strings.h>
 
 #include "pref_value.h"
 
@@ -24,8 +24,7 @@ struct Column {
     int notNull;
     int primaryKey;
 };
-constexpr Column kColumns[] = {
-    {"key", "TEXT", 1, 1}, {"type", "TEXT", 1, 0}, {"value", "", 0, 0}};
+constexpr Column kColumns[] = {{"key", "TEXT", 1, 1}, {"type", "TEXT", 1, 0}, {"value", "", 0, 0}};
 
 std::string columnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -65,14 +64,16 @@ std::optional<PrefValue> readValue(PrefType type, sqlite3_stmt* statement, int c
 
 PrefsDatabase::Opened PrefsDatabase::open(const std::string& location) {
     sqlite3* raw = nullptr;
-    const int rc =
-        sqlite3_open_v2(location.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(location.c_str(), &raw,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(raw));  // closes it on every path
 
     Opened opened;
     const std::optional<Problem> problem =
         rc != SQLITE_OK ? db->sqliteProblem(rc) : db->setUp(opened.rows);
     if (problem) {
+        // Closing would checkpoint a WAL into a file that is about to be moved aside as it is.
+        if (raw) sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         opened.status = problem->status;
         opened.error = problem->why;
         opened.rows.clear();
@@ -86,16 +87,22 @@ PrefsDatabase::Opened PrefsDatabase::open(const std::string& location) {
 std::optional<PrefsDatabase::Problem> PrefsDatabase::setUp(
     std::vector<std::pair<std::string, PrefValue>>& rows) {
     sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+    // Only reads until the file is known to be ours, so a file that is moved aside keeps its
+    // journal mode and its contents as they were.
+    if (auto problem = checkIntegrity()) return problem;
+    bool hasTable = false;
+    if (auto problem = checkTable(hasTable)) return problem;
+    if (hasTable)
+        if (auto problem = readRows(rows)) return problem;
+
     // A save must survive the process being killed right after it returns. In WAL mode with
     // synchronous=NORMAL a commit is in the WAL file (the OS holds it) when save() returns, so a
     // killed process loses nothing; only a power cut can roll back the last saves, never
     // damage the file. FULL would add an fsync to every save on the main thread.
     if (const int rc = exec("PRAGMA journal_mode=WAL"); rc != SQLITE_OK) return sqliteProblem(rc);
-    if (const int rc = exec("PRAGMA synchronous=NORMAL"); rc != SQLITE_OK)
-        return sqliteProblem(rc);
-    if (auto problem = checkIntegrity()) return problem;
-    if (auto problem = ensureTable()) return problem;
-    if (auto problem = readRows(rows)) return problem;
+    if (const int rc = exec("PRAGMA synchronous=NORMAL"); rc != SQLITE_OK) return sqliteProblem(rc);
+    if (!hasTable)
+        if (const int rc = exec(kCreateTable); rc != SQLITE_OK) return sqliteProblem(rc);
     return prepareWrites();
 }
 
@@ -103,14 +110,19 @@ std::optional<PrefsDatabase::Problem> PrefsDatabase::checkIntegrity() {
     Statement check;
     if (const int rc = prepare("PRAGMA quick_check", check); rc != SQLITE_OK)
         return sqliteProblem(rc);
-    const int rc = sqlite3_step(check.get());
-    if (rc != SQLITE_ROW) return sqliteProblem(rc);
-    const std::string verdict = columnText(check.get(), 0);
+    // The first line is "ok", or a report whose first lines may only name the database.
+    std::string verdict;
+    int rc;
+    while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
+        verdict = columnText(check.get(), 0);
+        if (verdict.rfind("***", 0) != 0) break;
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return sqliteProblem(rc);
     if (verdict != "ok") return Problem{Status::Unusable, "damaged: " + verdict};
     return std::nullopt;
 }
 
-std::optional<PrefsDatabase::Problem> PrefsDatabase::ensureTable() {
+std::optional<PrefsDatabase::Problem> PrefsDatabase::checkTable(bool& present) {
     Statement info;
     if (const int rc = prepare("PRAGMA table_info(prefs)", info); rc != SQLITE_OK)
         return sqliteProblem(rc);
@@ -128,19 +140,19 @@ std::optional<PrefsDatabase::Problem> PrefsDatabase::ensureTable() {
         ++columns;
     }
     if (rc != SQLITE_DONE) return sqliteProblem(rc);
-    if (columns != 0) {
+    present = columns != 0;
+    if (present) {
         if (matches && columns == std::size(kColumns)) return std::nullopt;
         return Problem{Status::Unusable, "its prefs table has other columns than the store's"};
     }
 
-    // No prefs table: a new database gets one; a file holding something else is not ours.
+    // No prefs table: a new database is given one; a file holding something else is not ours.
     Statement objects;
     if (const int rc = prepare("SELECT count(*) FROM sqlite_master", objects); rc != SQLITE_OK)
         return sqliteProblem(rc);
     if (const int rc = sqlite3_step(objects.get()); rc != SQLITE_ROW) return sqliteProblem(rc);
     if (sqlite3_column_int(objects.get(), 0) != 0)
         return Problem{Status::Unusable, "it holds other tables and no prefs table"};
-    if (const int rc = exec(kCreateTable); rc != SQLITE_OK) return sqliteProblem(rc);
     return std::nullopt;
 }
 
@@ -243,6 +255,8 @@ int PrefsDatabase::prepare(const char* sql, Statement& statement) {
     return rc;
 }
 
-int PrefsDatabase::exec(const char* sql) { return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr); }
+int PrefsDatabase::exec(const char* sql) {
+    return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
+}
 
 }  // namespace qb

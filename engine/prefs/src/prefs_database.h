@@ -17,7 +17,7 @@
 namespace qb {
 
 class PrefsDatabase {
-public:
+  public:
     enum class Status {
         Open,
         Unusable,     // the file's content is bad (not a database, damaged, foreign schema or rows)
@@ -39,7 +39,7 @@ public:
     std::optional<std::string> write(bool wipe, const std::set<std::string>& keys,
                                      const std::map<std::string, PrefValue>& values);
 
-private:
+  private:
     struct Problem {
         Status status;
         std::string why;
@@ -56,7 +56,7 @@ private:
 
     std::optional<Problem> setUp(std::vector<std::pair<std::string, PrefValue>>& rows);
     std::optional<Problem> checkIntegrity();
-    std::optional<Problem> ensureTable();
+    std::optional<Problem> checkTable(bool& present);
     std::optional<Problem> readRows(std::vector<std::pair<std::string, PrefValue>>& rows);
     std::optional<Problem> prepareWrites();
 

@@ -43,7 +43,8 @@ bool Camera::sees(const glm::vec3& boxMin, const glm::vec3& boxMax, float aspect
         const float sign = (plane % 2) ? 1.f : -1.f;
         bool allOutside = true;
         for (int corner = 0; corner < 8 && allOutside; ++corner) {
-            const glm::vec4 p((corner & 1) ? boxMax.x : boxMin.x, (corner & 2) ? boxMax.y : boxMin.y,
+            const glm::vec4 p((corner & 1) ? boxMax.x : boxMin.x,
+                              (corner & 2) ? boxMax.y : boxMin.y,
                               (corner & 4) ? boxMax.z : boxMin.z, 1.f);
             const glm::vec4 clip = viewProjection * p;
             allOutside = sign * clip[axis] > clip.w;

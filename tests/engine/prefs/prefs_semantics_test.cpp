@@ -16,7 +16,7 @@ enum class Backing { InMemory, File, FileReopened };
 
 class PrefsSemanticsTest : public test::PrefsFolderTest,
                            public ::testing::WithParamInterface<Backing> {
-protected:
+  protected:
     PrefsSemanticsTest()
         : prefs(GetParam() == Backing::InMemory ? Prefs::inMemory() : Prefs::open(dir)) {}
 
@@ -58,14 +58,10 @@ TEST_P(PrefsSemanticsTest, ReadsFollowTheLastWriteOfTheirType) {
         bool present;
     };
     const Case cases[] = {
-        {"level", 7, -1.5f, "default", true},
-        {"volume", -1, 0.25f, "default", true},
-        {"name", -1, -1.5f, "Quibbo", true},
-        {"empty", -1, -1.5f, "", true},
-        {"gone", -1, -1.5f, "default", false},
-        {"retyped", -1, -1.5f, "now text", true},
-        {"overwritten", 2, -1.5f, "default", true},
-        {"never", -1, -1.5f, "default", false},
+        {"level", 7, -1.5f, "default", true},       {"volume", -1, 0.25f, "default", true},
+        {"name", -1, -1.5f, "Quibbo", true},        {"empty", -1, -1.5f, "", true},
+        {"gone", -1, -1.5f, "default", false},      {"retyped", -1, -1.5f, "now text", true},
+        {"overwritten", 2, -1.5f, "default", true}, {"never", -1, -1.5f, "default", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -75,8 +71,8 @@ TEST_P(PrefsSemanticsTest, ReadsFollowTheLastWriteOfTheirType) {
         EXPECT_EQ(prefs->hasKey(c.key), c.present);
     }
     // Reading with a default wrote nothing.
-    EXPECT_EQ(keys(), (std::vector<std::string>{"empty", "level", "name", "overwritten",
-                                                "retyped", "volume"}));
+    EXPECT_EQ(keys(), (std::vector<std::string>{"empty", "level", "name", "overwritten", "retyped",
+                                                "volume"}));
 }
 
 TEST_P(PrefsSemanticsTest, ReadsWithoutDefaultGiveTheTypesZero) {
@@ -99,13 +95,15 @@ TEST_P(PrefsSemanticsTest, DeleteAllLeavesOnlyLaterWrites) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backings, PrefsSemanticsTest,
-                         ::testing::Values(Backing::InMemory, Backing::File,
-                                           Backing::FileReopened),
+                         ::testing::Values(Backing::InMemory, Backing::File, Backing::FileReopened),
                          [](const auto& info) {
                              switch (info.param) {
-                                 case Backing::InMemory: return "InMemory";
-                                 case Backing::File: return "File";
-                                 case Backing::FileReopened: return "FileReopened";
+                                 case Backing::InMemory:
+                                     return "InMemory";
+                                 case Backing::File:
+                                     return "File";
+                                 case Backing::FileReopened:
+                                     return "FileReopened";
                              }
                              return "?";
                          });

@@ -15,7 +15,7 @@
 namespace qb::test {
 
 class PrefsFolderTest : public ::testing::Test {
-protected:
+  protected:
     PrefsFolderTest() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "quibbo-prefs-XXXXXX").string();
@@ -31,7 +31,7 @@ protected:
 
 // An open connection of its own on a database file.
 class RawDatabase {
-public:
+  public:
     explicit RawDatabase(const std::filesystem::path& path) {
         if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) ADD_FAILURE() << sqlite3_errmsg(db_);
     }
@@ -46,7 +46,14 @@ public:
         sqlite3_free(error);
     }
 
-private:
+    // Leaves the -wal file and its unmerged pages behind at close, as a killed process would.
+    void keepWal() {
+        int on = 1;
+        sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &on);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+
+  private:
     sqlite3* db_ = nullptr;
 };
 

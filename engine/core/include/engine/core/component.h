@@ -31,7 +31,7 @@ class Engine;
 class Collider;  // defined by the physics module
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     // A copy (template copy) keeps the field values but none of the identity or lifecycle.
     Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
@@ -81,7 +81,7 @@ public:
 
     virtual std::unique_ptr<Component> clone() const = 0;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     GameObject* owner_ = nullptr;
@@ -96,7 +96,7 @@ private:
 //     class Star : public qb::Behaviour<Star> { ... };
 template <class Derived, class Base = Component>
 class Behaviour : public Base {
-public:
+  public:
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }

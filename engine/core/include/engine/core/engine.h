@@ -32,7 +32,7 @@
 namespace qb {
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -119,7 +119,7 @@ public:
     void endDeferAwake();
     bool awakeDeferred() const { return deferAwake_ > 0; }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     void forEachActiveObject(const std::function<bool(GameObject&)>& visit) const;
@@ -130,7 +130,7 @@ private:
     void endFrame();
     void switchScene(const std::string& name);
     void advanceLoads();
-    void wake(GameObject& root);  // awake + onEnable through an activated subtree
+    void wake(GameObject& root);   // awake + onEnable through an activated subtree
     void sleep(GameObject& root);  // onDisable through a deactivated subtree
     void wakeComponent(Component& c);
     void disableComponent(Component& c);

@@ -8,12 +8,12 @@ class Engine;
 class Scene;
 
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
-    virtual void beforeFrame(Engine&) {}                      // input sampling, UI touches
+    virtual void beforeFrame(Engine&) {}                       // input sampling, UI touches
     virtual void fixedStep(Engine&, float /*stepSeconds*/) {}  // after fixedUpdate hooks
-    virtual void afterRoutines(Engine&) {}                    // tweens, animation, particles
-    virtual void afterLateUpdate(Engine&) {}                  // last look before rendering
+    virtual void afterRoutines(Engine&) {}                     // tweens, animation, particles
+    virtual void afterLateUpdate(Engine&) {}                   // last look before rendering
     virtual void endOfFrame(Engine&) {}
     virtual void sceneUnloading(Engine&, Scene&) {}
     virtual void sceneLoaded(Engine&, Scene&) {}

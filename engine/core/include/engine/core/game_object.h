@@ -15,7 +15,7 @@ namespace qb {
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     GameObject(Engine& engine, Scene& scene, std::string name);
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
@@ -69,7 +69,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     friend class Scene;

@@ -28,7 +28,7 @@ void noteCopiedRef(Handle* where);
 
 // Base of everything a handle can name. Copying an Object gives the copy a fresh identity.
 class Object {
-public:
+  public:
     Object() : handle_(detail::registerObject(this)) {}
     Object(const Object&) : handle_(detail::registerObject(this)) {}
     Object& operator=(const Object&) { return *this; }
@@ -36,7 +36,7 @@ public:
 
     Handle handle() const { return handle_; }
 
-private:
+  private:
     Handle handle_;
 };
 

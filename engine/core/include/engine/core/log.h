@@ -35,7 +35,7 @@ void setStderrLevel(LogLevel level);
 
 // Records every line while alive; the usual way for a test to read the log.
 class LogCapture {
-public:
+  public:
     struct Line {
         LogLevel level;
         std::string message;
@@ -46,11 +46,11 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<Line>& lines() const { return lines_; }
-    bool contains(std::string_view text) const;          // some line contains text
-    int count(std::string_view exactMessage) const;      // lines equal to the message
+    bool contains(std::string_view text) const;      // some line contains text
+    int count(std::string_view exactMessage) const;  // lines equal to the message
     void clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<Line> lines_;
     int sink_;
 };

@@ -9,7 +9,7 @@
 namespace qb {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 5489u) : engine_(seed) {}
     void seed(std::uint64_t seed) { engine_.seed(seed); }
 
@@ -17,9 +17,9 @@ public:
     int rangeExclusive(int min, int max);  // max excluded; returns min when max <= min
     float range(float min, float max);     // closed range [min, max]
     float value() { return range(0.f, 1.f); }
-    glm::vec2 insideUnitCircle();          // uniform over the unit disc
+    glm::vec2 insideUnitCircle();  // uniform over the unit disc
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

@@ -11,7 +11,7 @@ namespace qb {
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : handle_(target ? static_cast<const Object*>(target)->handle() : Handle{}) {}
@@ -32,7 +32,7 @@ public:
     bool operator==(const T* other) const { return get() == other; }
     Handle handle() const { return handle_; }
 
-private:
+  private:
     Handle handle_;
 };
 

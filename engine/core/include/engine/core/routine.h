@@ -32,7 +32,7 @@ struct WaitRequest {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitRequest wait;
         Routine get_return_object() {
@@ -62,7 +62,7 @@ public:
     // Hands the coroutine over to the scheduler.
     Handle release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -105,8 +105,12 @@ inline detail::SimpleWait waitSeconds(double seconds) {
 inline detail::SimpleWait waitRealSeconds(double seconds) {
     return {WaitKind::RealSeconds, seconds};
 }
-inline detail::SimpleWait nextFrame() { return {WaitKind::NextFrame, 0.0}; }
-inline detail::SimpleWait nextFixedStep() { return {WaitKind::NextFixedStep, 0.0}; }
+inline detail::SimpleWait nextFrame() {
+    return {WaitKind::NextFrame, 0.0};
+}
+inline detail::SimpleWait nextFixedStep() {
+    return {WaitKind::NextFixedStep, 0.0};
+}
 // Resumes in the first frame in which the condition holds (at once if it holds already).
 template <class Predicate>
 detail::UntilWait<Predicate> waitUntil(Predicate predicate) {

@@ -16,7 +16,7 @@ namespace qb {
 struct Time;
 
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -37,13 +37,13 @@ public:
     void resumeAfterFixedStep(const Time& time);
     void resumeFrame(const Time& time);
 
-private:
+  private:
     struct Entry {
         std::uint64_t id;
         Handle owner;
         Routine::Handle coroutine;
         WaitRequest wait;
-        double dueTime = 0.0;           // game or real seconds, for the timed kinds
+        double dueTime = 0.0;             // game or real seconds, for the timed kinds
         std::int64_t suspendedFrame = 0;  // a wait lasts at least until a later frame
         bool stopped = false;
     };

@@ -13,7 +13,7 @@ namespace qb {
 class Engine;
 
 class Scene {
-public:
+  public:
     Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -29,7 +29,7 @@ public:
     // First object with this name in creation order, active or not.
     GameObject* findByName(std::string_view name) const;
 
-private:
+  private:
     friend class Engine;
     Engine* engine_;
     std::string name_;

@@ -14,7 +14,7 @@ namespace qb {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -68,7 +68,7 @@ public:
     void setAsFirstSibling() { setSiblingIndex(0); }
     bool isChildOf(const Transform& ancestor) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     void unlink();  // only as the object is freed: no lifecycle, no pose keeping

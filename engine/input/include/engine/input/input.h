@@ -27,8 +27,41 @@ struct Touch {
 };
 
 enum class Key {
-    Up, Down, Left, Right, Escape, Space, Return, Backspace, Tab,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Up,
+    Down,
+    Left,
+    Right,
+    Escape,
+    Space,
+    Return,
+    Backspace,
+    Tab,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
     Count
 };
 
@@ -36,7 +69,7 @@ enum class Key {
 std::optional<Key> keyFromName(std::string_view name);
 
 class Input : public EngineSystem {
-public:
+  public:
     // Feeding (platform, tests, scripts).
     void touchDown(int fingerId, glm::vec2 position);
     void touchMove(int fingerId, glm::vec2 position);
@@ -66,7 +99,7 @@ public:
 
     void beforeFrame(Engine& engine) override;
 
-private:
+  private:
     enum class EventKind { Down, Move, Up, Cancel, KeyDown, KeyUp };
     struct Event {
         EventKind kind;

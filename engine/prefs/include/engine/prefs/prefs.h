@@ -42,7 +42,7 @@ struct PrefEntry {
 class PrefsDatabase;
 
 class Prefs {
-public:
+  public:
     static constexpr const char* kFileName = "prefs.sqlite3";
 
     // The store kept in <dataDir>/prefs.sqlite3; the folder is made when missing. Never null:
@@ -76,7 +76,7 @@ public:
 
     std::vector<PrefEntry> entries() const;  // sorted by key
 
-private:
+  private:
     explicit Prefs(std::filesystem::path file);  // empty: in memory
     static std::unique_ptr<Prefs> create(std::filesystem::path file);
 

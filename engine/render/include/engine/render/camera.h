@@ -10,7 +10,7 @@
 namespace qb {
 
 class Camera : public Behaviour<Camera> {
-public:
+  public:
     float fieldOfView = 60.f;  // vertical, degrees
     float nearClip = 0.1f;
     float farClip = 200.f;

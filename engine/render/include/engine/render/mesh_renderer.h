@@ -10,7 +10,7 @@
 namespace qb {
 
 class MeshRenderer : public Behaviour<MeshRenderer> {
-public:
+  public:
     std::shared_ptr<const Mesh> mesh;
     Material material;
     bool castShadow = true;  // a soft blob under the object

@@ -1,0 +1,99 @@
+#include "command_line.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace qb::app {
+
+namespace {
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool parseSeconds(const std::string& text, double& out) {
+    return parseNumber(text, out) && std::isfinite(out) && out >= 0.0;
+}
+
+bool parseWindowSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    return parseNumber(text.substr(0, x), width) && parseNumber(text.substr(x + 1), height) &&
+           width > 0 && height > 0;
+}
+}  // namespace
+
+const char* usage() {
+    return "usage: quibbo [--headless] [--data-dir DIR] [--settings FILE] [--seed N]\n"
+           "              [--fixed-dt SECONDS] [--quit-after SECONDS] [--script FILE]\n"
+           "              [--window WxH] [--fullscreen]\n"
+           "              [--screenshot FILE.png [--screenshot-at SECONDS]]\n";
+}
+
+ParseResult parseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                result.error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--data-dir") {
+            if (!value(v)) break;
+            o.dataDir = v;
+        } else if (arg == "--settings") {
+            if (!value(v)) break;
+            o.settingsFile = v;
+        } else if (arg == "--script") {
+            if (!value(v)) break;
+            o.script = v;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) break;
+            o.screenshot = v;
+        } else if (arg == "--seed") {
+            if (!value(v)) break;
+            std::uint64_t seed;
+            if (!parseNumber(v, seed)) {
+                result.error = "--seed takes a whole number, not '" + v + "'";
+                break;
+            }
+            o.seed = seed;
+        } else if (arg == "--fixed-dt" || arg == "--quit-after" || arg == "--screenshot-at") {
+            if (!value(v)) break;
+            double seconds;
+            if (!parseSeconds(v, seconds) || (arg == "--fixed-dt" && seconds <= 0.0)) {
+                result.error = arg + " takes a number of seconds, not '" + v + "'";
+                break;
+            }
+            if (arg == "--fixed-dt") o.fixedDt = seconds;
+            if (arg == "--quit-after") o.quitAfter = seconds;
+            if (arg == "--screenshot-at") o.screenshotAt = seconds;
+        } else if (arg == "--window") {
+            if (!value(v)) break;
+            if (!parseWindowSize(v, o.windowWidth, o.windowHeight)) {
+                result.error = "--window takes WIDTHxHEIGHT, not '" + v + "'";
+                break;
+            }
+        } else {
+            result.error = "unknown argument '" + arg + "'";
+            break;
+        }
+    }
+    return result;
+}
+
+}  // namespace qb::app

@@ -1,0 +1,38 @@
+#pragma once
+// The game's command line:
+//   quibbo [--headless] [--data-dir DIR] [--settings FILE] [--seed N] [--fixed-dt SECONDS]
+//          [--quit-after SECONDS] [--script FILE] [--window WxH] [--fullscreen]
+//          [--screenshot FILE.png --screenshot-at SECONDS]
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qb::app {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> settingsFile;
+    std::optional<std::uint64_t> seed;
+    std::optional<double> fixedDt;
+    std::optional<double> quitAfter;
+    std::optional<std::string> script;
+    int windowWidth = 540;
+    int windowHeight = 1110;
+    bool fullscreen = false;
+    std::optional<std::string> screenshot;
+    double screenshotAt = 1.0;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the arguments were good
+};
+
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+const char* usage();
+
+}  // namespace qb::app

@@ -1,0 +1,14 @@
+#include "engine_setup.h"
+
+#include "engine/input/input.h"
+#include "engine/prefs/prefs_system.h"
+
+namespace qb::app {
+
+void installSystems(Engine& engine, const std::filesystem::path& dataDir) {
+    // Input first: everything else in a frame reads what it sampled.
+    engine.addSystem(std::make_unique<Input>());
+    engine.addSystem(std::make_unique<PrefsSystem>(Prefs::open(dataDir)));
+}
+
+}  // namespace qb::app

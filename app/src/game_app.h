@@ -1,0 +1,13 @@
+#pragma once
+// The whole program behind main(): arguments, settings, the data folder, the engine and its
+// systems, the game's scenes and the frame loop. Returns the process exit status:
+// 0 done (or script passed), 1 script failed, 2 bad arguments or settings.
+
+#include <string>
+#include <vector>
+
+namespace qb::app {
+
+int run(const std::vector<std::string>& args);
+
+}  // namespace qb::app

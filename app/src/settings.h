@@ -1,0 +1,22 @@
+#pragma once
+// The settings file (--settings FILE): a JSON object of build and play settings. Unknown keys
+// give a warning; a malformed file or a value of the wrong type is an error.
+
+#include <optional>
+#include <string>
+
+namespace qb::app {
+
+struct Settings {
+    int targetFrameRate = 60;
+};
+
+struct SettingsResult {
+    Settings settings;
+    std::string error;  // empty when the file was good
+};
+
+SettingsResult loadSettings(const std::string& path);
+SettingsResult parseSettings(const std::string& text, const std::string& sourceName);
+
+}  // namespace qb::app

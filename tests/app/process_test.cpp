@@ -1,0 +1,67 @@
+// The built game as a process: exit statuses, a script's verdict, and the save it leaves.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+struct GameRun {
+    int status;
+    std::string output;
+};
+
+GameRun runGame(const std::string& arguments) {
+    const char* binary = std::getenv("QUIBBO_BINARY");
+    if (!binary) return {-1, "QUIBBO_BINARY is not set"};
+    const std::string command = std::string(binary) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    std::array<char, 4096> buffer;
+    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+struct ProcessTest : ::testing::Test {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("quibbo-process-" + std::to_string(::getpid()));
+    void SetUp() override {
+        if (!std::getenv("QUIBBO_BINARY")) GTEST_SKIP() << "run through ctest";
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return (dir / name).string();
+    }
+};
+
+TEST_F(ProcessTest, ScriptVerdictsAndExitStatuses) {
+    const std::string data = "--data-dir " + (dir / "data").string();
+    const std::string good = write("good.txt", "set pref Coins int 50\nexpect pref Coins 50\n");
+    const std::string bad = write("bad.txt", "wait 0.5\nexpect scene Start\n");
+    const std::string settings = write("bad.json", "{ oops");
+
+    GameRun r = runGame("--headless --quit-after 0 " + data);
+    EXPECT_EQ(r.status, 0) << r.output;
+    r = runGame("--script " + good + " " + data);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "data" / "prefs.sqlite3"));
+    r = runGame("--script " + bad + " " + data);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find("script: line 2: expected scene 'Start', found 'Splash'"),
+              std::string::npos)
+        << r.output;
+    r = runGame("--settings " + settings + " --headless --quit-after 0 " + data);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find("is malformed"), std::string::npos) << r.output;
+    EXPECT_EQ(runGame("--no-such-flag").status, 2);
+}
+
+}  // namespace

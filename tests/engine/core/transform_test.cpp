@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "support/test_engine.h"
+
+namespace qb {
+namespace {
+
+void expectNear(const glm::vec3& a, const glm::vec3& b) {
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(a, b, 1e-4f)))
+        << a.x << "," << a.y << "," << a.z << " vs " << b.x << "," << b.y << "," << b.z;
+}
+
+TEST(Transform, QuarterTurnAboutTheBottomEdgeTipsTheCubeOneUnit) {
+    test::TestEngine engine;
+    Transform& cube = engine.createObject("cube").transform();
+    cube.setPosition({0, 0.5f, 0});
+    // +90° about (0, 0, −1) tips the cube over its +x bottom edge.
+    cube.rotateAround({0.5f, 0, 0}, {0, 0, -1}, 90.f);
+    expectNear(cube.position(), {1, 0.5f, 0});
+    cube.rotateAround({0, 0, -0.5f}, {-1, 0, 0}, 90.f);
+    expectNear(cube.position(), {1, 0.5f, -1});
+}
+
+TEST(Transform, EulerAnglesRoundTripInDegrees) {
+    for (const glm::vec3 e : {glm::vec3(0, 90, 0), glm::vec3(30, 45, 60), glm::vec3(0, 0, 270)}) {
+        expectNear(eulerFromQuat(quatFromEuler(e)), e);
+    }
+}
+
+TEST(Transform, ReparentingKeepsTheWorldPoseAndChildrenFollowTheParent) {
+    test::TestEngine engine;
+    Transform& parent = engine.createObject("parent").transform();
+    Transform& child = engine.createObject("child").transform();
+    parent.setPosition({1, 0, 0});
+    parent.setEulerAngles({0, 90, 0});
+    child.setPosition({1, 0, 1});
+    child.setParent(&parent);
+    expectNear(child.position(), {1, 0, 1});
+    parent.setPosition({2, 0, 0});
+    expectNear(child.position(), {2, 0, 1});
+    EXPECT_EQ(parent.find("child"), &child);
+    EXPECT_EQ(child.siblingIndex(), 0);
+
+    child.setParent(&child);  // refused: nothing changes
+    EXPECT_EQ(child.parent(), &parent);
+}
+
+TEST(Transform, DeactivatedParentHidesChildrenFromTheWalkAndFinds) {
+    test::TestEngine engine;
+    GameObject& parent = engine.createObject("parent");
+    GameObject& child = engine.createObject("child", &parent.transform());
+    parent.setActive(false);
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_EQ(engine.find("child"), nullptr);
+    child.transform().setParent(nullptr);
+    EXPECT_TRUE(child.activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace qb
