@@ -57,7 +57,7 @@ TEST_F(ScriptTest, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
     } cases[] = {
         {"wait 0.1\nexpect scene Start", "script: line 2: expected scene 'Start', found 'Splash'"},
         {"set pref A int 1\nexpect pref A 2", "script: line 2: expected pref A = 2, found 1"},
-        {"expect pref A 5", "script: line 1: expected pref A = 5, found absent"},
+        {"expect pref B 5", "script: line 1: expected pref B = 5, found absent"},
         {"expect active Hidden", "script: line 1: expected 'Hidden' active, found it inactive"},
         {"expect inactive Ghost", "script: line 1: expected an object named 'Ghost', found none"},
         {"expect log never said",
