@@ -1,0 +1,17 @@
+#pragma once
+// Button: runs its click listeners when a touch that began on it ends on it, if it is
+// interactable then (see selectable.h).
+
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_event.h"
+
+namespace qb {
+
+class Button : public Behaviour<Button, Selectable> {
+  public:
+    UiEvent<> onClick;
+
+    void onPointerClick(const PointerEvent& event) override;
+};
+
+}  // namespace qb

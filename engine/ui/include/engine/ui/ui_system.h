@@ -1,0 +1,87 @@
+#pragma once
+// UiSystem: the interface's per-engine state: the screen size, touch routing and the current
+// selection. Add it after the Input system, so that it routes the touches of the frame just
+// sampled:
+//
+//     engine.addSystem(std::make_unique<qb::Input>());
+//     engine.addSystem(std::make_unique<qb::UiSystem>(engine));
+//
+// Touch routing (beforeFrame, every touch of the frame):
+//   - A touch that begins finds the top-most touch target under it: the last active, enabled
+//     Graphic with raycastTarget in draw order (later siblings and children are above earlier
+//     ones; canvases by sortingOrder), skipping layers whose LayerGroup blocks no raycasts and
+//     inactive objects. Squeezed rectangles (scale 0) take nothing; transparent ones do.
+//   - The touch then belongs to the nearest object at or above that target that has a
+//     PointerListener (a Button, a Slider, a game component), which is told onPointerDown,
+//     onDrag, onPointerUp and, when the touch ends over it again, onPointerClick (see
+//     pointer_listener.h). A target with no listener above it swallows the touch.
+//   - The current selection is the last interactable Button or Slider pressed; a touch that
+//     begins anywhere else clears it.
+
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/engine_system.h"
+#include "engine/core/game_object.h"
+#include "engine/core/handle.h"
+#include "engine/core/ref.h"
+
+namespace qb {
+
+class Camera;
+class Canvas;
+class RectTransform;
+struct Touch;
+
+class UiSystem : public EngineSystem {
+  public:
+    static constexpr glm::vec2 kDefaultScreenSize{540.f, 1110.f};  // headless window, pixels
+
+    explicit UiSystem(Engine& engine) : engine_(&engine) {}
+
+    // The window's size in pixels; the platform sets it (and again on every resize).
+    glm::vec2 screenSize() const { return screenSize_; }
+    // Sizes below one pixel are refused with an error line (the old size stays).
+    void setScreenSize(glm::vec2 pixels);
+
+    GameObject* currentSelected() const { return selected_.get(); }
+    void setSelected(GameObject* object) { selected_ = object; }
+
+    // The top-most touch target at a screen point (the graphic's object), or null.
+    GameObject* touchTargetAt(glm::vec2 screenPoint) const;
+    // Held down by a touch that is over it now.
+    bool isPressed(const GameObject& receiver) const;
+
+    // The first active element with this name in draw order, over all canvases, or null.
+    RectTransform* findElement(std::string_view name) const;
+    // The root canvases in draw order (bottom-most first).
+    std::vector<Canvas*> canvases() const;
+
+    // Where a world point appears on this screen, in pixels (z: distance in front).
+    glm::vec3 worldToScreen(const Camera& camera, const glm::vec3& world) const;
+
+    void beforeFrame(Engine& engine) override;
+
+  private:
+    struct Press {
+        int fingerId;
+        Ref<GameObject> receiver;  // null: the touch began on no listener
+        glm::vec2 pressPosition;
+    };
+    void begin(const Touch& touch);
+    void drag(const Touch& touch);
+    void end(const Touch& touch, bool ended);  // ended: a click is possible; else cancelled
+    Press* findPress(int fingerId);
+    GameObject* receiverAt(glm::vec2 screenPoint) const;
+
+    Engine* engine_;
+    glm::vec2 screenSize_ = kDefaultScreenSize;
+    std::vector<Press> presses_;
+    std::vector<Handle> pressedOver_;  // receivers held by a touch that is over them
+    Ref<GameObject> selected_;
+};
+
+}  // namespace qb

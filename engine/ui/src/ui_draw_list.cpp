@@ -1,0 +1,83 @@
+#include "engine/ui/ui_draw_list.h"
+
+#include <algorithm>
+#include <map>
+
+#include <glm/common.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/selectable.h"
+#include "ui_walk.h"
+
+namespace qb {
+
+namespace {
+// Which graphics show the state of a button or slider (the handle, often, for a slider).
+std::map<const Graphic*, const Selectable*> stateShownBy(const Canvas& canvas) {
+    std::map<const Graphic*, const Selectable*> shown;
+    for (const Selectable* s : canvas.gameObject().getComponentsInChildren<Selectable>())
+        if (s->isActiveAndEnabled())
+            if (const Graphic* g = s->resolvedTargetGraphic()) shown.emplace(g, s);
+    return shown;
+}
+
+void describeImage(const Image& image, glm::vec2 scale, UiDrawItem& item) {
+    item.kind = UiDrawKind::Image;
+    item.sprite = image.sprite;
+    item.imageType = image.type;
+    item.borders = image.sliceBorders * glm::vec4(scale.x, scale.y, scale.x, scale.y);
+    item.fillMethod = image.fillMethod;
+    item.fillAmount = std::clamp(image.fillAmount, 0.f, 1.f);
+    item.material = image.material;
+}
+
+void describeText(const Text& text, glm::vec2 scale, UiDrawItem& item) {
+    item.kind = UiDrawKind::Text;
+    item.text = text.text;
+    item.fontSize = text.fontSize * scale.y;
+    item.alignment = text.alignment;
+    item.wrap = text.wrap;
+}
+}  // namespace
+
+std::vector<UiDrawItem> buildUiDrawList(const Engine& engine) {
+    std::vector<UiDrawItem> items;
+    for (Canvas* canvas : detail::rootCanvases(engine)) {
+        const auto shown = stateShownBy(*canvas);
+        detail::walkCanvas(*canvas, [&](const detail::UiNode& node) {
+            const std::vector<Graphic*> graphics = node.object->getComponents<Graphic>();
+            if (graphics.empty()) return;
+            const ScreenQuad quad = detail::quadOf(node);
+            const glm::vec2 scale = glm::abs(glm::vec2(node.object->transform().lossyScale()));
+            for (const Graphic* g : graphics) {
+                if (!g->enabled()) continue;
+                const auto* image = dynamic_cast<const Image*>(g);
+                const auto* text = dynamic_cast<const Text*>(g);
+                if (!image && (!text || text->text.empty())) continue;
+                UiDrawItem item;
+                item.colour = g->colour;
+                if (auto it = shown.find(g); it != shown.end()) {
+                    const Selectable& s = *it->second;
+                    item.colour *= s.currentTint();
+                    item.disabled = !s.isInteractable();
+                    item.pressed = !item.disabled && s.isPressed();
+                }
+                item.colour.a *= node.alpha;
+                if (item.colour.a <= 0.f) continue;
+                item.corners = quad.corners;
+                item.center = quad.center();
+                item.size = quad.size();
+                item.rotation = quad.rotation();
+                if (image)
+                    describeImage(*image, scale, item);
+                else
+                    describeText(*text, scale, item);
+                items.push_back(std::move(item));
+            }
+        });
+    }
+    return items;
+}
+
+}  // namespace qb
