@@ -2,6 +2,8 @@
 
 #include "engine/input/input.h"
 #include "engine/prefs/prefs_system.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace qb::app {
 
@@ -9,6 +11,8 @@ void installSystems(Engine& engine, const std::filesystem::path& dataDir) {
     // Input first: everything else in a frame reads what it sampled.
     engine.addSystem(std::make_unique<Input>());
     engine.addSystem(std::make_unique<PrefsSystem>(Prefs::open(dataDir)));
+    engine.addSystem(std::make_unique<UiSystem>(engine));
+    engine.addSystem(std::make_unique<TweenSystem>());
 }
 
 }  // namespace qb::app

@@ -13,6 +13,7 @@
 #include "game/scenes/scenes.h"
 #include "script.h"
 #include "settings.h"
+#include "ui_commands.h"
 
 namespace qb::app {
 
@@ -113,6 +114,7 @@ int run(const std::vector<std::string>& args) {
     engine.time().targetFrameRate = settings.targetFrameRate;
     if (options.seed) engine.random().seed(*options.seed);
     installSystems(engine, dataDir);
+    if (script) addUiCommands(*script);
     quibbo::registerScenes(engine);
     engine.loadFirstScene(quibbo::kFirstScene);
 
