@@ -1,0 +1,19 @@
+#pragma once
+// Choosing the backend at start-up (the platform does this once).
+
+#include <memory>
+
+#include "engine/audio/audio_backend.h"
+
+namespace qb {
+
+enum class AudioOutput {
+    SoundDevice,  // the default sound device through OpenAL Soft
+    Silent        // headless runs and tests
+};
+
+// SoundDevice falls back to the silent backend when no device opens, and says so in one log
+// line; the game then runs on, silent.
+std::unique_ptr<AudioBackend> openAudioBackend(AudioOutput output);
+
+}  // namespace qb
