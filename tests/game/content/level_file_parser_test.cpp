@@ -1,0 +1,185 @@
+// The level file format: how the picture maps to cells, and a clear "FILE:LINE: message" for
+// every kind of broken file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "game/content/level_file_loader.h"
+#include "game/content/level_file_parser.h"
+#include "level_text.h"
+
+namespace quibbo {
+namespace {
+
+using test::fileText;
+using test::kSmallTable;
+using test::levelText;
+
+std::string replaced(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result(text);
+    const auto at = result.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) result.replace(at, from.size(), to);
+    return result;
+}
+
+TEST(LevelFileParser, ReadsThePictureAsTheCameraSeesIt) {
+    // Corners and centre: the top row is x = -5, the left column z = -5.
+    const std::string text =
+        "# a test file\r\n"
+        "scene: Levels1-10\r\n"
+        "\r\n"
+        "level: 4   # not the first number of the scene\r\n"
+        "title: Corners: all four\r\n"
+        "table:\r\n"
+        "\tH.........S   # x = -5\r\n"
+        "    ...........\r\n"
+        "    ...........\r\n"
+        "    ...........\r\n"
+        "\r\n"
+        "    # a comment between rows\r\n"
+        "    ...........\r\n"
+        "    .....C.....\r\n"
+        "    ...........\r\n"
+        "    ...........\r\n"
+        "    ...........\r\n"
+        "    ...........\r\n"
+        "    *===.....M*\r\n"
+        "solution:  up\tdown right   left\r\n"
+        "level: 2\n"
+        "title: Second\n"
+        "table:\n" +
+        std::string(kSmallTable) + "solution: up up up";
+    const LevelFileResult result = parseLevelFile(text, "t.level");
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.file.scene, "Levels1-10");
+    ASSERT_EQ(result.file.levels.size(), 2u);
+
+    const LevelLayout* corners = result.file.find(4);
+    ASSERT_EQ(corners, &result.file.levels[0]);
+    EXPECT_EQ(corners->title, "Corners: all four");
+    EXPECT_EQ(corners->hero, (GridCell{-5, -5}));
+    EXPECT_EQ(corners->spatulas, (std::vector<GridCell>{{-5, 5}}));
+    EXPECT_EQ(corners->cake, (GridCell{0, 0}));
+    EXPECT_EQ(corners->stars, (std::vector<GridCell>{{5, -5}, {5, 5}}));
+    EXPECT_EQ(corners->mixers, (std::vector<GridCell>{{5, 4}}));
+    EXPECT_EQ(corners->table,
+              (std::vector<GridCell>{
+                  {-5, -5}, {-5, 5}, {0, 0}, {5, -5}, {5, -4}, {5, -3}, {5, -2}, {5, 4}, {5, 5}}));
+    EXPECT_TRUE(corners->hasTable({5, -3}));
+    EXPECT_FALSE(corners->hasTable({5, 0}));
+    EXPECT_EQ(corners->solution,
+              (std::vector<Move>{Move::Up, Move::Down, Move::Right, Move::Left}));
+
+    EXPECT_EQ(result.file.find(2), &result.file.levels[1]);
+    EXPECT_EQ(result.file.find(3), nullptr);
+}
+
+struct BrokenFile {
+    const char* what;
+    std::string text;
+    std::string error;
+};
+
+std::string tenLevels() {
+    std::string levels;
+    for (int number = 1; number <= 10; ++number) levels += levelText(kSmallTable, "up", number);
+    return levels;
+}
+
+// In a one-level file the level line is 2, "table:" 4, the rows 5 to 15 and the solution 16.
+std::vector<BrokenFile> brokenFiles() {
+    const std::string rows = std::string(kSmallTable);
+    const std::string sevenRows = rows.substr(0, 7 * 12);
+    return {
+        {"no scene", levelText(), "t.level:1: the scene must be named before the first level"},
+        {"unknown scene", "scene: Levels2-11\n",
+         "t.level:1: unknown scene 'Levels2-11' (expected Levels1-10, Levels11-20, Levels21-30, "
+         "Levels31-40 or Levels41-50)"},
+        {"scene twice", fileText("scene: Levels1-10\n"), "t.level:2: the scene is named twice"},
+        {"unknown key", fileText("colour: red\n"), "t.level:2: unknown key 'colour'"},
+        {"not a key", fileText("hello there\n"),
+         "t.level:2: expected 'key: value', found 'hello there'"},
+        {"key before a level", fileText("title: Early\n"),
+         "t.level:2: 'title' comes before the first level"},
+        {"empty value", fileText("level:   # later\n"), "t.level:2: 'level' needs a value"},
+        {"level not a number", fileText("level: 3x\n"),
+         "t.level:2: level number '3x' is not a whole number"},
+        {"level of another scene", fileText(levelText(kSmallTable, "up", 11)),
+         "t.level:2: level 11 is not in scene Levels1-10 (levels 1 to 10)"},
+        {"duplicate level number", fileText(levelText() + levelText()),
+         "t.level:17: level 1 is already defined on line 2"},
+        {"more than ten levels", fileText(tenLevels() + levelText(kSmallTable, "up", 10)),
+         "t.level:152: more than 10 levels in one file"},
+        {"second title", fileText("level: 1\ntitle: A\ntitle: B\n"),
+         "t.level:4: level 1 has a second 'title'"},
+        {"table with a value", fileText("level: 1\ntable: big\n"),
+         "t.level:3: 'table' takes no value: its rows follow on the next lines"},
+        {"ragged row",
+         fileText(levelText(replaced(rows, "....=*=....\n....=H", "....=*=...\n....=H"))),
+         "t.level:10: table row has 10 cells, expected 11"},
+        {"unknown symbol", fileText(levelText(replaced(rows, "=C=", "=Cx"))),
+         "t.level:8: unknown symbol 'x' in the table"},
+        {"unprintable symbol", fileText(levelText(replaced(rows, "=C=", "=C\x01"))),
+         "t.level:8: unknown symbol (byte 0x01) in the table"},
+        {"table cut short by a key", fileText(levelText(sevenRows)),
+         "t.level:12: the table of level 1 has 7 rows, expected 11"},
+        {"table cut short by the end",
+         fileText("level: 1\ntitle: T\ntable:\n" + rows.substr(0, 36)),
+         "t.level:7: the table of level 1 has 3 rows, expected 11"},
+        {"twelve rows", fileText(levelText(rows + "...........\n")),
+         "t.level:16: the table of level 1 has more than 11 rows"},
+        {"no hero", fileText(levelText(replaced(rows, "H", "="))),
+         "t.level:4: level 1 has no hero"},
+        {"second hero", fileText(levelText(replaced(rows, "=H=....\n....", "=H=....\n..H."))),
+         "t.level:12: level 1 has a second hero"},
+        {"no cake", fileText(levelText(replaced(rows, "C", "="))),
+         "t.level:4: level 1 has no cake"},
+        {"second cake",
+         fileText(levelText(replaced(rows, "...........\n....=C", "C..........\n....=C"))),
+         "t.level:8: level 1 has a second cake"},
+        {"one star", fileText(levelText(replaced(rows, "*", "="))),
+         "t.level:4: level 1 has only 1 star, needs at least 2"},
+        {"four stars", fileText(levelText(replaced(rows, "=H=....\n....", "=H=....\n**.."))),
+         "t.level:12: level 1 has more than 3 stars"},
+        {"unknown move", fileText(levelText(rows, "up Up")),
+         "t.level:16: unknown move 'Up' in the solution"},
+        {"empty solution", fileText(levelText(rows, "")), "t.level:16: 'solution' needs a value"},
+        {"no title at the end", fileText("level: 1\ntable:\n" + rows + "solution: up\n"),
+         "t.level:2: level 1 has no title"},
+        {"no table before the next level",
+         fileText("level: 1\ntitle: T\nsolution: up\n" + levelText(rows, "up", 2)),
+         "t.level:2: level 1 has no table"},
+        {"no solution", fileText("level: 1\ntitle: T\ntable:\n" + rows),
+         "t.level:2: level 1 has no solution"},
+        {"empty file", "", "t.level:1: the file holds no levels"},
+        {"scene only", "scene: Levels1-10\n# nothing yet\n", "t.level:2: the file holds no levels"},
+    };
+}
+
+TEST(LevelFileParser, BrokenFilesGiveOneClearError) {
+    for (const BrokenFile& broken : brokenFiles()) {
+        const LevelFileResult result = parseLevelFile(broken.text, "t.level");
+        EXPECT_EQ(result.error, broken.error) << broken.what;
+        EXPECT_TRUE(result.file.levels.empty()) << broken.what;
+    }
+}
+
+// A file cut off anywhere is either still whole or an error naming the file: never a crash.
+TEST(LevelFileParser, AFileCutAnywhereNeverBreaksTheParser) {
+    std::ifstream in(levelFilePath(contentDataDir(), "Levels1-10"), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(text.empty());
+    for (size_t length = 0; length < text.size(); ++length) {
+        const LevelFileResult result = parseLevelFile(text.substr(0, length), "cut.level");
+        if (!result.ok()) {
+            ASSERT_EQ(result.error.rfind("cut.level:", 0), 0u) << result.error;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quibbo

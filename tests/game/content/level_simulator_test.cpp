@@ -1,0 +1,108 @@
+// The grid rules of a roll: table limits, falling, mixers, stars and the cake.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/content/level_simulator.h"
+#include "level_text.h"
+
+namespace quibbo {
+namespace {
+
+constexpr Move U = Move::Up, D = Move::Down, R = Move::Right, L = Move::Left;
+
+TEST(MoveRules, LimitsAreTestedBeforeTheRoll) {
+    struct Case {
+        GridCell from;
+        Move move;
+        bool allowed;
+        GridCell to;
+    };
+    const Case cases[] = {
+        {{-5, 0}, U, true, {-6, 0}}, {{-6, 0}, U, false, {}},     {{-6, 0}, D, true, {-5, 0}},
+        {{5, 0}, D, true, {6, 0}},   {{6, 0}, D, false, {}},      {{6, 0}, U, true, {5, 0}},
+        {{0, 5}, R, true, {0, 6}},   {{0, 6}, R, false, {}},      {{0, -5}, L, true, {0, -6}},
+        {{0, -6}, L, false, {}},     {{0, -6}, R, true, {0, -5}}, {{-6, 6}, L, true, {-6, 5}},
+        {{-6, 6}, D, true, {-5, 6}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isMoveAllowed(c.from, c.move), c.allowed)
+            << c.from.x << "," << c.from.z << " " << moveName(c.move);
+        if (c.allowed) {
+            EXPECT_EQ(rolledCell(c.from, c.move), c.to) << moveName(c.move);
+        }
+    }
+}
+
+// Stars at (-5, 0) on the far edge and (-1, 0); a gap at (0, -1); a spatula on the way to the
+// cake at (0, 5); a mixer behind the hero.
+constexpr std::string_view kRulesTable =
+    ".....*.....\n"
+    ".....=.....\n"
+    ".....=.....\n"
+    ".....=.....\n"
+    ".....*.....\n"
+    "...=.H=*S=C\n"
+    ".....M.....\n"
+    "...........\n"
+    "...........\n"
+    "...........\n"
+    "...........\n";
+
+TEST(Simulate, FollowsTheRulesOfARoll) {
+    const LevelLayout level = test::parseOne(kRulesTable);
+    struct Case {
+        const char* what;
+        std::vector<Move> moves;
+        Outcome outcome;
+        GridCell cell;
+        int stars;
+        int movesPlayed;
+    };
+    const Case cases[] = {
+        {"no moves", {}, Outcome::Playing, {0, 0}, 0, 0},
+        {"moves run out", {R, L, U}, Outcome::Playing, {-1, 0}, 1, 3},
+        {"into a gap", {L}, Outcome::Fell, {0, -1}, 0, 1},
+        {"over the far edge", {U, U, U, U, U, U}, Outcome::Fell, {-6, 0}, 2, 6},
+        {"into a mixer", {D}, Outcome::HitMixer, {1, 0}, 0, 1},
+        {"moves after the end are ignored", {D, U, U}, Outcome::HitMixer, {1, 0}, 0, 1},
+        {"cake with one star, through the spatula",
+         {R, R, R, R, R},
+         Outcome::TooFewStars,
+         {0, 5},
+         1,
+         5},
+        {"cake with two stars", {U, D, R, R, R, R, R}, Outcome::Won, {0, 5}, 2, 7},
+        {"a star counts once", {U, D, U, D, R, R, R, R, R}, Outcome::Won, {0, 5}, 2, 9},
+        {"cake with three stars",
+         {U, U, U, U, U, D, D, D, D, D, R, R, R, R, R},
+         Outcome::Won,
+         {0, 5},
+         3,
+         15},
+    };
+    for (const Case& c : cases) {
+        const SimulationResult result = simulate(level, c.moves);
+        EXPECT_EQ(result.outcome, c.outcome) << c.what;
+        EXPECT_EQ(result.cell, c.cell) << c.what;
+        EXPECT_EQ(result.stars(), c.stars) << c.what;
+        EXPECT_EQ(result.movesPlayed, c.movesPlayed) << c.what;
+        EXPECT_EQ(result.lost(), c.outcome != Outcome::Playing && c.outcome != Outcome::Won)
+            << c.what;
+    }
+}
+
+// Only a hero already past the limit can meet it, e.g. one thrown there: it may only roll back.
+TEST(Simulate, AHeroBeyondTheLimitOnlyRollsBack) {
+    LevelLayout level;
+    level.table = {{-6, 0}, {-5, 0}};
+    level.hero = {-6, 0};
+    level.cake = {-5, 0};
+    const std::vector<Move> moves = {U, U, D};
+    const SimulationResult result = simulate(level, moves);
+    EXPECT_EQ(result.outcome, Outcome::TooFewStars);
+    EXPECT_EQ(result.movesPlayed, 3);
+}
+
+}  // namespace
+}  // namespace quibbo
