@@ -1,5 +1,8 @@
 #include "engine_setup.h"
 
+#include "engine/anim/animation_system.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/open_audio_backend.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs_system.h"
 #include "engine/tween/tween_system.h"
@@ -7,12 +10,15 @@
 
 namespace qb::app {
 
-void installSystems(Engine& engine, const std::filesystem::path& dataDir) {
+void installSystems(Engine& engine, const std::filesystem::path& dataDir, bool withSound) {
     // Input first: everything else in a frame reads what it sampled.
     engine.addSystem(std::make_unique<Input>());
     engine.addSystem(std::make_unique<PrefsSystem>(Prefs::open(dataDir)));
     engine.addSystem(std::make_unique<UiSystem>(engine));
     engine.addSystem(std::make_unique<TweenSystem>());
+    engine.addSystem(std::make_unique<AnimationSystem>());
+    engine.addSystem(std::make_unique<AudioSystem>(
+        openAudioBackend(withSound ? AudioOutput::SoundDevice : AudioOutput::Silent)));
 }
 
 }  // namespace qb::app

@@ -7,6 +7,7 @@
 
 namespace qb::app {
 
-void installSystems(Engine& engine, const std::filesystem::path& dataDir);
+// withSound: the sound device when one opens (else silent, said once in the log).
+void installSystems(Engine& engine, const std::filesystem::path& dataDir, bool withSound);
 
 }  // namespace qb::app

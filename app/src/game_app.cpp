@@ -113,7 +113,8 @@ int run(const std::vector<std::string>& args) {
     Engine engine;
     engine.time().targetFrameRate = settings.targetFrameRate;
     if (options.seed) engine.random().seed(*options.seed);
-    installSystems(engine, dataDir);
+    const bool headless = options.headless || script;
+    installSystems(engine, dataDir, !headless);
     if (script) addUiCommands(*script);
     quibbo::registerScenes(engine);
     engine.loadFirstScene(quibbo::kFirstScene);
