@@ -13,9 +13,10 @@ function(quibbo_module)
   target_link_libraries(${M_NAME} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
 endfunction()
 
-# One GoogleTest executable per folder of tests/, registered with CTest.
+# One GoogleTest executable per folder of tests/, registered with CTest. RUNS_GAME: the tests
+# start the built game (its path is in QUIBBO_BINARY), so the game is built first.
 function(quibbo_test_folder)
-  cmake_parse_arguments(T "" "NAME;DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "RUNS_GAME" "NAME;DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${T_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -23,6 +24,11 @@ function(quibbo_test_folder)
   add_executable(${T_NAME} ${sources})
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} quibbo_test_support GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QUIBBO_BINARY=$<TARGET_FILE:quibbo>")
+  if(T_RUNS_GAME)
+    add_dependencies(${T_NAME} quibbo)
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QUIBBO_BINARY=$<TARGET_FILE:quibbo>")
+  else()
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
