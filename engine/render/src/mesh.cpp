@@ -18,7 +18,13 @@ void Mesh::append(const Mesh& other, const glm::mat4& transform, const glm::vec4
     for (const Vertex& v : other.vertices)
         vertices.push_back({glm::vec3(transform * glm::vec4(v.position, 1.f)),
                             glm::normalize(normalMatrix * v.normal), v.colour * tint});
-    for (std::uint32_t i : other.indices) indices.push_back(base + i);
+    // A mirroring transform turns triangles inside out; swapping two corners restores them.
+    const bool mirrored = glm::determinant(glm::mat3(transform)) < 0.f;
+    for (std::size_t t = 0; t + 2 < other.indices.size(); t += 3) {
+        indices.push_back(base + other.indices[t]);
+        indices.push_back(base + other.indices[t + (mirrored ? 2 : 1)]);
+        indices.push_back(base + other.indices[t + (mirrored ? 1 : 2)]);
+    }
 }
 
 }  // namespace qb

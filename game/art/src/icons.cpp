@@ -1,0 +1,79 @@
+#include "game/art/icons.h"
+
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "icon_drawings.h"
+
+namespace quibbo {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+struct IconRecipe {
+    std::string_view name;
+    std::function<qb::raster::Canvas()> draw;
+    qb::SpriteBorder border;
+};
+
+// In the order of the names in icons.h. Borders keep corners, rims and shadows unstretched.
+const std::vector<IconRecipe>& recipes() {
+    using namespace art;
+    static const std::vector<IconRecipe> list = {
+        {icon::kStarFilled, starFilledIcon, {}},
+        {icon::kStarEmpty, starEmptyIcon, {}},
+        {icon::kCoin, coinIcon, {}},
+        {icon::kLock, lockIcon, {}},
+        {icon::kArrowLeft, [] { return arrowIcon(kPi); }, {}},
+        {icon::kArrowRight, [] { return arrowIcon(0.f); }, {}},
+        {icon::kArrowUp, [] { return arrowIcon(-kPi * 0.5f); }, {}},
+        {icon::kArrowDown, [] { return arrowIcon(kPi * 0.5f); }, {}},
+        {icon::kPause, pauseIcon, {}},
+        {icon::kPlay, playIcon, {}},
+        {icon::kHome, homeIcon, {}},
+        {icon::kRestart, restartIcon, {}},
+        {icon::kClose, closeIcon, {}},
+        {icon::kSpeakerOn, [] { return speakerIcon(true); }, {}},
+        {icon::kSpeakerOff, [] { return speakerIcon(false); }, {}},
+        {icon::kMusicOn, [] { return musicIcon(true); }, {}},
+        {icon::kMusicOff, [] { return musicIcon(false); }, {}},
+        {icon::kVibrationOn, [] { return vibrationIcon(true); }, {}},
+        {icon::kVibrationOff, [] { return vibrationIcon(false); }, {}},
+        {icon::kDotFilled, [] { return dotIcon(true); }, {}},
+        {icon::kDotEmpty, [] { return dotIcon(false); }, {}},
+        {icon::kPanel, panelFrame, {64, 64, 64, 64}},
+        {icon::kPanelInset, panelInsetFrame, {40, 40, 40, 40}},
+        {icon::kButton, buttonFrame, {52, 48, 52, 44}},
+        {icon::kButtonRound, roundButtonFrame, {}},
+        {icon::kSliderTrack, sliderTrack, {26, 0, 26, 0}},
+        {icon::kSliderFill, sliderFill, {26, 0, 26, 0}},
+        {icon::kSliderHandle, sliderHandle, {}},
+        {icon::kParticle, particleSprite, {}},
+        {icon::kBlobShadow, blobShadowSprite, {}},
+    };
+    return list;
+}
+
+}  // namespace
+
+std::span<const std::string_view> iconNames() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all;
+        for (const IconRecipe& r : recipes()) all.push_back(r.name);
+        return all;
+    }();
+    return names;
+}
+
+const qb::SpriteAtlas& iconAtlas() {
+    static const qb::SpriteAtlas atlas = [] {
+        qb::SpriteAtlasBuilder builder;
+        for (const IconRecipe& r : recipes()) builder.add(std::string(r.name), r.draw(), r.border);
+        return builder.build();
+    }();
+    return atlas;
+}
+
+}  // namespace quibbo
