@@ -1,0 +1,99 @@
+#pragma once
+// GameManager: one attempt at one level, from the first frame to its result. It records where
+// the hero starts, counts stars, turns the cake into the win panel (score, stars, progress,
+// wins towards the fortune wheel) and a death into the lose panel, and moves on to the next
+// level, the same level or the start scene.
+//
+// Timing: the win screen follows the cake by 1 s of game time (delayed call "Show_WinScreen");
+// the lose panel follows a death by `delay` s of real time and then stops the game (time
+// scale 0); restart (1 s) and home (0.5 s) wait in real time, so they work while stopped.
+
+#include <glm/vec3.hpp>
+
+#include "engine/anim/particle_system.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+
+namespace quibbo {
+
+class ChooseLevelHandler;
+
+class GameManager : public qb::Behaviour<GameManager> {
+  public:
+    // Scene references; each is tested before use.
+    qb::Ref<qb::GameObject> noInternetPanel;
+    qb::Ref<qb::GameObject> nexetLevelPanel;  // the win panel
+    qb::Ref<qb::GameObject> extraCoinsBtn;    // shown on a three-star win
+    qb::Ref<qb::GameObject> extraStarBtn;     // shown on a two-star win
+    qb::Ref<qb::GameObject> youLosePanel;
+    qb::Ref<qb::GameObject> winStars;  // template of the win-stars animation, copied per win
+    qb::Ref<qb::GameObject> spinTheWeelPanel;
+    qb::Ref<qb::GameObject> scorePanel;  // the in-play HUD panel
+    qb::Ref<qb::GameObject> notEnoughCoins;
+    qb::Ref<qb::Image> winStars2;  // the extra-star picture, faded out before the first frame
+    qb::Ref<qb::Slider> winingSlider;
+    qb::Ref<qb::Text> scoreText;
+    qb::Ref<qb::RectTransform> winStarsholder;  // parent of the win-stars copy
+    qb::Ref<qb::ParticleSystem> ExtraStarParticle;
+    qb::Ref<qb::GameObject> explosion;  // template, copied where the hero dies
+    qb::Ref<qb::Camera> mainCamera;     // unset: the main camera, before the first frame
+
+    int winsNeededForWheel = 10;
+    qb::Ref<ChooseLevelHandler> chooseLevelHandler;  // the one on this object, at creation
+    int LastActiveLevele = 1;                        // "Current_Level_Number", at creation
+
+    // The level being played, 1-based; set by level loading, kept for the whole run.
+    static inline int levelToPlay = 1;
+
+    int currentlevelCollectedStars = 0;
+    bool semaphore = true;  // the win panel may still be built
+    float delay = 0.25f;    // seconds of real time between a death and the lose panel
+    float fov = 60.f;       // the camera's field of view before the first frame (degrees)
+
+    // The level's manager; null once the manager of an earlier scene is gone.
+    static inline qb::Ref<GameManager> Instance;
+
+    int winingCounter = 0;  // "WiningSlider", at creation
+    int score = 0;          // score of the last win
+    bool isLoading = false;
+    qb::Ref<qb::GameObject> player;  // the active object tagged "Player"
+    glm::vec3 playerPosition{0.f};   // world position at the start
+    glm::vec3 playerScale{1.f};      // local scale at the start
+
+    // A star was taken: one more star and one step of the HUD bar.
+    void increaseStarsNum();
+    // The cake was reached with two or more stars: a bar step, the win screen 1 s later.
+    void viewNextLevelPanel();
+    void Show_WinScreen();
+    // Fortune-wheel progress of the win screen.
+    void WinSlider();
+    // A death: explosion, hero hidden ("Player Died"), lose panel `delay` s of real time later.
+    void viewYouLosePanel();
+    qb::Routine delayViewYouLosePanel();
+    // Buttons.
+    void LoadNextLevel();  // once per scene; unlocks the next level after the furthest one
+    void RestartLevel();
+    void loadStartScene();
+    void HomeBTN_WinScreen();
+
+    int GetCollectedStars() const { return currentlevelCollectedStars; }
+    // Stars of this attempt times the points per star of `levelNUM`.
+    int calculateScore(int levelNUM) const;
+
+    void awake() override;
+    void start() override;
+
+  private:
+    void findPlayer();
+    qb::Routine lookForPlayerAgain();
+    qb::Routine delayLoadScene(double realSeconds, std::string sceneName);
+};
+
+}  // namespace quibbo

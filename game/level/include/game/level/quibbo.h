@@ -1,0 +1,68 @@
+#pragma once
+// Quibbo: the level hero. Each swipe (threshold SWIPE__THRESHOLD px) or arrow key tips it a
+// quarter turn over one bottom edge, one body width across the table; input is ignored while
+// a roll runs or the HUD's pauseFlag is set. Its trigger contacts decide deaths ("Mixer"),
+// hurts ("Spatula") and the cake ("Quibbly Cake": a win with two stars or more).
+//
+// Directions (world, left-handed, y up): "up" rolls towards -x, "down" towards +x, "right"
+// towards +z, "left" towards -z; each only while the hero is within +-5 on that axis.
+
+#include <string_view>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/render/mesh.h"
+
+namespace quibbo {
+
+class Cake;
+class ScoreLevelUIManager;
+
+class Quibbo : public qb::Behaviour<Quibbo> {
+  public:
+    float speed = 400.f;  // roll speed, degrees per second of game time
+    // Taken before the first frame from the objects named "QuibblyMove-FX", "Death-FX" and
+    // "Damage-FX" when they exist.
+    qb::Ref<qb::AudioSource> moveSound;       // every roll
+    qb::Ref<qb::AudioSource> damageHitSound;  // a spatula
+    qb::Ref<qb::AudioSource> mixerHitSound;   // a mixer
+    // Pivot offsets from the hero's position, from `bounds` before the first frame (e the
+    // half-extents): forward (0, -e.y, +e.z), back (0, -e.y, -e.z), left (-e.x, -e.y, 0),
+    // right (+e.x, -e.y, 0).
+    glm::vec3 forwardRotationPoint{0.f};
+    glm::vec3 backRotationPoint{0.f};
+    glm::vec3 leftRotationPoint{0.f};
+    glm::vec3 rightRotationPoint{0.f};
+    qb::Bounds bounds;  // world bounds of the first mesh renderer on the hero or below it
+    bool rolling = false;
+    glm::vec2 fingerDown{0.f};                 // latest touch position, pixels
+    glm::vec2 fingerUp{0.f};                   // where the current swipe started
+    bool detectSwipeOnlyAfterRelease = false;  // set: moving touches are ignored (keys only)
+    float SWIPE__THRESHOLD = 30.f;             // pixels
+    qb::Ref<ScoreLevelUIManager> scoreLevelUIManager;  // on "Levels_Canvas", at start
+    qb::Ref<Cake> cake;                                // any cake of the scene, at start
+
+    // One roll each when within the table limits; they do not look at `rolling`.
+    void moveUp();
+    void moveDown();
+    void moveRight();
+    void moveLeft();
+    // Arrow keys pressed this frame, tested up, down, left, right; the first one moves.
+    void debugCTRL();
+    // Exactly 90 degrees about the bottom edge at `rotationPoint`, advanced once per frame by
+    // frame time x speed.
+    qb::Routine Roll(glm::vec3 rotationPoint);
+    // classifySwipe of fingerUp -> fingerDown; a recognised swipe moves fingerUp there.
+    std::string_view checkSwipe();
+
+    void start() override;
+    void update() override;
+    void onTriggerEnter(qb::Collider& other) override;
+};
+
+}  // namespace quibbo

@@ -1,0 +1,60 @@
+#pragma once
+// ScoreLevelUIManager: the level HUD on the object "Levels_Canvas". Level captions, the star
+// progress bar (each step adds 2k to "Score" and lights a HUD star 1 s later), pause and
+// resume, popup closing, quit, and the public pauseFlag that locks the hero's input.
+// All delays are game time.
+
+#include <vector>
+
+#include "engine/anim/particle_system.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+
+namespace quibbo {
+
+class ScoreLevelUIManager : public qb::Behaviour<ScoreLevelUIManager> {
+  public:
+    qb::Ref<qb::GameObject> scorePanel;
+    qb::Ref<qb::GameObject> pausePanel;
+    qb::Ref<qb::Slider> progressBar;                   // its maximum is set by the scene
+    std::vector<qb::Ref<qb::GameObject>> activeStars;  // HUD stars, lit one per bar step
+    // One burst per HUD star, same order; lighting star k activates entry k's object and plays.
+    std::vector<qb::Ref<qb::ParticleSystem>> particles;
+    qb::Ref<qb::Text> currentLevelTxt;  // "Current_Level_Number"
+    qb::Ref<qb::Text> nextLevelTxt;     // "Current_Level_Number" + 1
+    float fillSpeed = 0.5f;             // bar units per second
+    float targetProgress = 0.f;         // bar steps so far in this scene
+    qb::Ref<qb::Text> text;             // the pause caption: first text below pausePanel, at start
+    bool pauseFlag = false;             // the hero ignores input while set
+    float delay = 0.1f;  // seconds of game time before pause, resume or a popup close
+
+    // The newest HUD; null once its scene is gone.
+    static inline qb::Ref<ScoreLevelUIManager> instance;
+
+    int index = 0;  // the next HUD star to light
+
+    void AddToProgressBar();
+    void pause();
+    qb::Routine delayPause();
+    void play();  // time scale 1 at once; panels and input back after `delay`
+    qb::Routine delayPlay();
+    void close();  // quits the application
+    bool getPauseFalge() const { return pauseFlag; }
+    void setPauseFlag(bool val) { pauseFlag = val; }
+    void closePopup(qb::GameObject& obj);  // hides obj after `delay`
+    void ResetActiveStars();
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+  private:
+    qb::Routine lightNextStar();
+    qb::Routine delayClosePopup(qb::Ref<qb::GameObject> obj);
+};
+
+}  // namespace quibbo

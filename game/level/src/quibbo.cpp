@@ -1,0 +1,164 @@
+// Quibbo: set-up, input, the roll, contacts.
+#include "game/level/quibbo.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/level/cake.h"
+#include "game/level/game_manager.h"
+#include "game/level/score_level_ui_manager.h"
+#include "game/level/swipe.h"
+
+namespace quibbo {
+
+namespace {
+constexpr float kTableLimit = 5.f;  // the level table is centred on the world origin
+
+qb::AudioSource* soundOf(qb::Engine& engine, std::string_view objectName) {
+    qb::GameObject* object = engine.find(objectName);
+    return object ? object->getComponent<qb::AudioSource>() : nullptr;
+}
+
+void play(const qb::Ref<qb::AudioSource>& sound) {
+    if (sound) sound->play();
+}
+}  // namespace
+
+// ---- set-up
+
+void Quibbo::start() {
+    cake = engine().findObjectOfType<Cake>();
+
+    if (auto* mesh = gameObject().getComponentInChildren<qb::MeshRenderer>()) {
+        bounds = mesh->worldBounds();
+    } else {
+        qb::log::warning("Quibbo: no mesh renderer on the hero; its rolls have no edge to turn on");
+    }
+    const glm::vec3 e = bounds.extents();
+    forwardRotationPoint = {0.f, -e.y, e.z};
+    backRotationPoint = {0.f, -e.y, -e.z};
+    leftRotationPoint = {-e.x, -e.y, 0.f};
+    rightRotationPoint = {e.x, -e.y, 0.f};
+
+    if (qb::GameObject* canvas = engine().find("Levels_Canvas"))
+        scoreLevelUIManager = canvas->getComponent<ScoreLevelUIManager>();
+    if (auto* sound = soundOf(engine(), "QuibblyMove-FX")) moveSound = sound;
+    if (auto* sound = soundOf(engine(), "Death-FX")) damageHitSound = sound;
+    if (auto* sound = soundOf(engine(), "Damage-FX")) mixerHitSound = sound;
+}
+
+// ---- input
+
+void Quibbo::update() {
+    if (rolling || (scoreLevelUIManager && scoreLevelUIManager->pauseFlag)) return;
+    const qb::Input* input = engine().findSystem<qb::Input>();
+    if (!input) return;
+
+    if (input->touchCount() > 0) {
+        const qb::Touch& touch = input->getTouch(0);
+        if (touch.phase == qb::TouchPhase::Began) {
+            fingerUp = fingerDown = touch.position;
+        } else if (touch.phase == qb::TouchPhase::Moved && !detectSwipeOnlyAfterRelease) {
+            fingerDown = touch.position;
+            const std::string_view swipe = checkSwipe();
+            if (swipe == "up")
+                moveUp();
+            else if (swipe == "down")
+                moveDown();
+            else if (swipe == "right")
+                moveRight();
+            else if (swipe == "left")
+                moveLeft();
+        }
+    }
+    // A swipe and a key in the same frame must not start two rolls at once.
+    if (rolling) return;
+    debugCTRL();
+}
+
+std::string_view Quibbo::checkSwipe() {
+    const std::string_view swipe = classifySwipe(fingerUp, fingerDown, SWIPE__THRESHOLD);
+    if (!swipe.empty()) fingerUp = fingerDown;
+    return swipe;
+}
+
+void Quibbo::debugCTRL() {
+    const qb::Input* input = engine().findSystem<qb::Input>();
+    if (!input) return;
+    if (input->getKeyDown(qb::Key::Up))
+        moveUp();
+    else if (input->getKeyDown(qb::Key::Down))
+        moveDown();
+    else if (input->getKeyDown(qb::Key::Left))
+        moveLeft();
+    else if (input->getKeyDown(qb::Key::Right))
+        moveRight();
+}
+
+// ---- moves and the roll
+
+void Quibbo::moveUp() {
+    if (transform().position().x >= -kTableLimit) startRoutine(Roll(leftRotationPoint));
+}
+
+void Quibbo::moveDown() {
+    if (transform().position().x <= kTableLimit) startRoutine(Roll(rightRotationPoint));
+}
+
+void Quibbo::moveRight() {
+    if (transform().position().z <= kTableLimit) startRoutine(Roll(forwardRotationPoint));
+}
+
+void Quibbo::moveLeft() {
+    if (transform().position().z >= -kTableLimit) startRoutine(Roll(backRotationPoint));
+}
+
+qb::Routine Quibbo::Roll(glm::vec3 rotationPoint) {
+    rolling = true;
+    play(moveSound);
+    const glm::vec3 pivot = transform().position() + rotationPoint;
+    // Up x (-e.x, -e.y, 0) is +z: with the ordinary quaternion rule +90 degrees about +z
+    // carries the centre over the -x edge, so each pivot rolls the hero towards itself.
+    const glm::vec3 cross = glm::cross(glm::vec3(0.f, 1.f, 0.f), rotationPoint);
+    const float length = glm::length(cross);
+    const bool hasAxis = length > 1e-5f;
+    const glm::vec3 axis = hasAxis ? cross / length : glm::vec3(0.f);
+    float remaining = 90.f;
+    while (remaining > 0.f) {
+        const float step = std::min(remaining, engine().time().deltaTime * speed);
+        if (hasAxis) transform().rotateAround(pivot, axis, step);
+        remaining -= step;
+        co_await qb::nextFrame();
+    }
+    rolling = false;
+}
+
+// ---- contacts
+
+void Quibbo::onTriggerEnter(qb::Collider& other) {
+    if (other.compareTag("Mixer")) {
+        play(mixerHitSound);
+        if (GameManager::Instance) GameManager::Instance->viewYouLosePanel();
+        qb::log::info("2");
+    } else if (other.compareTag("Spatula")) {
+        play(damageHitSound);
+    } else if (other.compareTag("Quibbly Cake")) {
+        qb::log::info("Trigger");
+        if (!GameManager::Instance) return;
+        if (GameManager::Instance->currentlevelCollectedStars >= 2) {
+            qb::log::info("Win");
+            if (cake) cake->ShowNextLevelPanel();
+        } else {
+            GameManager::Instance->viewYouLosePanel();
+            qb::log::info("3");
+        }
+    }
+}
+
+}  // namespace quibbo

@@ -1,0 +1,99 @@
+// ScoreLevelUIManager: set-up, the star bar, pause and resume, popups.
+#include "game/level/score_level_ui_manager.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/prefs/prefs_system.h"
+#include "game/progress/saved_state.h"
+
+namespace quibbo {
+
+// ---- set-up
+
+void ScoreLevelUIManager::awake() {
+    instance = this;
+}
+
+void ScoreLevelUIManager::start() {
+    // The pause panel is usually hidden at this point, hence the inactive search.
+    if (pausePanel) text = pausePanel->getComponentInChildren<qb::Text>(true);
+    const int level = qb::prefs().getInt(keys::kCurrentLevelNumber);
+    if (currentLevelTxt) currentLevelTxt->text = std::to_string(level);
+    if (nextLevelTxt) nextLevelTxt->text = std::to_string(level + 1);
+    ResetActiveStars();
+}
+
+void ScoreLevelUIManager::ResetActiveStars() {
+    for (const auto& star : activeStars)
+        if (star) star->setActive(false);
+}
+
+// ---- the star bar
+
+void ScoreLevelUIManager::update() {
+    if (progressBar && progressBar->value() < targetProgress)
+        progressBar->setValue(progressBar->value() + fillSpeed * engine().time().deltaTime);
+}
+
+void ScoreLevelUIManager::AddToProgressBar() {
+    targetProgress += 1.f;
+    qb::Prefs& store = qb::prefs();
+    store.setInt(keys::kScore, store.getInt(keys::kScore) + 2 * static_cast<int>(targetProgress));
+    startRoutine(lightNextStar());
+}
+
+qb::Routine ScoreLevelUIManager::lightNextStar() {
+    co_await qb::waitSeconds(1.0);
+    if (index >= static_cast<int>(activeStars.size())) co_return;
+    if (activeStars[index]) activeStars[index]->setActive(true);
+    if (index < static_cast<int>(particles.size()) && particles[index]) {
+        particles[index]->gameObject().setActive(true);
+        particles[index]->play();
+    }
+    index += 1;
+}
+
+// ---- pause and resume
+
+void ScoreLevelUIManager::pause() {
+    startRoutine(delayPause());
+}
+
+qb::Routine ScoreLevelUIManager::delayPause() {
+    co_await qb::waitSeconds(delay);
+    if (text) text->text = "Level " + std::to_string(qb::prefs().getInt(keys::kCurrentLevelNumber));
+    pauseFlag = true;
+    if (pausePanel) pausePanel->setActive(true);
+    if (scorePanel) scorePanel->setActive(false);
+    engine().time().timeScale = 0.f;
+}
+
+void ScoreLevelUIManager::play() {
+    engine().time().timeScale = 1.f;
+    startRoutine(delayPlay());
+}
+
+qb::Routine ScoreLevelUIManager::delayPlay() {
+    co_await qb::waitSeconds(delay);
+    if (pausePanel) pausePanel->setActive(false);
+    if (scorePanel) scorePanel->setActive(true);
+    pauseFlag = false;
+}
+
+void ScoreLevelUIManager::close() {
+    engine().requestQuit();
+}
+
+// ---- popups
+
+void ScoreLevelUIManager::closePopup(qb::GameObject& obj) {
+    startRoutine(delayClosePopup(qb::Ref<qb::GameObject>(obj)));
+}
+
+qb::Routine ScoreLevelUIManager::delayClosePopup(qb::Ref<qb::GameObject> obj) {
+    co_await qb::waitSeconds(delay);
+    if (obj) obj->setActive(false);
+}
+
+}  // namespace quibbo

@@ -1,0 +1,42 @@
+#include "game/progress/coin_manager.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/prefs/prefs_system.h"
+#include "game/progress/saved_state.h"
+
+namespace quibbo {
+
+void CoinManager::awake() {
+    if (Instance && Instance.get() != this) {
+        // The wallet of an earlier scene keeps its balance; this copy and its object go.
+        engine().destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    engine().dontDestroyOnLoad(gameObject());
+    totalCoins = qb::prefs().getInt(keys::kTotalCoins, 50);
+}
+
+void CoinManager::AddCoins(int amount) {
+    totalCoins += amount;
+    SaveCoins();
+}
+
+bool CoinManager::SpendCoins(int amount) {
+    if (totalCoins < amount) return false;
+    totalCoins -= amount;
+    SaveCoins();
+    return true;
+}
+
+void CoinManager::SaveCoins() {
+    qb::Prefs& store = qb::prefs();
+    store.setInt(keys::kTotalCoins, totalCoins);
+    store.save();
+    qb::log::info("Coins Saved in Storage: " + std::to_string(totalCoins));
+}
+
+}  // namespace quibbo

@@ -1,0 +1,105 @@
+// The level HUD: the star bar and its score, HUD stars, pause and resume, captions.
+#include <gtest/gtest.h>
+
+#include "game/progress/saved_state.h"
+#include "level_scene.h"
+
+namespace quibbo {
+namespace {
+
+class Hud : public test::LevelScene {
+  protected:
+    bool lit(int star) { return shown("HudStar" + std::to_string(star)); }
+    float bar() { return named("ProgressBar").getComponent<qb::Slider>()->value(); }
+};
+
+TEST_F(Hud, ThreeStarsAndTheCakeAddTwentyThroughTheBar) {
+    store.setInt(keys::kScore, 100);
+    loadLevel(5);
+    const int expected[] = {102, 106, 112, 120};  // +2, +4, +6, +8
+    for (int total : expected) {
+        hud().AddToProgressBar();
+        EXPECT_EQ(store.getInt(keys::kScore), total);
+    }
+}
+
+TEST_F(Hud, EachStepLightsAHudStarOneSecondLater) {
+    loadLevel(5);
+    hud().AddToProgressBar();
+    engine.run(0.95);
+    EXPECT_FALSE(lit(0));
+    engine.run(0.1);
+    EXPECT_TRUE(lit(0));
+    EXPECT_TRUE(named("HudBurst0").getComponent<qb::ParticleSystem>()->isPlaying());
+
+    for (int i = 0; i < 3; ++i) hud().AddToProgressBar();  // four steps, three HUD stars
+    engine.run(1.1);
+    EXPECT_TRUE(lit(1));
+    EXPECT_TRUE(lit(2));
+    EXPECT_EQ(hud().index, 3);
+}
+
+TEST_F(Hud, TheBarFillsAtHalfAStepASecond) {
+    loadLevel(5);
+    hud().AddToProgressBar();
+    engine.run(1.0);
+    EXPECT_NEAR(bar(), 0.5f, 0.02f);
+    engine.run(2.0);
+    EXPECT_GE(bar(), 1.f);
+    EXPECT_LT(bar(), 1.01f);  // stops at the target, give or take the last frame
+}
+
+TEST_F(Hud, PauseTakesEffectAfterItsDelayAndResumeGivesInputBackLast) {
+    store.setInt(keys::kCurrentLevelNumber, 7);
+    loadLevel(5);
+    hud().pause();
+    engine.run(0.05);
+    EXPECT_FALSE(shown("PausePanel"));
+    EXPECT_EQ(engine.time().timeScale, 1.f);
+    engine.run(0.1);
+    EXPECT_TRUE(shown("PausePanel"));
+    EXPECT_FALSE(shown("ScorePanel"));
+    EXPECT_EQ(named("PauseCaption").getComponent<qb::Text>()->text, "Level 7");
+    EXPECT_TRUE(hud().pauseFlag);
+    EXPECT_EQ(engine.time().timeScale, 0.f);
+
+    hud().play();
+    EXPECT_EQ(engine.time().timeScale, 1.f);
+    engine.run(0.05);
+    EXPECT_TRUE(hud().pauseFlag);
+    EXPECT_TRUE(shown("PausePanel"));
+    engine.run(0.1);
+    EXPECT_FALSE(hud().pauseFlag);
+    EXPECT_FALSE(shown("PausePanel"));
+    EXPECT_TRUE(shown("ScorePanel"));
+}
+
+TEST_F(Hud, PauseWaitsInGameTime) {
+    loadLevel(5);
+    engine.time().timeScale = 0.f;  // the lose panel is up
+    hud().pause();
+    engine.run(1.0);
+    EXPECT_FALSE(shown("PausePanel"));
+}
+
+TEST_F(Hud, CaptionsShowTheFurthestLevelWhateverIsPlayed) {
+    store.setInt(keys::kCurrentLevelNumber, 12);
+    loadLevel(4);
+    EXPECT_EQ(named("CurrentLevel").getComponent<qb::Text>()->text, "12");
+    EXPECT_EQ(named("NextLevel").getComponent<qb::Text>()->text, "13");
+    EXPECT_FALSE(lit(0));  // all HUD stars start off
+}
+
+TEST_F(Hud, ClosePopupHidesItAfterTheDelay) {
+    loadLevel(5);
+    qb::GameObject& popup = named("WinPanel");
+    popup.setActive(true);
+    hud().closePopup(popup);
+    engine.run(0.05);
+    EXPECT_TRUE(popup.activeSelf());
+    engine.run(0.1);
+    EXPECT_FALSE(popup.activeSelf());
+}
+
+}  // namespace
+}  // namespace quibbo

@@ -1,0 +1,256 @@
+// One attempt from the first frame to its result: win screens, deaths, navigation.
+#include <gtest/gtest.h>
+
+#include "game/progress/saved_state.h"
+#include "level_scene.h"
+
+namespace quibbo {
+namespace {
+
+class LevelFlow : public test::LevelScene {
+  protected:
+    // The hero touches an object with this tag (its contact handling, as physics calls it).
+    void heroTouches(std::string tag) {
+        qb::GameObject& other = engine.activeScene().createObject("Touched " + tag);
+        other.setTag(std::move(tag));
+        quibbo().onTriggerEnter(other.addComponent<qb::BoxCollider>());
+    }
+    void takeStars(int stars) {
+        for (int i = 0; i < stars; ++i) manager().increaseStarsNum();
+    }
+};
+
+struct WinCase {
+    int level;
+    int stars;
+    int score;           // points per star x stars
+    int barPoints;       // the HUD bar's 2 + 4 + ... for the stars and the cake
+    bool extraStarBtn;   // offered on two stars
+    bool extraCoinsBtn;  // offered on three
+};
+
+class Win : public LevelFlow, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(Win, BuildsTheWinScreenOneSecondAfterTheCake) {
+    const WinCase c = GetParam();
+    loadLevel(c.level);
+    takeStars(c.stars);
+    heroTouches("Quibbly Cake");
+    EXPECT_EQ(log.count("Trigger"), 1);
+    EXPECT_EQ(log.count("Win"), 1);
+    EXPECT_TRUE(hud().pauseFlag);  // input stops at once
+    EXPECT_TRUE(named("FinishLevel-FX").getComponent<qb::AudioSource>()->isPlaying());
+    engine.run(0.95);
+    EXPECT_FALSE(shown("WinPanel"));
+
+    engine.run(0.1);
+    EXPECT_TRUE(shown("WinPanel"));
+    EXPECT_FALSE(shown("ScorePanel"));
+    EXPECT_EQ(shown("ExtraStarBtn"), c.extraStarBtn);
+    EXPECT_EQ(shown("ExtraCoinsBtn"), c.extraCoinsBtn);
+    EXPECT_EQ(manager().score, c.score);
+    EXPECT_EQ(store.getInt(keys::levelCollectedStars(c.level)), c.stars);
+    EXPECT_EQ(store.getInt(keys::kScore), c.barPoints + c.score);
+    EXPECT_EQ(named("ScoreText").getComponent<qb::Text>()->text,
+              " " + std::to_string(c.barPoints + c.score));
+    EXPECT_EQ(store.getInt(keys::kWiningSlider), 1);
+    EXPECT_FALSE(manager().semaphore);
+    EXPECT_EQ(engine.time().timeScale, 1.f);  // a win does not stop the game
+
+    qb::Transform& holder = named("WinStarsHolder").transform();
+    ASSERT_EQ(holder.childCount(), 1);
+    auto* events = holder.child(0)->gameObject().getComponentInChildren<BonaroEvents>();
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(events->bonaroAnimationName, std::to_string(c.stars));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, Win,
+                         ::testing::Values(WinCase{15, 2, 14, 2 + 4 + 6, true, false},
+                                           WinCase{7, 3, 9, 2 + 4 + 6 + 8, false, true},
+                                           WinCase{31, 3, 45, 2 + 4 + 6 + 8, false, true}));
+
+TEST_F(LevelFlow, ALaterWinScreenOnlyCountsTheWin) {
+    loadLevel(4);
+    takeStars(2);
+    manager().viewNextLevelPanel();
+    engine.run(1.1);
+    manager().viewNextLevelPanel();
+    engine.run(1.1);
+
+    EXPECT_EQ(store.getInt(keys::kWiningSlider), 2);
+    EXPECT_EQ(named("WinStarsHolder").transform().childCount(), 1);
+    // Each cake adds a bar step; only the first win screen adds its points.
+    EXPECT_EQ(store.getInt(keys::kScore), 2 + 4 + 6 + 8 + 2 * 3);
+}
+
+TEST_F(LevelFlow, AWinScreenWithOneStarLoses) {
+    loadLevel(3);
+    takeStars(1);
+    manager().viewNextLevelPanel();
+    engine.run(1.1);
+
+    EXPECT_EQ(log.count("4"), 1);
+    EXPECT_EQ(log.count("Player Died"), 1);
+    EXPECT_FALSE(shown("WinPanel"));
+    EXPECT_FALSE(store.hasKey(keys::kWiningSlider));
+    EXPECT_FALSE(store.hasKey(keys::levelCollectedStars(3)));
+}
+
+TEST_F(LevelFlow, TheTenthWinOpensTheWheelAndStoresZeroAtOnce) {
+    store.setInt(keys::kWiningSlider, 9);
+    loadLevel(12);
+    takeStars(3);
+    manager().viewNextLevelPanel();
+    engine.run(1.1);
+
+    EXPECT_TRUE(shown("WheelPanel"));
+    EXPECT_EQ(manager().winingCounter, 0);
+    EXPECT_EQ(saved.savedInt(keys::kWiningSlider), 0);
+    const qb::Slider& slider = *manager().winingSlider;
+    EXPECT_EQ(slider.maxValue(), 10.f);
+    EXPECT_EQ(slider.value(), 0.f);
+}
+
+TEST_F(LevelFlow, WithoutTheSliderTheWheelNeverOpens) {
+    store.setInt(keys::kWiningSlider, 10);
+    loadLevel(12, [](qb::Scene& s) {
+        s.findByName("GameManager")->getComponent<GameManager>()->winingSlider = nullptr;
+    });
+    takeStars(2);
+    manager().viewNextLevelPanel();
+    engine.run(1.1);
+
+    EXPECT_FALSE(shown("WheelPanel"));
+    EXPECT_EQ(store.getInt(keys::kWiningSlider), 11);
+}
+
+struct DeathCase {
+    const char* tag;
+    int stars;
+    const char* line;
+};
+
+class Death : public LevelFlow, public ::testing::WithParamInterface<DeathCase> {};
+
+TEST_P(Death, ShowsTheLosePanelAQuarterSecondOfRealTimeLater) {
+    const DeathCase c = GetParam();
+    loadLevel(8);
+    takeStars(c.stars);
+    const glm::vec3 where{2.f, 0.f, 3.f};
+    hero().transform().setPosition(where);
+    engine.time().timeScale = 0.f;  // even with the game stopped
+    heroTouches(c.tag);
+
+    EXPECT_EQ(log.count(c.line), 1);
+    EXPECT_EQ(log.count("Player Died"), 1);
+    EXPECT_FALSE(hero().activeSelf());
+    ASSERT_EQ(copiesOf("Explosion"), 2);
+    EXPECT_EQ(engine.activeScene().objects().back()->transform().position(), where);
+
+    engine.run(0.2);
+    EXPECT_FALSE(shown("LosePanel"));
+    engine.run(0.1);
+    EXPECT_TRUE(shown("LosePanel"));
+    EXPECT_EQ(log.count("lose"), 1);
+    EXPECT_EQ(engine.time().timeScale, 0.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contacts, Death,
+                         ::testing::Values(DeathCase{"Mixer", 0, "2"},
+                                           DeathCase{"Quibbly Cake", 1, "3"},
+                                           DeathCase{"Quibbly Cake", 0, "3"}));
+
+TEST_F(LevelFlow, ASpatulaOnlyHurts) {
+    loadLevel(8);
+    heroTouches("Spatula");
+    EXPECT_TRUE(named("Death-FX").getComponent<qb::AudioSource>()->isPlaying());
+    engine.run(1.0);
+    EXPECT_TRUE(hero().activeSelf());
+    EXPECT_FALSE(shown("LosePanel"));
+}
+
+TEST_F(LevelFlow, RestartWorksWhileTheGameIsStopped) {
+    loadLevel(8);
+    heroTouches("Mixer");
+    engine.run(0.5);
+    ASSERT_EQ(engine.time().timeScale, 0.f);
+    const qb::Ref<GameManager> before = GameManager::Instance;
+
+    manager().RestartLevel();
+    EXPECT_EQ(engine.time().timeScale, 1.f);
+    engine.run(0.9);
+    EXPECT_TRUE(before);
+    engine.run(0.15);
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(GameManager::Instance);
+    EXPECT_EQ(engine.activeSceneName(), "Levels1-10");
+    EXPECT_FALSE(shown("LosePanel"));
+}
+
+TEST_F(LevelFlow, HomeLoadsTheStartSceneHalfASecondOfRealTimeLater) {
+    loadLevel(8);
+    heroTouches("Mixer");
+    engine.run(0.5);
+    manager().HomeBTN_WinScreen();
+    engine.time().timeScale = 0.f;  // whatever stops the game meanwhile
+    engine.run(0.45);
+    EXPECT_EQ(engine.activeSceneName(), "Levels1-10");
+    engine.run(0.1);
+    EXPECT_EQ(engine.activeSceneName(), "Start");
+}
+
+struct NextCase {
+    int stored;    // "Current_Level_Number" before
+    int playing;   // levelToPlay
+    int expected;  // "Current_Level_Number" after
+};
+
+class Next : public LevelFlow, public ::testing::WithParamInterface<NextCase> {};
+
+TEST_P(Next, LoadsTheNextLevelOnceAndUnlocksItAfterTheFurthest) {
+    const NextCase c = GetParam();
+    store.setInt(keys::kCurrentLevelNumber, c.stored);
+    loadLevel(c.playing);
+    manager().LoadNextLevel();
+    manager().LoadNextLevel();
+    EXPECT_EQ(store.getInt(keys::kCurrentLevelNumber), c.expected);
+    EXPECT_EQ(GameManager::levelToPlay, c.playing + 1);
+
+    engine.run(1.2);
+    EXPECT_EQ(GameManager::levelToPlay, c.playing + 1);
+    EXPECT_EQ(shown("Level" + std::to_string(levelInScene(c.playing + 1))), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, Next,
+                         ::testing::Values(NextCase{15, 15, 16}, NextCase{20, 15, 20}));
+
+struct ShownLevel {
+    int levelToPlay;
+    const char* object;
+};
+
+class LevelObject : public LevelFlow, public ::testing::WithParamInterface<ShownLevel> {};
+
+TEST_P(LevelObject, IsActivatedWithTheHeroInIt) {
+    loadLevel(GetParam().levelToPlay);
+    EXPECT_TRUE(shown(GetParam().object));
+    EXPECT_EQ(manager().player.get(), &hero());
+    EXPECT_EQ(named("Main Camera").getComponent<CameraFollwer>()->target.get(), &hero());
+    engine.run(0.6);
+    EXPECT_EQ(log.count("The Player is Not here (Start Menu)"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, LevelObject,
+                         ::testing::Values(ShownLevel{20, "Level10"}, ShownLevel{21, "Level1"},
+                                           ShownLevel{55, "Level5"}));
+
+TEST_F(LevelFlow, WithoutAHeroTheSecondLookSaysSo) {
+    openLevel(2, [](qb::Scene& s) { s.findByName("Quibbo")->setTag("Untagged"); });
+    engine.run(0.45);
+    EXPECT_EQ(log.count("The Player is Not here (Start Menu)"), 0);
+    engine.run(0.1);
+    EXPECT_EQ(log.count("The Player is Not here (Start Menu)"), 1);
+}
+
+}  // namespace
+}  // namespace quibbo

@@ -1,0 +1,182 @@
+// The hero's rolls: direction, exact quarter turns at any frame time, input locks, limits.
+#include "game/level/quibbo.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/prefs/prefs_system.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "game/level/score_level_ui_manager.h"
+#include "support/test_engine.h"
+
+namespace quibbo {
+namespace {
+
+// A hero on an empty table, with the HUD that can lock it.
+class Table {
+  public:
+    explicit Table(float frameSeconds = 1.f / 60.f, glm::vec3 size = glm::vec3(1.f))
+        : engine(frameSeconds) {
+        engine.addSystem(std::make_unique<qb::PrefsSystem>(qb::Prefs::inMemory()));
+        engine.registerScene("Table", [size](qb::Scene& s) {
+            s.createObject("Levels_Canvas").addComponent<ScoreLevelUIManager>();
+            qb::GameObject& hero = s.createObject("Quibbo");
+            hero.setTag("Player");
+            hero.addComponent<qb::MeshRenderer>().mesh =
+                std::make_shared<const qb::Mesh>(qb::boxMesh(size));
+            hero.addComponent<Quibbo>();
+        });
+        engine.loadFirstScene("Table");
+        engine.step();
+    }
+
+    qb::Transform& hero() { return engine.find("Quibbo")->transform(); }
+    Quibbo& quibbo() { return *engine.find("Quibbo")->getComponent<Quibbo>(); }
+    ScoreLevelUIManager& hud() { return *ScoreLevelUIManager::instance; }
+
+    void press(qb::Key key) {
+        engine.input().keyDown(key);
+        engine.step();
+        engine.input().keyUp(key);
+    }
+    // A touch that begins at `from` and moves to `to` in the next frame.
+    void swipe(glm::vec2 from, glm::vec2 to) {
+        engine.input().touchDown(0, from);
+        engine.step();
+        engine.input().touchMove(0, to);
+        engine.step();
+    }
+    // Frames until the roll under way is over (and one more, when input is read again).
+    void settle() {
+        for (int i = 0; i < 1000 && quibbo().rolling; ++i) engine.step();
+        engine.step();
+    }
+
+    qb::test::TestEngine engine;
+};
+
+void expectNear(glm::vec3 actual, glm::vec3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+class RollAtFrameTime : public ::testing::TestWithParam<float> {};
+
+TEST_P(RollAtFrameTime, TurnsExactlyAQuarterTowardsMinusX) {
+    Table table(GetParam());
+    table.press(qb::Key::Up);
+    table.settle();
+
+    expectNear(table.hero().position(), {-1.f, 0.f, 0.f});
+    const glm::quat quarter = glm::angleAxis(glm::radians(90.f), glm::vec3(0.f, 0.f, 1.f));
+    EXPECT_NEAR(std::fabs(glm::dot(table.hero().rotation(), quarter)), 1.f, 1e-6f);
+    EXPECT_FALSE(table.quibbo().rolling);
+}
+
+// A frame of 1 s (capped by the engine at 1/3 s) finishes the roll in one step.
+INSTANTIATE_TEST_SUITE_P(FrameTimes, RollAtFrameTime,
+                         ::testing::Values(1.f / 60.f, 1.f / 7.f, 0.05f, 0.3f, 1.f));
+
+struct Direction {
+    qb::Key key;
+    glm::vec2 swipe;  // finger travel in pixels
+    glm::vec3 travel;
+};
+
+class RollDirection : public ::testing::TestWithParam<Direction> {};
+
+TEST_P(RollDirection, KeyAndSwipeRollTheSameWay) {
+    const Direction d = GetParam();
+    Table byKey;
+    byKey.press(d.key);
+    byKey.settle();
+    expectNear(byKey.hero().position(), d.travel);
+
+    Table bySwipe;
+    bySwipe.swipe({200.f, 200.f}, glm::vec2(200.f) + d.swipe);
+    bySwipe.settle();
+    expectNear(bySwipe.hero().position(), d.travel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FourWays, RollDirection,
+    ::testing::Values(Direction{qb::Key::Up, {10.f, 31.f}, {-1.f, 0.f, 0.f}},
+                      Direction{qb::Key::Down, {0.f, -40.f}, {1.f, 0.f, 0.f}},
+                      Direction{qb::Key::Right, {31.f, -10.f}, {0.f, 0.f, 1.f}},
+                      Direction{qb::Key::Left, {-60.f, 0.f}, {0.f, 0.f, -1.f}}));
+
+TEST(Roll, AFlatBlockTurnsOverItsOwnEdge) {
+    // Half-extents (1, 0.5, 0.5): the centre travels e.x + e.y and rises e.x - e.y.
+    Table table(1.f / 60.f, {2.f, 1.f, 1.f});
+    table.press(qb::Key::Up);
+    table.settle();
+    expectNear(table.hero().position(), {-1.5f, 0.5f, 0.f});
+}
+
+TEST(Roll, InputIsIgnoredWhileRolling) {
+    Table table;
+    table.press(qb::Key::Up);
+    table.press(qb::Key::Right);  // mid-roll
+    table.settle();
+    expectNear(table.hero().position(), {-1.f, 0.f, 0.f});
+}
+
+TEST(Roll, ASwipeAndAKeyInOneFrameRollOnce) {
+    Table table;
+    table.engine.input().touchDown(0, {100.f, 100.f});
+    table.engine.step();
+    table.engine.input().touchMove(0, {100.f, 150.f});
+    table.press(qb::Key::Right);
+    table.settle();
+    expectNear(table.hero().position(), {-1.f, 0.f, 0.f});
+}
+
+TEST(Roll, ThePauseFlagLocksKeysAndTouches) {
+    Table table;
+    table.hud().pauseFlag = true;
+    table.press(qb::Key::Up);
+    table.swipe({100.f, 100.f}, {100.f, 200.f});
+    table.settle();
+    expectNear(table.hero().position(), {0.f, 0.f, 0.f});
+
+    table.hud().pauseFlag = false;
+    table.press(qb::Key::Up);
+    table.settle();
+    expectNear(table.hero().position(), {-1.f, 0.f, 0.f});
+}
+
+TEST(Roll, TravelDuringARollCountsTowardsTheNextSwipe) {
+    Table table;
+    table.swipe({100.f, 100.f}, {100.f, 140.f});        // "up", measured from here on
+    table.engine.input().touchMove(0, {100.f, 165.f});  // not read: the hero is rolling
+    table.settle();
+    expectNear(table.hero().position(), {-1.f, 0.f, 0.f});
+
+    // 5 px more since the roll ended, 30.5 px since the last recognised swipe.
+    table.engine.input().touchMove(0, {100.f, 170.5f});
+    table.engine.step();
+    table.settle();
+    expectNear(table.hero().position(), {-2.f, 0.f, 0.f});
+}
+
+TEST(Roll, MovesOnlyFromInsideTheTable) {
+    Table table;
+    table.hero().setPosition({-5.2f, 0.f, 5.3f});
+    table.press(qb::Key::Up);     // x < -5
+    table.press(qb::Key::Right);  // z > 5
+    table.settle();
+    expectNear(table.hero().position(), {-5.2f, 0.f, 5.3f});
+
+    table.press(qb::Key::Down);
+    table.settle();
+    table.press(qb::Key::Left);
+    table.settle();
+    expectNear(table.hero().position(), {-4.2f, 0.f, 4.3f});
+}
+
+}  // namespace
+}  // namespace quibbo
