@@ -1,0 +1,54 @@
+#include "level_layout.h"
+
+#include <cmath>
+#include <vector>
+
+namespace level {
+
+namespace {
+
+// One way over the snake: rows along +x and −x in turn, a step along +z between them.
+const std::vector<glm::vec3>& snake() {
+    static const std::vector<glm::vec3> moves = [] {
+        std::vector<glm::vec3> m;
+        for (int row = 0; row < kGrid; ++row) {
+            const glm::vec3 along(row % 2 == 0 ? 1.f : -1.f, 0.f, 0.f);
+            for (int i = 0; i + 1 < kGrid; ++i) m.push_back(along);
+            if (row + 1 < kGrid) m.emplace_back(0.f, 0.f, 1.f);
+        }
+        return m;
+    }();
+    return moves;
+}
+
+}  // namespace
+
+glm::vec3 tilePosition(int tile) {
+    return {float(tile % kGrid - kGrid / 2), -0.1f, float(tile / kGrid - kGrid / 2)};
+}
+
+glm::vec3 triggerPosition(int trigger) {
+    const glm::vec3 tile = tilePosition(4 * trigger);
+    return {tile.x, 0.5f, tile.z};
+}
+
+glm::vec3 moverPosition(int mover, int frame) {
+    const float phase = 2.f * float(M_PI) * float(frame) / 240.f + 0.7f * float(mover);
+    return {4.f * std::sin(phase), 0.45f, float(mover - 5)};
+}
+
+glm::vec3 heroStart() {
+    const glm::vec3 tile = tilePosition(0);
+    return {tile.x, 0.5f, tile.z};
+}
+
+Roll roll(int roll) {
+    const std::vector<glm::vec3>& moves = snake();
+    const int n = static_cast<int>(moves.size());
+    const int k = roll % (2 * n);
+    const glm::vec3 toward = k < n ? moves[k] : -moves[2 * n - 1 - k];  // back: reversed
+    const glm::vec3 offset = 0.5f * toward + glm::vec3(0.f, -0.5f, 0.f);
+    return {offset, glm::normalize(glm::cross(glm::vec3(0.f, 1.f, 0.f), offset))};
+}
+
+}  // namespace level

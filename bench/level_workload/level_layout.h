@@ -1,0 +1,39 @@
+#pragma once
+// The benchmark level, shared by both runs: an 11 × 11 floor of tiles, 30 triggers on every
+// fourth tile, 10 kinematic movers sliding across rows, and a hero box rolled over its bottom
+// edges along a snake path over every tile and back, again and again.
+
+#include <glm/glm.hpp>
+
+namespace level {
+
+constexpr int kGrid = 11;
+constexpr int kTiles = kGrid * kGrid;
+constexpr int kTriggers = 30;
+constexpr int kMovers = 10;
+constexpr int kDefaultFrames = 20000;
+constexpr float kFrameSeconds = 1.f / 60.f;  // one physics step per frame
+constexpr float kGravity = -9.8f;
+constexpr int kFramesPerRoll = 15;
+constexpr float kDegreesPerFrame = 6.f;  // a quarter turn in 15 frames
+
+constexpr glm::vec3 kTileHalfExtents{0.5f, 0.1f, 0.5f};
+constexpr glm::vec3 kHeroHalfExtents{0.5f};
+constexpr float kHeroMass = 1.f;
+constexpr glm::vec3 kTriggerHalfExtents{0.3f};
+constexpr glm::vec3 kMoverHalfExtents{0.4f};
+
+glm::vec3 tilePosition(int tile);
+glm::vec3 triggerPosition(int trigger);  // above tile 4 × trigger
+glm::vec3 moverPosition(int mover, int frame);
+glm::vec3 heroStart();
+
+// Roll number `roll` (from 0) of the endless back-and-forth snake: the edge to tip over, as an
+// offset from the hero's centre, and the axis to turn about, for one quarter turn.
+struct Roll {
+    glm::vec3 pivotOffset;
+    glm::vec3 axis;
+};
+Roll roll(int roll);
+
+}  // namespace level

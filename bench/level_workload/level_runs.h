@@ -1,0 +1,16 @@
+#pragma once
+// The two ways to run the benchmark level: on the engine, and straight on Bullet.
+
+#include <cstdint>
+
+namespace level {
+
+struct RunResult {
+    int entries = 0;              // the hero's entries into triggers
+    std::int64_t loopMicros = 0;  // the frame loop alone, set-up excluded
+};
+
+RunResult runOnEngine(int frames);
+RunResult runOnBullet(int frames);
+
+}  // namespace level

@@ -1,0 +1,133 @@
+// The same level straight on Bullet: the baseline for the engine's frame.
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include "level_layout.h"
+#include "level_runs.h"
+
+namespace level {
+
+namespace {
+
+btVector3 bt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+glm::vec3 toGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+struct World {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+
+    World() {
+        world.setGravity({0.f, kGravity, 0.f});
+        world.setForceUpdateAllAabbs(false);  // static boxes never move
+    }
+    ~World() {
+        for (auto& b : bodies) world.removeRigidBody(b.get());
+    }
+    btRigidBody& box(glm::vec3 at, glm::vec3 halfExtents, float mass = 0.f, int flags = 0) {
+        shapes.push_back(std::make_unique<btBoxShape>(bt(halfExtents)));
+        btVector3 inertia(0.f, 0.f, 0.f);
+        if (mass > 0.f) shapes.back()->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shapes.back().get(),
+                                                      inertia);
+        info.m_startWorldTransform.setIdentity();
+        info.m_startWorldTransform.setOrigin(bt(at));
+        bodies.push_back(std::make_unique<btRigidBody>(info));
+        btRigidBody& body = *bodies.back();
+        body.setCollisionFlags(body.getCollisionFlags() | flags);
+        world.addRigidBody(&body);
+        if (mass > 0.f || (flags & btCollisionObject::CF_KINEMATIC_OBJECT))
+            body.forceActivationState(DISABLE_DEACTIVATION);
+        return body;
+    }
+};
+
+// Turns the hero's pose about the world axis through the pivot.
+void rotateAround(btRigidBody& body, const glm::vec3& pivot, const glm::vec3& axis,
+                  float degrees) {
+    const btQuaternion q(bt(axis), glm::radians(degrees));
+    btTransform pose = body.getWorldTransform();
+    const btVector3 p = bt(pivot);
+    pose.setOrigin(p + quatRotate(q, pose.getOrigin() - p));
+    pose.setRotation(q * pose.getRotation());
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
+}
+
+}  // namespace
+
+RunResult runOnBullet(int frames) {
+    World w;
+    for (int i = 0; i < kTiles; ++i) w.box(tilePosition(i), kTileHalfExtents);
+    std::vector<const btCollisionObject*> triggers;
+    for (int k = 0; k < kTriggers; ++k)
+        triggers.push_back(&w.box(triggerPosition(k), kTriggerHalfExtents, 0.f,
+                                  btCollisionObject::CF_NO_CONTACT_RESPONSE));
+    std::vector<btRigidBody*> movers;
+    for (int j = 0; j < kMovers; ++j)
+        movers.push_back(&w.box(moverPosition(j, 0), kMoverHalfExtents, 0.f,
+                                btCollisionObject::CF_KINEMATIC_OBJECT));
+    btRigidBody& hero = w.box(heroStart(), kHeroHalfExtents, kHeroMass);
+
+    RunResult result;
+    std::vector<const btCollisionObject*> inside, insideNow;
+    int frameOfRoll = 0, rolls = 0;
+    Roll current{};
+    glm::vec3 pivot(0.f);
+
+    const auto start = std::chrono::steady_clock::now();
+    for (int f = 0; f < frames; ++f) {
+        w.world.stepSimulation(kFrameSeconds, 1, kFrameSeconds);
+
+        // The hero's trigger entries: real overlap, and the trigger's manifold emptied.
+        insideNow.clear();
+        for (int i = 0; i < w.dispatcher.getNumManifolds(); ++i) {
+            btPersistentManifold& m = *w.dispatcher.getManifoldByIndexInternal(i);
+            const btCollisionObject* other = m.getBody0() == &hero ? m.getBody1()
+                                             : m.getBody1() == &hero ? m.getBody0()
+                                                                     : nullptr;
+            if (!other || !(other->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE))
+                continue;
+            bool overlaps = false;
+            for (int c = 0; c < m.getNumContacts(); ++c)
+                if (m.getContactPoint(c).getDistance() < 0.f) overlaps = true;
+            m.clearManifold();
+            if (overlaps) insideNow.push_back(other);
+        }
+        for (const btCollisionObject* t : insideNow)
+            if (std::find(inside.begin(), inside.end(), t) == inside.end()) ++result.entries;
+        std::swap(inside, insideNow);
+
+        // The roll, as the engine's Roller does it.
+        if (frameOfRoll == 0) {
+            current = roll(rolls);
+            pivot = toGlm(hero.getWorldTransform().getOrigin()) + current.pivotOffset;
+        }
+        rotateAround(hero, pivot, current.axis, kDegreesPerFrame);
+        hero.setLinearVelocity({0.f, 0.f, 0.f});
+        hero.setAngularVelocity({0.f, 0.f, 0.f});
+        if (++frameOfRoll == kFramesPerRoll) frameOfRoll = 0, ++rolls;
+
+        for (int j = 0; j < kMovers; ++j) {
+            btTransform pose = movers[j]->getWorldTransform();
+            pose.setOrigin(bt(moverPosition(j, f)));
+            movers[j]->setWorldTransform(pose);
+        }
+    }
+    const auto stop = std::chrono::steady_clock::now();
+    (void)triggers;
+    result.loopMicros =
+        std::chrono::duration_cast<std::chrono::microseconds>(stop - start).count();
+    return result;
+}
+
+}  // namespace level

@@ -1,0 +1,17 @@
+#pragma once
+// BoxCollider: an oriented box around the object's centre.
+
+#include "engine/physics/collider.h"
+
+namespace qb {
+
+class BoxCollider : public Behaviour<BoxCollider, Collider> {
+public:
+    glm::vec3 size{1.f};  // full edge lengths in local units
+
+private:
+    ColliderShape shapeFor(const glm::vec3& scale) const override;
+    void fitTo(const Bounds& local) override;
+};
+
+}  // namespace qb

@@ -1,0 +1,174 @@
+// The Bullet world. Sections: set-up, membership, the step, ray casts.
+#include "bullet_scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bullet_convert.h"
+#include "shape_overlap.h"
+#include "engine/core/game_object.h"
+
+namespace qb::physics {
+
+namespace {
+
+const ColliderBody& bodyOf(const btCollisionObject* object) {
+    return *static_cast<const ColliderBody*>(object->getUserPointer());
+}
+const ColliderBody& bodyOf(const btBroadphaseProxy* proxy) {
+    return bodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+struct NearestHit : btCollisionWorld::ClosestRayResultCallback {
+    NearestHit(const btVector3& from, const btVector3& to, bool hitTriggers)
+        : ClosestRayResultCallback(from, to), hitTriggers(hitTriggers) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const ColliderBody& body = bodyOf(proxy);
+        if (!body.live() || (!hitTriggers && body.plan().trigger)) return false;
+        return ClosestRayResultCallback::needsCollision(proxy);
+    }
+    bool hitTriggers;
+};
+
+}  // namespace
+
+// ---- set-up
+
+bool BulletScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a,
+                                                      btBroadphaseProxy* b) const {
+    return shouldPair(bodyOf(a).plan(), bodyOf(b).plan());
+}
+
+BulletScene::Dispatcher::Dispatcher(btCollisionConfiguration* configuration)
+    : btCollisionDispatcher(configuration) {
+    setNearCallback(&Dispatcher::nearCallback);
+}
+
+// Bullet would keep contact points for a trigger pair too: work for nothing, and points that
+// outlive the overlap by several steps.
+void BulletScene::Dispatcher::nearCallback(btBroadphasePair& pair,
+                                           btCollisionDispatcher& dispatcher,
+                                           const btDispatcherInfo& info) {
+    const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const ColliderBody& bodyA = bodyOf(&a);
+    const ColliderBody& bodyB = bodyOf(&b);
+    if (!bodyA.plan().trigger && !bodyB.plan().trigger) {
+        defaultNearCallback(pair, dispatcher, info);
+        return;
+    }
+    if (dispatcher.needsCollision(&a, &b) && shapesOverlap(a, b))
+        static_cast<Dispatcher&>(dispatcher).overlaps.emplace_back(&bodyA, &bodyB);
+}
+
+BulletScene::BulletScene()
+    : world_(std::make_unique<btDiscreteDynamicsWorld>(&dispatcher_, &broadphase_, &solver_,
+                                                       &configuration_)) {
+    world_->getPairCache()->setOverlapFilterCallback(&filter_);
+    // Static bodies sleep; the one that code moves refreshes its own box (see ColliderBody).
+    world_->setForceUpdateAllAabbs(false);
+    world_->setGravity(toBullet(PhysicsWorld::defaultGravity()));
+}
+
+BulletScene::~BulletScene() {
+    for (auto& body : bodies_) body->collider().body_ = nullptr;
+}
+
+// ---- membership
+
+void BulletScene::add(Collider& collider) {
+    bodies_.push_back(std::make_unique<ColliderBody>(*this, collider, ++joins_));
+    collider.body_ = bodies_.back().get();
+    ++attachmentEpoch_;
+}
+
+void BulletScene::remove(Collider& collider, bool notify) {
+    ColliderBody* body = collider.body_;
+    if (!body) return;
+    collider.body_ = nullptr;
+    auto it = std::find_if(bodies_.begin(), bodies_.end(),
+                           [&](const auto& b) { return b.get() == body; });
+    std::unique_ptr<ColliderBody> leaving = std::move(*it);
+    *it = std::move(bodies_.back());
+    bodies_.pop_back();
+    leaving.reset();
+    ++attachmentEpoch_;
+    // Last: the exits run hooks, which may come back here.
+    contacts_.end(collider, notify);
+}
+
+void BulletScene::rigidbodyAdded() { ++attachmentEpoch_; }
+
+void BulletScene::rigidbodyRemoved(const Rigidbody& rigidbody) {
+    for (auto& body : bodies_) body->forgetRigidbody(rigidbody);
+    ++attachmentEpoch_;
+}
+
+// ---- the step
+
+void BulletScene::prepare(bool forQuery) {
+    for (auto& body : bodies_) {
+        body->update(attachmentEpoch_, forQuery);
+        if (!forQuery) body->applyPendingForce();
+    }
+}
+
+void BulletScene::step(float seconds) {
+    prepare(false);
+    dispatcher_.overlaps.clear();
+    // One sub-step of exactly this length: Bullet's default would step 1/60 s instead.
+    world_->stepSimulation(seconds, 1, seconds);
+    for (auto& body : bodies_)
+        if (body->plan().role == BodyRole::Dynamic) body->writeBack();
+    touching_.clear();
+    collectTouching();
+    contacts_.update(touching_);
+}
+
+void BulletScene::collectTouching() {
+    auto note = [&](const ColliderBody& a, const ColliderBody& b, bool trigger) {
+        if (a.live() && b.live())
+            touching_.push_back(
+                makePair(a.collider(), a.joined(), b.collider(), b.joined(), trigger));
+    };
+    for (const auto& [a, b] : dispatcher_.overlaps) note(*a, *b, true);
+    for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher_.getManifoldByIndexInternal(i);
+        if (manifold.getNumContacts() > 0)
+            note(bodyOf(manifold.getBody0()), bodyOf(manifold.getBody1()), false);
+    }
+}
+
+// ---- ray casts
+
+std::optional<RaycastHit> BulletScene::raycast(const glm::vec3& origin,
+                                               const glm::vec3& direction, float maxDistance,
+                                               QueryTriggers triggers) {
+    const float length = glm::length(direction);
+    if (!(length > 0.f) || !(maxDistance > 0.f)) return std::nullopt;
+    prepare(true);
+    // An unlimited ray ends just past the farthest corner of everything in the world, so that
+    // Bullet's hit fraction keeps its precision.
+    btVector3 low, high;
+    broadphase_.getBroadphaseAabb(low, high);
+    float reach = 0.f;
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p((corner & 1) ? high.x() : low.x(), (corner & 2) ? high.y() : low.y(),
+                          (corner & 4) ? high.z() : low.z());
+        reach = std::max(reach, glm::length(p - origin));
+    }
+    const float distance = std::min(maxDistance, reach + 1.f);
+    const glm::vec3 end = origin + direction / length * distance;
+
+    NearestHit hit(toBullet(origin), toBullet(end), triggers == QueryTriggers::Hit);
+    world_->rayTest(toBullet(origin), toBullet(end), hit);
+    if (!hit.hasHit()) return std::nullopt;
+    RaycastHit result;
+    result.point = toGlm(hit.m_hitPointWorld);
+    result.normal = toGlm(hit.m_hitNormalWorld);
+    result.distance = hit.m_closestHitFraction * distance;
+    result.collider = &bodyOf(hit.m_collisionObject).collider();
+    return result;
+}
+
+}  // namespace qb::physics

@@ -1,0 +1,71 @@
+#pragma once
+// BulletScene: the Bullet world behind PhysicsWorld, the bodies of its colliders, the step and
+// the queries.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "collider_body.h"
+#include "contact_tracker.h"
+#include "engine/physics/physics_world.h"
+
+namespace qb::physics {
+
+class BulletScene {
+public:
+    BulletScene();
+    ~BulletScene();
+    BulletScene(const BulletScene&) = delete;
+    BulletScene& operator=(const BulletScene&) = delete;
+
+    btDiscreteDynamicsWorld& world() { return *world_; }
+
+    // Colliders and rigid bodies joining and leaving (from their onEnable and onDisable).
+    void add(Collider& collider);
+    // Ends the collider's contacts (with exit hooks when `notify`) and drops its body.
+    void remove(Collider& collider, bool notify = true);
+    void rigidbodyAdded();
+    void rigidbodyRemoved(const Rigidbody& rigidbody);
+
+    void step(float seconds);
+    std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                      float maxDistance, QueryTriggers triggers);
+    ContactTracker& contacts() { return contacts_; }
+
+private:
+    // Brings every body up to date with its collider before a step or a query.
+    void prepare(bool forQuery);
+    // Fills touching_ from the step's trigger overlaps and solid contacts.
+    void collectTouching();
+
+    struct PairFilter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    };
+    // Solid pairs get Bullet's contact points; a pair with a trigger is only tested for overlap
+    // and, when it overlaps, noted in `overlaps`.
+    struct Dispatcher : btCollisionDispatcher {
+        explicit Dispatcher(btCollisionConfiguration* configuration);
+        static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                 const btDispatcherInfo& info);
+        std::vector<std::pair<const ColliderBody*, const ColliderBody*>> overlaps;
+    };
+
+    btDefaultCollisionConfiguration configuration_;
+    Dispatcher dispatcher_{&configuration_};
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    PairFilter filter_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    // After the world: bodies leave it before it goes.
+    std::vector<std::unique_ptr<ColliderBody>> bodies_;
+    std::uint64_t attachmentEpoch_ = 1;
+    std::uint64_t joins_ = 0;
+    ContactTracker contacts_;
+    std::vector<ContactPair> touching_;
+};
+
+}  // namespace qb::physics

@@ -1,0 +1,231 @@
+// A collider's Bullet body. Sections: attachment and plan, building, following the transform,
+// velocities.
+#include "collider_body.h"
+
+#include <algorithm>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "bullet_convert.h"
+#include "bullet_scene.h"
+#include "engine/core/game_object.h"
+
+namespace qb::physics {
+
+namespace {
+
+std::unique_ptr<btCollisionShape> makeShape(const ColliderShape& s) {
+    switch (s.kind) {
+        case ColliderShape::Kind::Box:
+            return std::make_unique<btBoxShape>(toBullet(s.dimensions));
+        case ColliderShape::Kind::Sphere:
+            return std::make_unique<btSphereShape>(s.dimensions.x);
+        case ColliderShape::Kind::Capsule: {
+            // Bullet's height is the straight part between the caps' centres.
+            const float radius = s.dimensions.x, straight = 2.f * s.dimensions.y;
+            if (s.axis == 0) return std::make_unique<btCapsuleShapeX>(radius, straight);
+            if (s.axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, straight);
+            return std::make_unique<btCapsuleShape>(radius, straight);
+        }
+    }
+    return nullptr;
+}
+
+// The collider that a Rigidbody on this object simulates: its first enabled one.
+const Collider* simulatedCollider(const GameObject& object) {
+    for (const Collider* c : object.getComponents<Collider>())
+        if (c->isActiveAndEnabled()) return c;
+    return nullptr;
+}
+
+}  // namespace
+
+ColliderBody::ColliderBody(BulletScene& scene, Collider& collider, std::uint64_t joined)
+    : scene_(&scene), collider_(&collider), transform_(&collider.transform()), joined_(joined) {}
+
+ColliderBody::~ColliderBody() { removeFromWorld(); }
+
+bool ColliderBody::live() const {
+    return collider_->isActiveAndEnabled() && !collider_->gameObject().destroyPending();
+}
+
+// ---- attachment and plan
+
+void ColliderBody::resolveAttachment(std::uint64_t epoch) {
+    attachmentEpoch_ = epoch;
+    parentSeen_ = transform_->parent();
+    Rigidbody* rb = collider_->attachedRigidbody();
+    rigidbody_ = rb;
+    simulates_ = rb && &rb->gameObject() == &collider_->gameObject() &&
+                 simulatedCollider(rb->gameObject()) == collider_;
+}
+
+BodyPlan ColliderBody::planNow(const glm::vec3& scale) const {
+    BodyPlan plan;
+    plan.shape = collider_->shapeFor(glm::abs(scale));
+    plan.offset = scale * collider_->center;
+    plan.trigger = collider_->isTrigger;
+    if (!rigidbody_.handle()) return plan;  // static: no look-up needed
+    if (const Rigidbody* rb = rigidbody_.get()) {
+        plan.simulatesRigidbody = simulates_;
+        plan.role = simulates_ && !rb->isKinematic ? BodyRole::Dynamic : BodyRole::Kinematic;
+        plan.group = rb->handle().index;
+    }
+    return plan;
+}
+
+// ---- building
+
+void ColliderBody::removeFromWorld() {
+    if (Rigidbody* rb = driven_.get(); rb && rb->body_ == this) {
+        rb->velocity_ = velocity();
+        rb->angularVelocity_ = angularVelocity();
+        rb->body_ = nullptr;
+    }
+    driven_ = nullptr;
+    if (body_) scene_->world().removeRigidBody(body_.get());
+    body_.reset();
+}
+
+void ColliderBody::rebuild(const BodyPlan& plan, const glm::vec3& position,
+                           const glm::quat& rotation) {
+    removeFromWorld();
+    if (!shape_ || !(plan.shape == plan_.shape)) shape_ = makeShape(plan.shape);
+    plan_ = plan;
+
+    btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, shape_.get());
+    info.m_startWorldTransform =
+        btTransform(toBullet(rotation), toBullet(position + rotation * plan.offset));
+    body_ = std::make_unique<btRigidBody>(info);
+    body_->setUserPointer(this);
+    int flags = body_->getCollisionFlags();
+    if (plan.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (plan.role == BodyRole::Kinematic)
+        flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) |
+                btCollisionObject::CF_KINEMATIC_OBJECT;
+    body_->setCollisionFlags(flags);
+
+    Rigidbody* rb = rigidbody_.get();
+    if (plan.simulatesRigidbody) {
+        driven_ = rb;
+        rb->body_ = this;
+    }
+    if (plan.role == BodyRole::Dynamic) {
+        applyDynamics(dynamicsNow());
+        body_->setLinearVelocity(toBullet(rb->velocity_));
+        body_->setAngularVelocity(toBullet(rb->angularVelocity_));
+    }
+    scene_->world().addRigidBody(body_.get());
+    // After adding: the world puts static bodies to sleep, and moving ones must never sleep.
+    if (plan.role != BodyRole::Static) body_->forceActivationState(DISABLE_DEACTIVATION);
+    syncedPosition_ = position;
+    syncedRotation_ = rotation;
+}
+
+ColliderBody::Dynamics ColliderBody::dynamicsNow() const {
+    const Rigidbody& rb = *driven_.get();
+    return {std::max(rb.mass, Rigidbody::kMinimumMass), rb.useGravity, rb.constraints};
+}
+
+void ColliderBody::applyDynamics(const Dynamics& d) {
+    btVector3 inertia(0.f, 0.f, 0.f);
+    shape_->calculateLocalInertia(d.mass, inertia);
+    body_->setMassProps(d.mass, inertia);
+    body_->updateInertiaTensor();
+    if (d.useGravity) {
+        body_->setFlags(body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+        body_->setGravity(scene_->world().getGravity());
+    } else {
+        body_->setFlags(body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        body_->setGravity(btVector3(0.f, 0.f, 0.f));
+    }
+    body_->setLinearFactor(toBullet(linearFreedom(d.constraints)));
+    body_->setAngularFactor(toBullet(angularFreedom(d.constraints)));
+    dynamics_ = d;
+}
+
+// ---- following the transform
+
+void ColliderBody::update(std::uint64_t attachmentEpoch, bool forQuery) {
+    if (body_ && plan_.role == BodyRole::Static) return;
+    const Transform& t = *transform_;
+    const Transform* parent = t.parent();
+    if (attachmentEpoch != attachmentEpoch_ || parent != parentSeen_)
+        resolveAttachment(attachmentEpoch);
+    // Most objects sit at the top of the hierarchy, where the local pose is the world pose.
+    const glm::vec3 position = parent ? t.position() : t.localPosition();
+    const glm::quat rotation = parent ? t.rotation() : t.localRotation();
+    const BodyPlan plan = planNow(parent ? t.lossyScale() : t.localScale());
+    if (!body_ || !(plan == plan_)) {
+        rebuild(plan, position, rotation);
+        if (forQuery) scene_->world().updateSingleAabb(body_.get());
+        return;
+    }
+    if (plan_.role == BodyRole::Dynamic) {
+        const Dynamics d = dynamicsNow();
+        if (!(d == dynamics_)) applyDynamics(d);
+    }
+    if (position != syncedPosition_ || rotation != syncedRotation_)
+        teleport(position, rotation, forQuery);
+}
+
+void ColliderBody::teleport(const glm::vec3& position, const glm::quat& rotation,
+                            bool forQuery) {
+    const btTransform pose(toBullet(rotation), toBullet(position + rotation * plan_.offset));
+    body_->setWorldTransform(pose);
+    // A kinematic body keeps its last stepped pose there: Bullet derives its velocity from it,
+    // which is what lets it push.
+    if (plan_.role != BodyRole::Kinematic) body_->setInterpolationWorldTransform(pose);
+    // Sleeping static bodies are skipped when the step refreshes the broadphase.
+    if (forQuery || plan_.role == BodyRole::Static) scene_->world().updateSingleAabb(body_.get());
+    syncedPosition_ = position;
+    syncedRotation_ = rotation;
+}
+
+void ColliderBody::applyPendingForce() {
+    if (!driven_.handle()) return;
+    Rigidbody* rb = driven_.get();
+    if (!rb) return;
+    if (plan_.role == BodyRole::Dynamic) body_->applyCentralForce(toBullet(rb->pendingForce_));
+    rb->pendingForce_ = glm::vec3(0.f);
+}
+
+void ColliderBody::writeBack() {
+    if (plan_.role != BodyRole::Dynamic) return;
+    const btTransform& pose = body_->getWorldTransform();
+    const glm::quat rotation = toGlm(pose.getRotation());
+    Transform& t = *transform_;
+    t.setRotation(rotation);
+    t.setPosition(toGlm(pose.getOrigin()) - rotation * plan_.offset);
+    // What the transform holds after its own rounding, so that only real moves teleport.
+    syncedPosition_ = t.position();
+    syncedRotation_ = t.rotation();
+}
+
+void ColliderBody::forgetRigidbody(const Rigidbody& rigidbody) {
+    if (driven_.get() == &rigidbody) {
+        Rigidbody& rb = *driven_.get();
+        rb.velocity_ = velocity();
+        rb.angularVelocity_ = angularVelocity();
+        rb.body_ = nullptr;
+        driven_ = nullptr;
+    }
+    if (rigidbody_.get() == &rigidbody) rigidbody_ = nullptr;
+}
+
+// ---- velocities
+
+glm::vec3 ColliderBody::velocity() const {
+    return body_ ? toGlm(body_->getLinearVelocity()) : glm::vec3(0.f);
+}
+void ColliderBody::setVelocity(const glm::vec3& v) {
+    if (body_) body_->setLinearVelocity(toBullet(v));
+}
+glm::vec3 ColliderBody::angularVelocity() const {
+    return body_ ? toGlm(body_->getAngularVelocity()) : glm::vec3(0.f);
+}
+void ColliderBody::setAngularVelocity(const glm::vec3& w) {
+    if (body_) body_->setAngularVelocity(toBullet(w));
+}
+
+}  // namespace qb::physics

@@ -1,0 +1,113 @@
+#include "contact_tracker.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+
+namespace qb::physics {
+
+namespace {
+
+auto key(const ContactPair& p) { return std::tuple(p.joinedA, p.joinedB, p.trigger); }
+bool before(const ContactPair& x, const ContactPair& y) { return key(x) < key(y); }
+bool same(const ContactPair& x, const ContactPair& y) { return key(x) == key(y); }
+
+bool alive(const GameObject& object) {
+    return object.activeInHierarchy() && !object.destroyPending();
+}
+
+}  // namespace
+
+ContactPair makePair(Collider& first, std::uint64_t firstJoined, Collider& second,
+                     std::uint64_t secondJoined, bool trigger) {
+    if (firstJoined < secondJoined) return {first, second, firstJoined, secondJoined, trigger};
+    return {second, first, secondJoined, firstJoined, trigger};
+}
+
+void ContactTracker::update(std::vector<ContactPair>& touching) {
+    std::sort(touching.begin(), touching.end(), before);
+    touching.erase(std::unique(touching.begin(), touching.end(), same), touching.end());
+
+    begun_.clear();
+    stayed_.clear();
+    auto was = pairs_.begin(), is = touching.begin();
+    while (was != pairs_.end() || is != touching.end()) {
+        if (is == touching.end() || (was != pairs_.end() && before(*was, *is))) {
+            queueExit(*was++);
+        } else if (was == pairs_.end() || before(*is, *was)) {
+            begun_.push_back(*is++);
+        } else {
+            if (is->trigger) stayed_.push_back(*is);
+            ++was, ++is;
+        }
+    }
+    std::swap(pairs_, touching);
+
+    for (const ContactPair& p : begun_)
+        queue_.push_back({p.trigger ? Hook::TriggerEnter : Hook::CollisionEnter, p.a, p.b});
+    for (const ContactPair& p : stayed_) queue_.push_back({Hook::TriggerStay, p.a, p.b});
+    flush();
+}
+
+void ContactTracker::end(const Collider& collider, bool notify) {
+    const Handle h = collider.handle();
+    std::erase_if(pairs_, [&](const ContactPair& p) {
+        const bool involved = p.a.handle() == h || p.b.handle() == h;
+        if (involved && notify) queueExit(p);
+        return involved;
+    });
+    flush();
+}
+
+void ContactTracker::drop(const Scene& scene) {
+    std::erase_if(pairs_, [&](const ContactPair& p) {
+        const Collider* a = p.a.get();
+        const Collider* b = p.b.get();
+        return !a || !b || &a->gameObject().scene() == &scene ||
+               &b->gameObject().scene() == &scene;
+    });
+}
+
+void ContactTracker::queueExit(const ContactPair& p) {
+    queue_.push_back({p.trigger ? Hook::TriggerExit : Hook::CollisionExit, p.a, p.b});
+}
+
+void ContactTracker::flush() {
+    if (flushing_) return;  // the running flush reaches the new events too
+    flushing_ = true;
+    for (std::size_t i = 0; i < queue_.size(); ++i) {
+        const Event event = queue_[i];  // hooks may queue more, moving the vector
+        deliver(event);
+    }
+    queue_.clear();
+    flushing_ = false;
+}
+
+void ContactTracker::deliver(const Event& event) {
+    const bool exit = event.hook == Hook::TriggerExit || event.hook == Hook::CollisionExit;
+    for (int side = 0; side < 2; ++side) {
+        Collider* self = (side == 0 ? event.a : event.b).get();
+        Collider* other = (side == 0 ? event.b : event.a).get();
+        if (!self || !other) return;
+        // An exit is news to a survivor; anything else needs both sides alive.
+        if (!alive(self->gameObject()) || (!exit && !alive(other->gameObject()))) continue;
+        GameObject& object = self->gameObject();
+        const auto& components = object.components();
+        // Index loop: hooks may add components.
+        for (std::size_t i = 0; i < components.size() && alive(object); ++i) {
+            Component& c = *components[i];
+            if (!c.isActiveAndEnabled()) continue;
+            switch (event.hook) {
+                case Hook::TriggerEnter: c.onTriggerEnter(*other); break;
+                case Hook::TriggerStay: c.onTriggerStay(*other); break;
+                case Hook::TriggerExit: c.onTriggerExit(*other); break;
+                case Hook::CollisionEnter: c.onCollisionEnter(*other); break;
+                case Hook::CollisionExit: c.onCollisionExit(*other); break;
+            }
+        }
+    }
+}
+
+}  // namespace qb::physics
