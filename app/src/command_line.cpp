@@ -29,7 +29,8 @@ const char* usage() {
     return "usage: quibbo [--headless] [--data-dir DIR] [--settings FILE] [--seed N]\n"
            "              [--fixed-dt SECONDS] [--quit-after SECONDS] [--script FILE]\n"
            "              [--window WxH] [--fullscreen]\n"
-           "              [--screenshot FILE.png [--screenshot-at SECONDS]]\n";
+           "              [--screenshot FILE.png [--screenshot-at SECONDS]]\n"
+           "              [--level N | --scene NAME]\n";
 }
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
@@ -64,6 +65,17 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--screenshot") {
             if (!value(v)) break;
             o.screenshot = v;
+        } else if (arg == "--scene") {
+            if (!value(v)) break;
+            o.scene = v;
+        } else if (arg == "--level") {
+            if (!value(v)) break;
+            int level;
+            if (!parseNumber(v, level) || level < 1) {
+                result.error = "--level takes a level number from 1, not '" + v + "'";
+                break;
+            }
+            o.level = level;
         } else if (arg == "--seed") {
             if (!value(v)) break;
             std::uint64_t seed;
@@ -93,6 +105,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             break;
         }
     }
+    if (result.error.empty() && o.level && o.scene)
+        result.error = "--level and --scene cannot be used together";
     return result;
 }
 

@@ -2,7 +2,7 @@
 // The game's command line:
 //   quibbo [--headless] [--data-dir DIR] [--settings FILE] [--seed N] [--fixed-dt SECONDS]
 //          [--quit-after SECONDS] [--script FILE] [--window WxH] [--fullscreen]
-//          [--screenshot FILE.png --screenshot-at SECONDS]
+//          [--screenshot FILE.png --screenshot-at SECONDS] [--level N | --scene NAME]
 
 #include <cstdint>
 #include <optional>
@@ -24,6 +24,8 @@ struct Options {
     bool fullscreen = false;
     std::optional<std::string> screenshot;
     double screenshotAt = 1.0;
+    std::optional<int> level;          // start in this level, through the level loading
+    std::optional<std::string> scene;  // start in this scene instead of the splash
     bool help = false;
 };
 

@@ -4,6 +4,8 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/open_audio_backend.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/physics_world_2d.h"
 #include "engine/prefs/prefs_system.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_system.h"
@@ -15,6 +17,8 @@ void installSystems(Engine& engine, const std::filesystem::path& dataDir, bool w
     engine.addSystem(std::make_unique<Input>());
     engine.addSystem(std::make_unique<PrefsSystem>(Prefs::open(dataDir)));
     engine.addSystem(std::make_unique<UiSystem>(engine));
+    engine.addSystem(std::make_unique<PhysicsWorld>());
+    engine.addSystem(std::make_unique<PhysicsWorld2D>());
     engine.addSystem(std::make_unique<TweenSystem>());
     engine.addSystem(std::make_unique<AnimationSystem>());
     engine.addSystem(std::make_unique<AudioSystem>(

@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine_setup.h"
+#include "first_scene.h"
 #include "game/scenes/scenes.h"
 #include "script.h"
 #include "settings.h"
@@ -117,7 +118,11 @@ int run(const std::vector<std::string>& args) {
     installSystems(engine, dataDir, !headless);
     if (script) addUiCommands(*script);
     quibbo::registerScenes(engine);
-    engine.loadFirstScene(quibbo::kFirstScene);
+    if (const std::string error = startFirstScene(engine, options.scene, options.level);
+        !error.empty()) {
+        std::cerr << "quibbo: " << error << "\n";
+        return 2;
+    }
 
     const int status = runHeadless(engine, options, script.get());
     engine.applicationQuit();
