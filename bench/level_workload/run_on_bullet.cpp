@@ -14,8 +14,12 @@ namespace level {
 
 namespace {
 
-btVector3 bt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-glm::vec3 toGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btVector3 bt(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+glm::vec3 toGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
 
 struct World {
     btDefaultCollisionConfiguration configuration;
@@ -37,8 +41,7 @@ struct World {
         shapes.push_back(std::make_unique<btBoxShape>(bt(halfExtents)));
         btVector3 inertia(0.f, 0.f, 0.f);
         if (mass > 0.f) shapes.back()->calculateLocalInertia(mass, inertia);
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shapes.back().get(),
-                                                      inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shapes.back().get(), inertia);
         info.m_startWorldTransform.setIdentity();
         info.m_startWorldTransform.setOrigin(bt(at));
         bodies.push_back(std::make_unique<btRigidBody>(info));
@@ -52,8 +55,7 @@ struct World {
 };
 
 // Turns the hero's pose about the world axis through the pivot.
-void rotateAround(btRigidBody& body, const glm::vec3& pivot, const glm::vec3& axis,
-                  float degrees) {
+void rotateAround(btRigidBody& body, const glm::vec3& pivot, const glm::vec3& axis, float degrees) {
     const btQuaternion q(bt(axis), glm::radians(degrees));
     btTransform pose = body.getWorldTransform();
     const btVector3 p = bt(pivot);
@@ -92,7 +94,7 @@ RunResult runOnBullet(int frames) {
         insideNow.clear();
         for (int i = 0; i < w.dispatcher.getNumManifolds(); ++i) {
             btPersistentManifold& m = *w.dispatcher.getManifoldByIndexInternal(i);
-            const btCollisionObject* other = m.getBody0() == &hero ? m.getBody1()
+            const btCollisionObject* other = m.getBody0() == &hero   ? m.getBody1()
                                              : m.getBody1() == &hero ? m.getBody0()
                                                                      : nullptr;
             if (!other || !(other->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE))
@@ -125,8 +127,7 @@ RunResult runOnBullet(int frames) {
     }
     const auto stop = std::chrono::steady_clock::now();
     (void)triggers;
-    result.loopMicros =
-        std::chrono::duration_cast<std::chrono::microseconds>(stop - start).count();
+    result.loopMicros = std::chrono::duration_cast<std::chrono::microseconds>(stop - start).count();
     return result;
 }
 

@@ -16,7 +16,7 @@ namespace {
 // Tips its object over one bottom edge after another, 6 degrees a frame, along the snake.
 // The roll is scripted: the body's own velocities are cleared every frame.
 class Roller : public qb::Behaviour<Roller> {
-public:
+  public:
     void update() override {
         if (frame_ == 0) {
             current_ = roll(rolls_);
@@ -29,7 +29,7 @@ public:
         if (++frame_ == kFramesPerRoll) frame_ = 0, ++rolls_;
     }
 
-private:
+  private:
     int frame_ = 0;
     int rolls_ = 0;
     Roll current_{};
@@ -38,7 +38,7 @@ private:
 
 // Counts the hero's entries.
 class EntryCounter : public qb::Behaviour<EntryCounter> {
-public:
+  public:
     int entries = 0;
     void onTriggerEnter(qb::Collider& other) override {
         if (other.compareTag("Player")) ++entries;
@@ -47,16 +47,16 @@ public:
 
 // Slides across its row.
 class Mover : public qb::Behaviour<Mover> {
-public:
+  public:
     int index = 0;
     void update() override { transform().setPosition(moverPosition(index, frame_++)); }
 
-private:
+  private:
     int frame_ = 0;
 };
 
-qb::GameObject& boxObject(qb::Engine& engine, const char* name, glm::vec3 at,
-                          glm::vec3 halfExtents, bool trigger = false) {
+qb::GameObject& boxObject(qb::Engine& engine, const char* name, glm::vec3 at, glm::vec3 halfExtents,
+                          bool trigger = false) {
     qb::GameObject& o = engine.createObject(name);
     o.transform().setPosition(at);
     auto& box = o.addComponent<qb::BoxCollider>();
@@ -75,9 +75,9 @@ RunResult runOnEngine(int frames) {
     for (int i = 0; i < kTiles; ++i) boxObject(engine, "Tile", tilePosition(i), kTileHalfExtents);
     std::vector<EntryCounter*> counters;
     for (int k = 0; k < kTriggers; ++k)
-        counters.push_back(&boxObject(engine, "Trigger", triggerPosition(k), kTriggerHalfExtents,
-                                      true)
-                                .addComponent<EntryCounter>());
+        counters.push_back(
+            &boxObject(engine, "Trigger", triggerPosition(k), kTriggerHalfExtents, true)
+                 .addComponent<EntryCounter>());
     for (int j = 0; j < kMovers; ++j) {
         qb::GameObject& mover = boxObject(engine, "Mover", moverPosition(j, 0), kMoverHalfExtents);
         mover.addComponent<qb::Rigidbody>().isKinematic = true;
@@ -94,8 +94,7 @@ RunResult runOnEngine(int frames) {
 
     RunResult result;
     for (const EntryCounter* c : counters) result.entries += c->entries;
-    result.loopMicros =
-        std::chrono::duration_cast<std::chrono::microseconds>(stop - start).count();
+    result.loopMicros = std::chrono::duration_cast<std::chrono::microseconds>(stop - start).count();
     return result;
 }
 

@@ -14,7 +14,9 @@ namespace qb::physics {
 
 namespace {
 
-b2Vec2 toBox2D(const glm::vec2& v) { return {v.x, v.y}; }
+b2Vec2 toBox2D(const glm::vec2& v) {
+    return {v.x, v.y};
+}
 
 // The turn about z of a rotation: the angle of its image of the x axis in the x-y plane.
 float turnAboutZ(const glm::quat& q) {

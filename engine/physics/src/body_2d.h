@@ -21,7 +21,7 @@ class GameObject;
 namespace qb::physics {
 
 class Body2D {
-public:
+  public:
     Body2D(b2World& world, GameObject& object);
     ~Body2D();  // the Box2D body goes, with its fixtures
     Body2D(const Body2D&) = delete;
@@ -46,7 +46,7 @@ public:
     float angularVelocity() const;  // degrees per second
     void setAngularVelocity(float degreesPerSecond);
 
-private:
+  private:
     struct Part {
         Collider2D* collider;
         std::vector<b2Fixture*> fixtures;

@@ -15,7 +15,7 @@ struct BodyPlan {
     glm::vec3 offset{0.f};  // the collider's centre, scaled, in the object's rotated frame
     BodyRole role = BodyRole::Static;
     bool trigger = false;
-    std::uint32_t group = 0;  // colliders of one rigid body share a non-zero group
+    std::uint32_t group = 0;          // colliders of one rigid body share a non-zero group
     bool simulatesRigidbody = false;  // the one collider that the rigid body moves as itself
     bool operator==(const BodyPlan&) const = default;
 };

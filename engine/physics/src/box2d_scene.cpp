@@ -28,7 +28,9 @@ void Box2DScene::dropIfEmpty(Body2D& body) {
     std::erase_if(bodies_, [&](const auto& b) { return b.get() == &body; });
 }
 
-void Box2DScene::add(Collider2D& collider) { bodyOf(collider.gameObject()).attach(collider); }
+void Box2DScene::add(Collider2D& collider) {
+    bodyOf(collider.gameObject()).attach(collider);
+}
 
 void Box2DScene::remove(Collider2D& collider) {
     if (Body2D* body = collider.body_) {
@@ -37,7 +39,9 @@ void Box2DScene::remove(Collider2D& collider) {
     }
 }
 
-void Box2DScene::add(Rigidbody2D& rigidbody) { bodyOf(rigidbody.gameObject()).attach(rigidbody); }
+void Box2DScene::add(Rigidbody2D& rigidbody) {
+    bodyOf(rigidbody.gameObject()).attach(rigidbody);
+}
 
 void Box2DScene::remove(Rigidbody2D& rigidbody) {
     if (Body2D* body = rigidbody.body_) {

@@ -12,7 +12,7 @@
 namespace qb::physics {
 
 class Box2DScene {
-public:
+  public:
     Box2DScene();
     Box2DScene(const Box2DScene&) = delete;
     Box2DScene& operator=(const Box2DScene&) = delete;
@@ -27,7 +27,7 @@ public:
 
     void step(float seconds);
 
-private:
+  private:
     Body2D& bodyOf(GameObject& object);
     void dropIfEmpty(Body2D& body);
 

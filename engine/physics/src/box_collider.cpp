@@ -8,6 +8,8 @@ ColliderShape BoxCollider::shapeFor(const glm::vec3& scale) const {
     return {ColliderShape::Kind::Box, glm::abs(size * scale) * 0.5f};
 }
 
-void BoxCollider::fitTo(const Bounds& local) { size = local.size(); }
+void BoxCollider::fitTo(const Bounds& local) {
+    size = local.size();
+}
 
 }  // namespace qb

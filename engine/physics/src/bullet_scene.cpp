@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "bullet_convert.h"
-#include "shape_overlap.h"
 #include "engine/core/game_object.h"
+#include "shape_overlap.h"
 
 namespace qb::physics {
 
@@ -97,7 +97,9 @@ void BulletScene::remove(Collider& collider, bool notify) {
     contacts_.end(collider, notify);
 }
 
-void BulletScene::rigidbodyAdded() { ++attachmentEpoch_; }
+void BulletScene::rigidbodyAdded() {
+    ++attachmentEpoch_;
+}
 
 void BulletScene::rigidbodyRemoved(const Rigidbody& rigidbody) {
     for (auto& body : bodies_) body->forgetRigidbody(rigidbody);
@@ -109,7 +111,7 @@ void BulletScene::rigidbodyRemoved(const Rigidbody& rigidbody) {
 void BulletScene::prepare(bool forQuery) {
     for (auto& body : bodies_) {
         body->update(attachmentEpoch_, forQuery);
-        if (!forQuery) body->applyPendingForce();
+        if (!forQuery && body->drivesRigidbody()) body->applyPendingForce();
     }
 }
 
@@ -141,9 +143,8 @@ void BulletScene::collectTouching() {
 
 // ---- ray casts
 
-std::optional<RaycastHit> BulletScene::raycast(const glm::vec3& origin,
-                                               const glm::vec3& direction, float maxDistance,
-                                               QueryTriggers triggers) {
+std::optional<RaycastHit> BulletScene::raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                               float maxDistance, QueryTriggers triggers) {
     const float length = glm::length(direction);
     if (!(length > 0.f) || !(maxDistance > 0.f)) return std::nullopt;
     prepare(true);

@@ -16,7 +16,7 @@
 namespace qb::physics {
 
 class BulletScene {
-public:
+  public:
     BulletScene();
     ~BulletScene();
     BulletScene(const BulletScene&) = delete;
@@ -36,7 +36,7 @@ public:
                                       float maxDistance, QueryTriggers triggers);
     ContactTracker& contacts() { return contacts_; }
 
-private:
+  private:
     // Brings every body up to date with its collider before a step or a query.
     void prepare(bool forQuery);
     // Fills touching_ from the step's trigger overlaps and solid contacts.

@@ -9,7 +9,9 @@ namespace qb {
 
 namespace {
 // The two axes across a capsule along `axis`.
-glm::ivec2 across(int axis) { return {(axis + 1) % 3, (axis + 2) % 3}; }
+glm::ivec2 across(int axis) {
+    return {(axis + 1) % 3, (axis + 2) % 3};
+}
 }  // namespace
 
 ColliderShape CapsuleCollider::shapeFor(const glm::vec3& scale) const {

@@ -3,6 +3,7 @@
 #include "collider_body.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -13,6 +14,11 @@
 namespace qb::physics {
 
 namespace {
+
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 std::unique_ptr<btCollisionShape> makeShape(const ColliderShape& s) {
     switch (s.kind) {
@@ -43,7 +49,9 @@ const Collider* simulatedCollider(const GameObject& object) {
 ColliderBody::ColliderBody(BulletScene& scene, Collider& collider, std::uint64_t joined)
     : scene_(&scene), collider_(&collider), transform_(&collider.transform()), joined_(joined) {}
 
-ColliderBody::~ColliderBody() { removeFromWorld(); }
+ColliderBody::~ColliderBody() {
+    removeFromWorld();
+}
 
 bool ColliderBody::live() const {
     return collider_->isActiveAndEnabled() && !collider_->gameObject().destroyPending();
@@ -62,27 +70,51 @@ void ColliderBody::resolveAttachment(std::uint64_t epoch) {
 
 BodyPlan ColliderBody::planNow(const glm::vec3& scale) const {
     BodyPlan plan;
-    plan.shape = collider_->shapeFor(glm::abs(scale));
+    plan.shape = collider_->shapeFor(scale);
     plan.offset = scale * collider_->center;
     plan.trigger = collider_->isTrigger;
-    if (!rigidbody_.handle()) return plan;  // static: no look-up needed
     if (const Rigidbody* rb = rigidbody_.get()) {
         plan.simulatesRigidbody = simulates_;
-        plan.role = simulates_ && !rb->isKinematic ? BodyRole::Dynamic : BodyRole::Kinematic;
+        plan.role = roleWith(*rb);
         plan.group = rb->handle().index;
     }
     return plan;
 }
 
+BodyRole ColliderBody::roleWith(const Rigidbody& rb) const {
+    return simulates_ && !rb.isKinematic ? BodyRole::Dynamic : BodyRole::Kinematic;
+}
+
+// The same answer as planNow(scale) == plan_, found cheaply: it runs for every body at every
+// step and almost always holds, so it compares the inputs bit for bit where it can.
+bool ColliderBody::planHolds(const glm::vec3& scale) const {
+    if (collider_->isTrigger != plan_.trigger || !sameBits(scale, plannedScale_) ||
+        !sameBits(collider_->center, plannedCenter_))
+        return false;
+    if (!rigidbody_.handle()) {
+        if (plan_.role != BodyRole::Static) return false;
+    } else {
+        const Rigidbody* rb = rigidbody_.get();
+        if (!rb || rb->handle().index != plan_.group || simulates_ != plan_.simulatesRigidbody ||
+            roleWith(*rb) != plan_.role)
+            return false;
+    }
+    return sameBits(collider_->shapeFor(scale), plan_.shape);
+}
+
 // ---- building
 
-void ColliderBody::removeFromWorld() {
+void ColliderBody::releaseRigidbody() {
     if (Rigidbody* rb = driven_.get(); rb && rb->body_ == this) {
         rb->velocity_ = velocity();
         rb->angularVelocity_ = angularVelocity();
         rb->body_ = nullptr;
     }
     driven_ = nullptr;
+}
+
+void ColliderBody::removeFromWorld() {
+    releaseRigidbody();
     if (body_) scene_->world().removeRigidBody(body_.get());
     body_.reset();
 }
@@ -101,8 +133,8 @@ void ColliderBody::rebuild(const BodyPlan& plan, const glm::vec3& position,
     int flags = body_->getCollisionFlags();
     if (plan.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (plan.role == BodyRole::Kinematic)
-        flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) |
-                btCollisionObject::CF_KINEMATIC_OBJECT;
+        flags =
+            (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
     body_->setCollisionFlags(flags);
 
     Rigidbody* rb = rigidbody_.get();
@@ -147,30 +179,38 @@ void ColliderBody::applyDynamics(const Dynamics& d) {
 // ---- following the transform
 
 void ColliderBody::update(std::uint64_t attachmentEpoch, bool forQuery) {
-    if (body_ && plan_.role == BodyRole::Static) return;
     const Transform& t = *transform_;
     const Transform* parent = t.parent();
     if (attachmentEpoch != attachmentEpoch_ || parent != parentSeen_)
         resolveAttachment(attachmentEpoch);
     // Most objects sit at the top of the hierarchy, where the local pose is the world pose.
-    const glm::vec3 position = parent ? t.position() : t.localPosition();
-    const glm::quat rotation = parent ? t.rotation() : t.localRotation();
-    const BodyPlan plan = planNow(parent ? t.lossyScale() : t.localScale());
-    if (!body_ || !(plan == plan_)) {
-        rebuild(plan, position, rotation);
-        if (forQuery) scene_->world().updateSingleAabb(body_.get());
-        return;
+    if (!parent)
+        follow(t.localPosition(), t.localRotation(), t.localScale(), forQuery);
+    else
+        follow(t.position(), t.rotation(), t.lossyScale(), forQuery);
+}
+
+void ColliderBody::follow(const glm::vec3& position, const glm::quat& rotation,
+                          const glm::vec3& scale, bool forQuery) {
+    if (!body_ || !planHolds(scale)) {
+        plannedScale_ = scale;
+        plannedCenter_ = collider_->center;
+        const BodyPlan plan = planNow(scale);
+        if (!body_ || !(plan == plan_)) {
+            rebuild(plan, position, rotation);
+            if (forQuery) scene_->world().updateSingleAabb(body_.get());
+            return;
+        }
     }
     if (plan_.role == BodyRole::Dynamic) {
         const Dynamics d = dynamicsNow();
         if (!(d == dynamics_)) applyDynamics(d);
     }
-    if (position != syncedPosition_ || rotation != syncedRotation_)
+    if (!sameBits(position, syncedPosition_) || !sameBits(rotation, syncedRotation_))
         teleport(position, rotation, forQuery);
 }
 
-void ColliderBody::teleport(const glm::vec3& position, const glm::quat& rotation,
-                            bool forQuery) {
+void ColliderBody::teleport(const glm::vec3& position, const glm::quat& rotation, bool forQuery) {
     const btTransform pose(toBullet(rotation), toBullet(position + rotation * plan_.offset));
     body_->setWorldTransform(pose);
     // A kinematic body keeps its last stepped pose there: Bullet derives its velocity from it,
@@ -183,7 +223,6 @@ void ColliderBody::teleport(const glm::vec3& position, const glm::quat& rotation
 }
 
 void ColliderBody::applyPendingForce() {
-    if (!driven_.handle()) return;
     Rigidbody* rb = driven_.get();
     if (!rb) return;
     if (plan_.role == BodyRole::Dynamic) body_->applyCentralForce(toBullet(rb->pendingForce_));
@@ -203,13 +242,7 @@ void ColliderBody::writeBack() {
 }
 
 void ColliderBody::forgetRigidbody(const Rigidbody& rigidbody) {
-    if (driven_.get() == &rigidbody) {
-        Rigidbody& rb = *driven_.get();
-        rb.velocity_ = velocity();
-        rb.angularVelocity_ = angularVelocity();
-        rb.body_ = nullptr;
-        driven_ = nullptr;
-    }
+    if (driven_.get() == &rigidbody) releaseRigidbody();
     if (rigidbody_.get() == &rigidbody) rigidbody_ = nullptr;
 }
 

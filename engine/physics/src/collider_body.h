@@ -21,7 +21,7 @@ namespace qb::physics {
 class BulletScene;
 
 class ColliderBody {
-public:
+  public:
     ColliderBody(BulletScene& scene, Collider& collider, std::uint64_t joined);
     ~ColliderBody();  // leaves the Bullet world; a driven Rigidbody keeps its velocities
     ColliderBody(const ColliderBody&) = delete;
@@ -33,7 +33,7 @@ public:
     std::uint64_t joined() const { return joined_; }  // rank among all joins to the world
     btRigidBody* bullet() const { return body_.get(); }
     // Simulated by the Rigidbody on its own object (dynamic or kinematic).
-    bool drivesRigidbody() const { return driven_.get() != nullptr; }
+    bool drivesRigidbody() const { return static_cast<bool>(driven_.handle()); }
     // The collider's object is alive and the collider enabled: it may touch and be hit.
     bool live() const;
 
@@ -53,7 +53,7 @@ public:
     glm::vec3 angularVelocity() const;
     void setAngularVelocity(const glm::vec3& w);
 
-private:
+  private:
     struct Dynamics {
         float mass = 0.f;
         bool useGravity = true;
@@ -62,8 +62,13 @@ private:
     };
     void resolveAttachment(std::uint64_t epoch);
     BodyPlan planNow(const glm::vec3& scale) const;
+    BodyRole roleWith(const Rigidbody& rigidbody) const;
+    bool planHolds(const glm::vec3& scale) const;
+    void follow(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale,
+                bool forQuery);
     void rebuild(const BodyPlan& plan, const glm::vec3& position, const glm::quat& rotation);
     void removeFromWorld();
+    void releaseRigidbody();  // the driven Rigidbody keeps the body's velocities
     void applyDynamics(const Dynamics& dynamics);
     Dynamics dynamicsNow() const;
     void teleport(const glm::vec3& position, const glm::quat& rotation, bool forQuery);
@@ -75,11 +80,13 @@ private:
     // Attachment, re-resolved when rigid bodies or colliders come and go or the parent changes.
     Ref<Rigidbody> rigidbody_;
     bool simulates_ = false;  // rigidbody_ is on this object and simulates this collider
-    Ref<Rigidbody> driven_;  // set while this body simulates rigidbody_ (on its own object)
+    Ref<Rigidbody> driven_;   // set while this body simulates rigidbody_ (on its own object)
     std::uint64_t attachmentEpoch_ = 0;
     const Transform* parentSeen_ = nullptr;
-    // Built state.
+    // Built state, and the scale and centre it was planned for.
     BodyPlan plan_;
+    glm::vec3 plannedScale_{0.f};
+    glm::vec3 plannedCenter_{0.f};
     Dynamics dynamics_;
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btRigidBody> body_;

@@ -10,9 +10,15 @@ namespace qb::physics {
 
 namespace {
 
-auto key(const ContactPair& p) { return std::tuple(p.joinedA, p.joinedB, p.trigger); }
-bool before(const ContactPair& x, const ContactPair& y) { return key(x) < key(y); }
-bool same(const ContactPair& x, const ContactPair& y) { return key(x) == key(y); }
+auto key(const ContactPair& p) {
+    return std::tuple(p.joinedA, p.joinedB, p.trigger);
+}
+bool before(const ContactPair& x, const ContactPair& y) {
+    return key(x) < key(y);
+}
+bool same(const ContactPair& x, const ContactPair& y) {
+    return key(x) == key(y);
+}
 
 bool alive(const GameObject& object) {
     return object.activeInHierarchy() && !object.destroyPending();
@@ -65,8 +71,7 @@ void ContactTracker::drop(const Scene& scene) {
     std::erase_if(pairs_, [&](const ContactPair& p) {
         const Collider* a = p.a.get();
         const Collider* b = p.b.get();
-        return !a || !b || &a->gameObject().scene() == &scene ||
-               &b->gameObject().scene() == &scene;
+        return !a || !b || &a->gameObject().scene() == &scene || &b->gameObject().scene() == &scene;
     });
 }
 
@@ -100,11 +105,21 @@ void ContactTracker::deliver(const Event& event) {
             Component& c = *components[i];
             if (!c.isActiveAndEnabled()) continue;
             switch (event.hook) {
-                case Hook::TriggerEnter: c.onTriggerEnter(*other); break;
-                case Hook::TriggerStay: c.onTriggerStay(*other); break;
-                case Hook::TriggerExit: c.onTriggerExit(*other); break;
-                case Hook::CollisionEnter: c.onCollisionEnter(*other); break;
-                case Hook::CollisionExit: c.onCollisionExit(*other); break;
+                case Hook::TriggerEnter:
+                    c.onTriggerEnter(*other);
+                    break;
+                case Hook::TriggerStay:
+                    c.onTriggerStay(*other);
+                    break;
+                case Hook::TriggerExit:
+                    c.onTriggerExit(*other);
+                    break;
+                case Hook::CollisionEnter:
+                    c.onCollisionEnter(*other);
+                    break;
+                case Hook::CollisionExit:
+                    c.onCollisionExit(*other);
+                    break;
             }
         }
     }

@@ -27,7 +27,7 @@ ContactPair makePair(Collider& first, std::uint64_t firstJoined, Collider& secon
                      std::uint64_t secondJoined, bool trigger);
 
 class ContactTracker {
-public:
+  public:
     // After a step: every pair touching now (any order, repeats allowed). The vector comes
     // back holding the previous pairs, as a buffer for the next step.
     void update(std::vector<ContactPair>& touching);
@@ -36,7 +36,7 @@ public:
     // The scene goes away with its colliders: their pairs end without hooks.
     void drop(const Scene& scene);
 
-private:
+  private:
     enum class Hook { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
     struct Event {
         Hook hook;
@@ -46,7 +46,7 @@ private:
     void flush();
     static void deliver(const Event& event);
 
-    std::vector<ContactPair> pairs_;  // sorted
+    std::vector<ContactPair> pairs_;           // sorted
     std::vector<ContactPair> begun_, stayed_;  // kept to save allocations at every step
     std::vector<Event> queue_;
     bool flushing_ = false;

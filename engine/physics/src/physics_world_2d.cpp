@@ -16,8 +16,12 @@ void PhysicsWorld2D::setGravity(const glm::vec2& gravity) {
     scene_->world().SetGravity(b2Vec2(gravity.x, gravity.y));
 }
 
-void PhysicsWorld2D::fixedStep(Engine&, float stepSeconds) { scene_->step(stepSeconds); }
+void PhysicsWorld2D::fixedStep(Engine&, float stepSeconds) {
+    scene_->step(stepSeconds);
+}
 
-void PhysicsWorld2D::sceneUnloading(Engine&, Scene&) { setGravity(defaultGravity()); }
+void PhysicsWorld2D::sceneUnloading(Engine&, Scene&) {
+    setGravity(defaultGravity());
+}
 
 }  // namespace qb

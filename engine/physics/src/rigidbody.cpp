@@ -39,7 +39,9 @@ Rigidbody::~Rigidbody() {
     if (body_) body_->forgetRigidbody(*this);
 }
 
-glm::vec3 Rigidbody::velocity() const { return body_ ? body_->velocity() : velocity_; }
+glm::vec3 Rigidbody::velocity() const {
+    return body_ ? body_->velocity() : velocity_;
+}
 
 void Rigidbody::setVelocity(const glm::vec3& v) {
     const glm::vec3 allowed = v * linearFreedom(constraints);
@@ -65,10 +67,18 @@ void Rigidbody::addForce(const glm::vec3& force, ForceMode mode) {
     if (isKinematic) return;
     const float m = std::max(mass, kMinimumMass);
     switch (mode) {
-        case ForceMode::Force: pendingForce_ += force; break;
-        case ForceMode::Acceleration: pendingForce_ += force * m; break;
-        case ForceMode::Impulse: setVelocity(velocity() + force / m); break;
-        case ForceMode::VelocityChange: setVelocity(velocity() + force); break;
+        case ForceMode::Force:
+            pendingForce_ += force;
+            break;
+        case ForceMode::Acceleration:
+            pendingForce_ += force * m;
+            break;
+        case ForceMode::Impulse:
+            setVelocity(velocity() + force / m);
+            break;
+        case ForceMode::VelocityChange:
+            setVelocity(velocity() + force);
+            break;
     }
 }
 

@@ -21,7 +21,9 @@ Rigidbody2D::~Rigidbody2D() {
         world->scene_->remove(*this);
 }
 
-glm::vec2 Rigidbody2D::velocity() const { return body_ ? body_->velocity() : velocity_; }
+glm::vec2 Rigidbody2D::velocity() const {
+    return body_ ? body_->velocity() : velocity_;
+}
 
 void Rigidbody2D::setVelocity(const glm::vec2& v) {
     if (body_)

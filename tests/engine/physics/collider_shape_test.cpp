@@ -36,12 +36,17 @@ TEST_P(RestingShapeTest, RestsAtTheHeightItsShapeGives) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, RestingShapeTest,
     ::testing::Values(
-        RestCase{"Box", [](GameObject& o) { o.addComponent<BoxCollider>().size = {1, 2, 1}; },
+        RestCase{"Box",
+                 [](GameObject& o) {
+                     o.addComponent<BoxCollider>().size = {1, 2, 1};
+                 },
                  glm::vec3(1.f), 1.f},
         RestCase{"ScaledBox", [](GameObject& o) { o.addComponent<BoxCollider>(); },
                  glm::vec3(1.f, 3.f, 1.f), 1.5f},
         RestCase{"RaisedCentre",
-                 [](GameObject& o) { o.addComponent<BoxCollider>().center = {0.f, 0.5f, 0.f}; },
+                 [](GameObject& o) {
+                     o.addComponent<BoxCollider>().center = {0.f, 0.5f, 0.f};
+                 },
                  glm::vec3(2.f), 0.f},
         RestCase{"Sphere", [](GameObject& o) { o.addComponent<SphereCollider>().radius = 0.3f; },
                  glm::vec3(1.f), 0.3f},
@@ -49,8 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                  glm::vec3(1.f), 1.f},
         RestCase{"LyingCapsule",
                  [](GameObject& o) {
-                     o.addComponent<CapsuleCollider>().direction =
-                         CapsuleCollider::Direction::X;
+                     o.addComponent<CapsuleCollider>().direction = CapsuleCollider::Direction::X;
                  },
                  glm::vec3(1.f), 0.5f}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -8,7 +8,7 @@ namespace qb::test {
 namespace {
 
 class ContactTest : public PhysicsScene {
-protected:
+  protected:
     // A 2 × 2 × 2 trigger around the origin, and a kinematic box that can move into it.
     void SetUp() override {
         zone = &box("Zone", {0.f, 0.f, 0.f}, glm::vec3(2.f), true);
@@ -34,9 +34,9 @@ TEST_F(ContactTest, BothSidesHearEnterStayAndExitWithTheOthersTag) {
     engine.step(3);
     mover->transform().setPosition({5.f, 0.f, 0.f});
     engine.step(2);
-    const std::vector<std::string> zoneHeard{"TriggerEnter Mover/Player", "TriggerStay Mover/Player",
-                                             "TriggerStay Mover/Player", "TriggerStay Mover/Player",
-                                             "TriggerExit Mover/Player"};
+    const std::vector<std::string> zoneHeard{
+        "TriggerEnter Mover/Player", "TriggerStay Mover/Player", "TriggerStay Mover/Player",
+        "TriggerStay Mover/Player", "TriggerExit Mover/Player"};
     EXPECT_EQ(zoneLog->events, zoneHeard);
     EXPECT_EQ(moverLog->changes(),
               (std::vector<std::string>{"TriggerEnter Zone/Goal", "TriggerExit Zone/Goal"}));
@@ -65,7 +65,7 @@ TEST_F(ContactTest, CollisionsReachBothSidesWithTheOthersTag) {
 }
 
 TEST_F(ContactTest, PairsWithoutABodyOrWithoutATriggerOnTheKinematicSideAreNotReported) {
-    box("Wall", {0.5f, 0.f, 0.f});  // static inside the static trigger
+    box("Wall", {0.5f, 0.f, 0.f});                      // static inside the static trigger
     GameObject& block = box("Block", {5.f, 0.f, 0.f});  // static solid under the kinematic one
     auto& blockLog = block.addComponent<ContactLog>();
     engine.step(2);
@@ -106,12 +106,18 @@ struct EndingCase {
 };
 
 class ContactEndingTest : public ContactTest, public ::testing::WithParamInterface<EndingCase> {
-protected:
+  protected:
     void end(GameObject& o) {
         switch (GetParam().ending) {
-            case Ending::DisableCollider: o.getComponent<BoxCollider>()->setEnabled(false); break;
-            case Ending::Deactivate: o.setActive(false); break;
-            case Ending::Destroy: engine.destroy(o); break;
+            case Ending::DisableCollider:
+                o.getComponent<BoxCollider>()->setEnabled(false);
+                break;
+            case Ending::Deactivate:
+                o.setActive(false);
+                break;
+            case Ending::Destroy:
+                engine.destroy(o);
+                break;
         }
     }
 };
@@ -122,9 +128,10 @@ TEST_P(ContactEndingTest, EndedContactsReachOnlyTheLiving) {
     engine.step(3);
     EXPECT_EQ(moverLog->changes(),
               (std::vector<std::string>{"TriggerEnter Zone/Goal", "TriggerExit Zone/Goal"}));
-    const std::vector<std::string> zoneHeard = GetParam().endedSideAlive
-        ? std::vector<std::string>{"TriggerEnter Mover/Player", "TriggerExit Mover/Player"}
-        : std::vector<std::string>{"TriggerEnter Mover/Player"};
+    const std::vector<std::string> zoneHeard =
+        GetParam().endedSideAlive
+            ? std::vector<std::string>{"TriggerEnter Mover/Player", "TriggerExit Mover/Player"}
+            : std::vector<std::string>{"TriggerEnter Mover/Player"};
     if (GetParam().ending != Ending::Destroy) {
         EXPECT_EQ(zoneLog->changes(), zoneHeard);
     }
@@ -139,9 +146,9 @@ TEST_P(ContactEndingTest, CallbackMayEndItsOwnOrTheOtherSidesContact) {
     moveIn();
     engine.step(3);
     // The zone joined the world first, so it hears first; then the mover hears only if alive.
-    const std::vector<std::string> moverHeard = GetParam().endedSideAlive
-        ? std::vector<std::string>{"TriggerEnter", "TriggerExit"}
-        : std::vector<std::string>{};
+    const std::vector<std::string> moverHeard =
+        GetParam().endedSideAlive ? std::vector<std::string>{"TriggerEnter", "TriggerExit"}
+                                  : std::vector<std::string>{};
     EXPECT_EQ(heard, moverHeard);
     EXPECT_EQ(zoneLog->changes(),
               (std::vector<std::string>{"TriggerEnter Mover/Player", "TriggerExit Mover/Player"}));

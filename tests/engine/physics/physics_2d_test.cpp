@@ -13,7 +13,7 @@ namespace qb::test {
 namespace {
 
 class Physics2DTest : public ::testing::Test {
-protected:
+  protected:
     GameObject& ball(std::string name, glm::vec2 at, RigidbodyType2D type) {
         GameObject& o = engine.createObject(std::move(name));
         o.transform().setPosition({at.x, at.y, 2.f});

@@ -18,7 +18,7 @@ namespace qb::test {
 
 // Records "<Hook> <other object's name>/<other's tag>" for each hook it receives.
 class ContactLog : public Behaviour<ContactLog> {
-public:
+  public:
     std::vector<std::string> events;
     // Runs after each hook is recorded: lets a test act from inside a callback.
     std::function<void(std::string_view hook, Collider& other)> reaction;
@@ -42,7 +42,7 @@ public:
         return found;
     }
 
-private:
+  private:
     void record(std::string_view hook, Collider& other) {
         events.push_back(std::string(hook) + " " + other.name() + "/" + other.tag());
         if (reaction) reaction(hook, other);
@@ -50,7 +50,7 @@ private:
 };
 
 class PhysicsScene : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kStep = 0.02f;
 
     // A static box; `size` is the full edge lengths.

@@ -8,7 +8,7 @@ namespace qb::test {
 namespace {
 
 class RaycastTest : public PhysicsScene {
-protected:
+  protected:
     // Above the origin: a trigger at height 3 and a solid shelf at height 6 (1 thick each).
     void SetUp() override {
         box("Mist", {0.f, 3.f, 0.f}, {2.f, 1.f, 2.f}, true);

@@ -11,7 +11,7 @@ namespace {
 // The roll is scripted, so the body's own velocities (gravity, the push of the table at the
 // edge) are cleared each frame; kept, they would add to the turn and the cube would land short.
 class EdgeRoller : public Behaviour<EdgeRoller> {
-public:
+  public:
     int framesLeft = 15;
     void update() override {
         if (framesLeft == 0) return;
@@ -23,7 +23,7 @@ public:
         --framesLeft;
     }
 
-private:
+  private:
     glm::vec3 pivot{0.f};
 };
 

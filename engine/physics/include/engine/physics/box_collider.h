@@ -6,10 +6,10 @@
 namespace qb {
 
 class BoxCollider : public Behaviour<BoxCollider, Collider> {
-public:
+  public:
     glm::vec3 size{1.f};  // full edge lengths in local units
 
-private:
+  private:
     ColliderShape shapeFor(const glm::vec3& scale) const override;
     void fitTo(const Bounds& local) override;
 };

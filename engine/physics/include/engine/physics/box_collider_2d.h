@@ -6,10 +6,10 @@
 namespace qb {
 
 class BoxCollider2D : public Behaviour<BoxCollider2D, Collider2D> {
-public:
+  public:
     glm::vec2 size{1.f};  // full width and height
 
-private:
+  private:
     ColliderShape2D shapeFor(const glm::vec2& scale) const override;
 };
 

@@ -7,13 +7,13 @@
 namespace qb {
 
 class CapsuleCollider : public Behaviour<CapsuleCollider, Collider> {
-public:
+  public:
     enum class Direction { X, Y, Z };
     float radius = 0.5f;  // local units
     float height = 2.f;   // local units, along `direction`
     Direction direction = Direction::Y;
 
-private:
+  private:
     ColliderShape shapeFor(const glm::vec3& scale) const override;
     void fitTo(const Bounds& local) override;  // length along `direction`, radius across it
 };

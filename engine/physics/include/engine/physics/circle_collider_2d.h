@@ -6,10 +6,10 @@
 namespace qb {
 
 class CircleCollider2D : public Behaviour<CircleCollider2D, Collider2D> {
-public:
+  public:
     float radius = 0.5f;
 
-private:
+  private:
     ColliderShape2D shapeFor(const glm::vec2& scale) const override;
 };
 

@@ -40,7 +40,7 @@ struct ColliderShape {
 };
 
 class Collider : public Component {
-public:
+  public:
     glm::vec3 center{0.f};   // local offset of the shape from the object's origin
     bool isTrigger = false;  // a trigger reports overlaps and never blocks
 
@@ -59,10 +59,10 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     friend class physics::BulletScene;
     friend class physics::ColliderBody;
-    // The shape with the object's scale applied.
+    // The shape with the object's scale applied (whatever its signs).
     virtual ColliderShape shapeFor(const glm::vec3& scale) const = 0;
     virtual void fitTo(const Bounds& local) = 0;  // sizes only; the centre is set by fitToMesh
 

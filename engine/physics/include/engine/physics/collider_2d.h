@@ -28,7 +28,7 @@ struct ColliderShape2D {
 };
 
 class Collider2D : public Component {
-public:
+  public:
     glm::vec2 offset{0.f};
     bool isTrigger = false;  // overlaps without blocking
 
@@ -40,7 +40,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     friend class physics::Body2D;
     friend class physics::Box2DScene;
     // The shape with the object's scale (x and y) applied.

@@ -10,10 +10,10 @@
 namespace qb {
 
 class EdgeCollider2D : public Behaviour<EdgeCollider2D, Collider2D> {
-public:
+  public:
     std::vector<glm::vec2> points{{-0.5f, 0.f}, {0.5f, 0.f}};
 
-private:
+  private:
     ColliderShape2D shapeFor(const glm::vec2& scale) const override;
 };
 

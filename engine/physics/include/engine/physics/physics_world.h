@@ -12,7 +12,8 @@
 // Contacts. A pair is reported when at least one side has a Rigidbody (kinematic included);
 // two kinematic bodies, or a kinematic body and a static collider, report only a trigger pair.
 // A trigger pair exists while the shapes really overlap: enter once, stay every following
-// step, exit once. A collision pair (both solid) exists while they touch: enter and exit.
+// step, exit once. A collision pair (both solid) exists while they touch, Bullet counting a gap
+// of under about 2 cm as touching: enter and exit.
 // Bodies moved by the simulation find a new contact one step after they reach it.
 // A collider that is disabled, or whose object is deactivated or destroyed, ends its pairs at
 // once: the other side gets the exit, and nothing more is ever called on a dead object. Hooks
@@ -38,15 +39,15 @@ class BulletScene;
 
 struct RaycastHit {
     glm::vec3 point{0.f};
-    glm::vec3 normal{0.f};  // of the surface hit, towards the ray's origin
-    float distance = 0.f;   // from the origin to the point
+    glm::vec3 normal{0.f};         // of the surface hit, towards the ray's origin
+    float distance = 0.f;          // from the origin to the point
     Collider* collider = nullptr;  // valid for this frame
 };
 
 enum class QueryTriggers { Hit, Ignore };
 
 class PhysicsWorld : public EngineSystem {
-public:
+  public:
     static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
     static glm::vec3 defaultGravity() { return {0.f, -9.81f, 0.f}; }
 
@@ -67,7 +68,7 @@ public:
     void fixedStep(Engine& engine, float stepSeconds) override;
     void sceneUnloading(Engine& engine, Scene& scene) override;
 
-private:
+  private:
     friend class Collider;
     friend class Rigidbody;
     std::unique_ptr<physics::BulletScene> scene_;

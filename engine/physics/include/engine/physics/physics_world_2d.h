@@ -26,7 +26,7 @@ class Box2DScene;
 }
 
 class PhysicsWorld2D : public EngineSystem {
-public:
+  public:
     static glm::vec2 defaultGravity() { return {0.f, -9.81f}; }
 
     PhysicsWorld2D();
@@ -40,7 +40,7 @@ public:
     void fixedStep(Engine& engine, float stepSeconds) override;
     void sceneUnloading(Engine& engine, Scene& scene) override;
 
-private:
+  private:
     friend class Collider2D;
     friend class Rigidbody2D;
     std::unique_ptr<physics::Box2DScene> scene_;

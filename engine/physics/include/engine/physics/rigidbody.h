@@ -8,6 +8,8 @@
 //   its way; forces do nothing.
 // - Field changes take effect at the next physics step. Velocities are world space, metres and
 //   radians per second; they read as zero for a kinematic body that has not moved.
+// - Without an enabled collider on its own object there is no body: nothing moves the object,
+//   and velocities and pushes wait for a collider.
 
 #include <glm/glm.hpp>
 
@@ -50,7 +52,7 @@ glm::vec3 linearFreedom(RigidbodyConstraints constraints);
 glm::vec3 angularFreedom(RigidbodyConstraints constraints);
 
 class Rigidbody : public Behaviour<Rigidbody> {
-public:
+  public:
     static constexpr float kMinimumMass = 1e-7f;
     float mass = 1.f;  // kilograms; less than kMinimumMass counts as kMinimumMass
     bool isKinematic = false;
@@ -72,7 +74,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     friend class physics::ColliderBody;
     physics::ColliderBody* body_ = nullptr;  // the simulated collider, while there is one
     // Kept while there is no body, and handed to a new one.

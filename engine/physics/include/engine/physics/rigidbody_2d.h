@@ -19,7 +19,7 @@ class Box2DScene;
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 
 class Rigidbody2D : public Behaviour<Rigidbody2D> {
-public:
+  public:
     RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
     float gravityScale = 1.f;
     static constexpr float kMinimumMass = 1e-7f;
@@ -39,7 +39,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     friend class physics::Body2D;
     friend class physics::Box2DScene;
     physics::Body2D* body_ = nullptr;  // while in the world

@@ -6,10 +6,10 @@
 namespace qb {
 
 class SphereCollider : public Behaviour<SphereCollider, Collider> {
-public:
+  public:
     float radius = 0.5f;  // local units
 
-private:
+  private:
     ColliderShape shapeFor(const glm::vec3& scale) const override;
     void fitTo(const Bounds& local) override;  // the sphere that holds the box's largest extent
 };
