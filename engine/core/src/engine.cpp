@@ -46,7 +46,7 @@ Engine& engine() {
 // ---- the frame
 
 template <class Hook>
-void Engine::walkComponents(Hook hook) {
+void Engine::walkComponents(std::uint8_t onlyWith, Hook hook) {
     for (Scene* scene : {persistent_.get(), activeScene_.get()}) {
         auto& objects = scene->objects_;
         // Index loops: hooks may create objects and components, which join at the end.
@@ -55,7 +55,9 @@ void Engine::walkComponents(Hook hook) {
             if (!object->activeInHierarchy_ || object->destroyPending_) continue;
             for (std::size_t j = 0; j < object->components_.size(); ++j) {
                 Component* c = object->components_[j].get();
-                if (c->started_ && c->enabledCalled_ && !c->destroyPending_) hook(*c);
+                if ((!onlyWith || (c->frameHooks_ & onlyWith)) && c->started_ &&
+                    c->enabledCalled_ && !c->destroyPending_)
+                    hook(*c);
                 if (!object->activeInHierarchy_) break;  // a hook deactivated its own object
             }
         }
@@ -72,10 +74,10 @@ void Engine::frame(float realSeconds) {
     for (auto& s : systems_) s->beforeFrame(*this);
     runPendingStarts();
     runFixedSteps();
-    walkComponents([](Component& c) { c.update(); });
+    walkComponents(kUpdateHook, [](Component& c) { c.update(); });
     routines_.resumeFrame(time_);
     for (auto& s : systems_) s->afterRoutines(*this);
-    walkComponents([](Component& c) { c.lateUpdate(); });
+    walkComponents(kLateUpdateHook, [](Component& c) { c.lateUpdate(); });
     for (auto& s : systems_) s->afterLateUpdate(*this);
     endFrame();
 }
@@ -101,7 +103,7 @@ void Engine::runFixedSteps() {
         fixedAccumulator_ -= step;
         time_.inFixedStep = true;
         time_.deltaTime = step;
-        walkComponents([](Component& c) { c.fixedUpdate(); });
+        walkComponents(kFixedUpdateHook, [](Component& c) { c.fixedUpdate(); });
         for (auto& s : systems_) s->fixedStep(*this, step);
         routines_.resumeAfterFixedStep(time_);
         time_.inFixedStep = false;
@@ -128,11 +130,11 @@ void Engine::endFrame() {
 
 void Engine::applicationPause(bool paused) {
     for (auto& s : systems_) s->applicationPause(*this, paused);
-    walkComponents([paused](Component& c) { c.onApplicationPause(paused); });
+    walkComponents(0, [paused](Component& c) { c.onApplicationPause(paused); });
 }
 
 void Engine::applicationQuit() {
-    walkComponents([](Component& c) { c.onApplicationQuit(); });
+    walkComponents(0, [](Component& c) { c.onApplicationQuit(); });
     for (auto& s : systems_) s->applicationQuit(*this);
 }
 

@@ -14,10 +14,12 @@
 // Scene changes destroy the old scene's objects (onDisable, onDestroy) before the new scene
 // is built. Routines of a component stop when its object is deactivated or destroyed.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/handle.h"
 #include "engine/core/ref.h"
@@ -30,11 +32,20 @@ class Transform;
 class Engine;
 class Collider;  // defined by the physics module
 
+// Which per-frame hooks a component overrides; the frame walks skip the others.
+enum FrameHook : std::uint8_t {
+    kUpdateHook = 1,
+    kFixedUpdateHook = 2,
+    kLateUpdateHook = 4,
+    kAllFrameHooks = 7,
+};
+
 class Component : public Object {
   public:
     Component() = default;
     // A copy (template copy) keeps the field values but none of the identity or lifecycle.
-    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    Component(const Component& other)
+        : Object(other), enabled_(other.enabled_), frameHooks_(other.frameHooks_) {}
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
@@ -81,6 +92,9 @@ class Component : public Object {
 
     virtual std::unique_ptr<Component> clone() const = 0;
 
+  protected:
+    std::uint8_t frameHooks_ = kAllFrameHooks;
+
   private:
     friend class GameObject;
     friend class Engine;
@@ -92,13 +106,27 @@ class Component : public Object {
     bool destroyPending_ = false;
 };
 
-// Base for concrete components: gives them clone() from their copy constructor.
+// Base for concrete components: gives them clone() from their copy constructor, and tells
+// the engine which frame hooks Derived overrides, so that components without an update
+// (colliders, renderers, most of the interface) cost nothing in the frame walks.
 //     class Star : public qb::Behaviour<Star> { ... };
 template <class Derived, class Base = Component>
 class Behaviour : public Base {
   public:
+    Behaviour() { this->frameHooks_ = overriddenFrameHooks(); }
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+
+  private:
+    // A hook Derived does not declare (nor any base between) still has Component's type.
+    static constexpr std::uint8_t overriddenFrameHooks() {
+        using Hook = void (Component::*)();
+        std::uint8_t hooks = 0;
+        if (!std::is_same_v<decltype(&Derived::update), Hook>) hooks |= kUpdateHook;
+        if (!std::is_same_v<decltype(&Derived::fixedUpdate), Hook>) hooks |= kFixedUpdateHook;
+        if (!std::is_same_v<decltype(&Derived::lateUpdate), Hook>) hooks |= kLateUpdateHook;
+        return hooks;
     }
 };
 

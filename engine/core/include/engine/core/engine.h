@@ -123,8 +123,10 @@ class Engine {
     friend class GameObject;
     friend class Component;
     void forEachActiveObject(const std::function<bool(GameObject&)>& visit) const;
+    // Calls hook on every started, enabled component of an active object; with onlyWith set,
+    // only on those that override that frame hook.
     template <class Hook>
-    void walkComponents(Hook hook);
+    void walkComponents(std::uint8_t onlyWith, Hook hook);
     void runPendingStarts();
     void runFixedSteps();
     void endFrame();
