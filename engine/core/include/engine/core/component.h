@@ -45,7 +45,7 @@ class Component : public Object {
     Component() = default;
     // A copy (template copy) keeps the field values but none of the identity or lifecycle.
     Component(const Component& other)
-        : Object(other), enabled_(other.enabled_), frameHooks_(other.frameHooks_) {}
+        : Object(other), frameHooks_(other.frameHooks_), enabled_(other.enabled_) {}
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
