@@ -1,0 +1,101 @@
+#pragma once
+// Platform: the window, its GL context, the event pump and the renderer, for one engine.
+//
+// The app's loop:
+//     auto platform = Platform::open(options, error);   // null + one line in `error`: go headless
+//     platform->setSpriteAtlas(atlas);
+//     float dt = 0;
+//     while (platform->pumpEvents(engine, input)) {
+//         engine.frame(dt);
+//         platform->render(engine);
+//         if (screenshotDue) { platform->saveScreenshot(file); break; }   // --screenshot
+//         platform->present();
+//         dt = platform->waitForNextFrame(engine.time().targetFrameRate);
+//     }
+//     engine.applicationQuit();   // then flush the preference store
+//
+// With a window, the audio system goes on the sound device
+// (openAudioBackend(AudioOutput::SoundDevice)); it pauses itself on applicationPause, which
+// pumpEvents calls. pumpEvents also gives the UiSystem, when the engine has one, the size of
+// the drawable in pixels.
+//
+// The renderer reads the engine model (meshes, camera, UI, particles, skeletons) and never
+// changes it. Everything SDL and GL stays inside the platform's sources.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/platform/window_options.h"
+
+namespace qb {
+class Engine;
+class Input;
+struct SpriteAtlas;
+}  // namespace qb
+
+namespace qb::platform {
+
+// A copy of a drawn frame: RGBA rows from the top, as picture files store them.
+struct FrameImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    // The pixel at screen coordinates (origin bottom-left), 0 to 255; black outside.
+    glm::u8vec4 pixel(int x, int y) const;
+};
+
+class Platform {
+  public:
+    // Opens the window and its GL context (GL 3.3 core, else GLES 3.0; the other way round
+    // with options.gles). Returns null with one clear line in `error` when there is no
+    // display or no usable GL.
+    static std::unique_ptr<Platform> open(const WindowOptions& options, std::string& error);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    // Feeds pointer, touch and key events to `input` and going to the background or coming
+    // back to Engine::applicationPause. False once the window was closed or the engine was
+    // asked to quit. While in the background it waits for events instead of spinning.
+    bool pumpEvents(Engine& engine, Input& input);
+
+    // The pictures that interface images name by their sprite; uploaded once here. Images
+    // whose sprite is not in it are plain rectangles of their colour.
+    void setSpriteAtlas(std::shared_ptr<const SpriteAtlas> atlas);
+
+    // Draws the engine's current state into the back buffer: sky, meshes and their shadows,
+    // the world's particles and skeletons, then the UI canvas with the particles and
+    // skeletons that belong to it.
+    void render(Engine& engine);
+    // Shows the back buffer.
+    void present();
+    // Sleeps what is left of 1/targetFrameRate when vsync has not already waited (no cap for
+    // 0 or less); returns the real seconds since the previous call (the next frame's time).
+    float waitForNextFrame(int targetFrameRate);
+    // Blocks until the GPU has finished what was drawn (for timing; swaps may not wait).
+    void finishDrawing();
+
+    // The back buffer (call after render, before present), opaque.
+    FrameImage readFrame() const;
+    // Writes the back buffer as PNG. False, with one logged line, when the file cannot be
+    // written; a file already there is then left as it was.
+    bool saveScreenshot(const std::string& path);
+
+    glm::ivec2 drawableSize() const;  // pixels
+    glm::ivec2 windowSize() const;    // screen points
+    bool inBackground() const;
+    // "OpenGL 4.5 (Core Profile) Mesa ... / llvmpipe", for the start-up log line.
+    const std::string& graphicsDescription() const;
+
+  private:
+    struct Impl;
+    explicit Platform(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace qb::platform

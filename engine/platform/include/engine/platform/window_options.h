@@ -1,0 +1,28 @@
+#pragma once
+// How the app wants its window. The app parses `--window WxH` and `--fullscreen` into this.
+
+#include <string>
+
+namespace qb::platform {
+
+struct WindowOptions {
+    std::string title = "Quibbo";
+    int width = 540;  // window size in screen points; a high-DPI drawable has more pixels
+    int height = 1110;
+    bool fullscreen = false;  // borderless, at the desktop's resolution
+    bool resizable = true;
+    // Renders without a display through SDL's offscreen driver (EGL): tests, benchmarks,
+    // screenshots on a server. SDL_VIDEODRIVER=offscreen in the environment does the same.
+    bool offscreen = false;
+    // Smooths mesh edges where the driver has it; off by default because a software GL pays
+    // for it in start-up time and memory.
+    int multisamples = 0;
+    bool vsync = true;
+    // Asks for GLES 3.0 before GL 3.3 core (what phones have); either works everywhere the
+    // shaders run, so this is for devices and for checking that both draw alike.
+    bool gles = false;
+    // The interface's font; when it cannot be read, texts use a built-in bitmap font.
+    std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+};
+
+}  // namespace qb::platform

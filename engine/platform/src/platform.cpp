@@ -1,0 +1,270 @@
+// The window and its lifecycle. Sections: opening, events, frames, screenshots.
+#include "engine/platform/platform.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <epoxy/gl.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
+#include "event_pump.h"
+#include "frame_pacer.h"
+#include "png_writer.h"
+#include "renderer.h"
+
+namespace qb::platform {
+
+struct Platform::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool ttf = false;
+    std::unique_ptr<Renderer> renderer;
+    EventPump pump;
+    FramePacer pacer{false};
+    std::string description;
+    bool drewFrame = false;
+    bool offscreen = false;
+
+    ~Impl() {
+        renderer.reset();  // GL objects go while their context is still current
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        if (ttf) TTF_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    glm::ivec2 drawableSize() const {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        return {std::max(w, 1), std::max(h, 1)};
+    }
+    glm::ivec2 windowSize() const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        return {std::max(w, 1), std::max(h, 1)};
+    }
+};
+
+// ---- opening
+
+namespace {
+
+struct ContextKind {
+    bool gles;
+    int samples;
+};
+
+bool askedFor(const char* driver, bool offscreen) {
+    if (offscreen && std::strcmp(driver, "offscreen") == 0) return true;
+    const char* wanted = std::getenv("SDL_VIDEODRIVER");
+    return wanted && std::strcmp(wanted, driver) == 0;
+}
+
+void setContextAttributes(const ContextKind& kind) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        kind.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kind.gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, kind.samples > 1 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, kind.samples > 1 ? kind.samples : 0);
+}
+
+// Tries GL 3.3 core and GLES 3.0 (in the order asked for), each with and then without
+// multisampling; the window is made anew for each try because its pixel format is fixed
+// when it is created.
+bool createWindowAndContext(const WindowOptions& options, SDL_Window*& window,
+                            SDL_GLContext& context, bool& gles, std::string& error) {
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    std::vector<ContextKind> kinds;
+    for (bool es : {options.gles, !options.gles}) {
+        if (options.multisamples > 1) kinds.push_back({es, options.multisamples});
+        kinds.push_back({es, 0});
+    }
+    for (const ContextKind& kind : kinds) {
+        setContextAttributes(kind);
+        window =
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(options.width, 1), std::max(options.height, 1), flags);
+        if (!window) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            continue;
+        }
+        context = SDL_GL_CreateContext(window);
+        if (context) {
+            gles = kind.gles;
+            return true;
+        }
+        error = std::string("no OpenGL 3.3 or GLES 3.0 context: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        window = nullptr;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> Platform::open(const WindowOptions& options, std::string& error) {
+    // The mouse is translated to a touch here, and touches are read as touches: neither may
+    // echo as the other, or every tap would arrive twice.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (options.offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display: ") + SDL_GetError();
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    // Without a display SDL quietly picks a driver that shows nothing; that is only wanted
+    // when asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || ((std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+                    !askedFor(driver, options.offscreen))) {
+        error = "no display (set SDL_VIDEODRIVER=offscreen to render without one)";
+        return nullptr;
+    }
+    bool gles = false;
+    if (!createWindowAndContext(options, impl->window, impl->context, gles, error)) return nullptr;
+    SDL_GL_MakeCurrent(impl->window, impl->context);
+    // Adaptive vsync where the driver has it, plain vsync else; some refuse both (and some
+    // refuse to turn it off, which is harmless).
+    const bool vsync = options.vsync
+                           ? SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0
+                           : (SDL_GL_SetSwapInterval(0), false);
+    impl->offscreen = std::strcmp(driver, "offscreen") == 0;
+    impl->pacer = FramePacer(vsync && !impl->offscreen);
+
+    impl->ttf = TTF_Init() == 0;  // when it fails, the font reports it and texts fall back
+    impl->renderer = Renderer::create(gles, options.fontPath, error);
+    if (!impl->renderer) {
+        error = "the renderer does not build on this GL: " + error;
+        return nullptr;
+    }
+    impl->description = std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))) +
+                        " / " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (" +
+                        driver + ")";
+    return std::unique_ptr<Platform>(new Platform(std::move(impl)));
+}
+
+Platform::Platform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Platform::~Platform() = default;
+
+// ---- events
+
+bool Platform::pumpEvents(Engine& engine, Input& input) {
+    Impl& impl = *impl_;
+    const glm::vec2 window = impl.windowSize();
+    const glm::vec2 drawable = impl.drawableSize();
+    impl.pump.setMapping({window, drawable}, input);
+    // The interface lays itself out for the pixels it is drawn on.
+    if (auto* ui = engine.findSystem<UiSystem>(); ui && ui->screenSize() != drawable)
+        ui->setScreenSize(drawable);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) impl.pump.handle(event, input);
+    impl.pump.settle(engine, input);
+    // In the background the game sleeps until it is back, showing its last picture.
+    while (impl.pump.inBackground() && !impl.pump.quitRequested()) {
+        if (SDL_WaitEventTimeout(&event, 250)) {
+            impl.pump.handle(event, input);
+            while (SDL_PollEvent(&event)) impl.pump.handle(event, input);
+        }
+        if (impl.pump.exposed() && impl.drewFrame) {
+            render(engine);
+            present();
+        }
+        if (impl.pump.settle(engine, input)) impl.pacer.restart();
+    }
+    return !impl.pump.quitRequested() && !engine.quitRequested();
+}
+
+// ---- frames
+
+void Platform::setSpriteAtlas(std::shared_ptr<const SpriteAtlas> atlas) {
+    impl_->renderer->setSpriteAtlas(std::move(atlas));
+}
+
+void Platform::render(Engine& engine) {
+    impl_->renderer->render(engine, impl_->drawableSize());
+    impl_->drewFrame = true;
+}
+
+void Platform::present() {
+    SDL_GL_SwapWindow(impl_->window);
+    // An offscreen swap neither shows nor waits: without this the GL would queue frame
+    // after frame (and their memory) ahead of the one being drawn.
+    if (impl_->offscreen) glFinish();
+}
+
+float Platform::waitForNextFrame(int targetFrameRate) {
+    return impl_->pacer.wait(targetFrameRate);
+}
+
+void Platform::finishDrawing() {
+    glFinish();
+}
+
+glm::ivec2 Platform::drawableSize() const {
+    return impl_->drawableSize();
+}
+glm::ivec2 Platform::windowSize() const {
+    return impl_->windowSize();
+}
+bool Platform::inBackground() const {
+    return impl_->pump.inBackground();
+}
+const std::string& Platform::graphicsDescription() const {
+    return impl_->description;
+}
+
+// ---- screenshots
+
+glm::u8vec4 FrameImage::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return glm::u8vec4(0);
+    const std::size_t at =
+        (static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) +
+         static_cast<std::size_t>(x)) *
+        4;
+    return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
+}
+
+FrameImage Platform::readFrame() const {
+    const glm::ivec2 size = impl_->drawableSize();
+    const auto w = static_cast<std::size_t>(size.x), h = static_cast<std::size_t>(size.y);
+    std::vector<std::uint8_t> pixels(w * h * 4);
+    FrameImage image{size.x, size.y, std::vector<std::uint8_t>(w * h * 4)};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL counts rows from the bottom; a picture from the top. The frame is opaque.
+    for (std::size_t y = 0; y < h; ++y)
+        std::memcpy(&image.rgba[y * w * 4], &pixels[(h - 1 - y) * w * 4], w * 4);
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+bool Platform::saveScreenshot(const std::string& path) {
+    const FrameImage frame = readFrame();
+    std::string error;
+    if (!writePng(path, frame.width, frame.height, frame.rgba, error)) {
+        log::error("Cannot save the screenshot " + path + ": " + error);
+        return false;
+    }
+    log::info("Screenshot saved: " + path);
+    return true;
+}
+
+}  // namespace qb::platform

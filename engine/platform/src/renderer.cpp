@@ -1,0 +1,139 @@
+#include "renderer.h"
+
+#include <epoxy/gl.h>
+
+#include "bitmap_glyphs.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/ui_draw_list.h"
+#include "gpu_mesh_cache.h"
+#include "mesh_pass.h"
+#include "particle_pass.h"
+#include "scene_meshes.h"
+#include "shadow_blobs.h"
+#include "skeleton_pass.h"
+#include "sky_pass.h"
+#include "soft_quads.h"
+#include "truetype_glyphs.h"
+#include "ui_pass.h"
+
+namespace qb::platform {
+
+namespace {
+
+FrameView viewOf(const Camera* camera, glm::ivec2 size) {
+    FrameView view;
+    view.size = size;
+    if (!camera) return view;
+    const float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
+    view.hasCamera = true;
+    view.viewProjection = camera->projectionMatrix(aspect) * camera->viewMatrix();
+    view.eye = camera->transform().position();
+    view.right = camera->transform().right();
+    view.up = camera->transform().up();
+    view.skyBottom = camera->clearColour;
+    view.skyTop = camera->skyTopColour;
+    return view;
+}
+
+void addShadows(SoftQuads& quads, const std::vector<MeshItem>& items) {
+    constexpr glm::vec4 kShadowColour{0.30f, 0.20f, 0.16f, 1.f};  // warm, never black
+    for (const ShadowBlob& blob : findShadowBlobs(items)) {
+        glm::vec4 colour = kShadowColour;
+        colour.a = blob.strength;
+        // A darker middle where the object touches down, fading softly outwards.
+        quads.add(blob.centre + glm::vec3(0.f, 0.004f, 0.f), {blob.radius, 0.f, 0.f},
+                  {0.f, 0.f, blob.radius}, colour, {false, 0.3f});
+    }
+}
+
+// A halo behind everything that glows, so stars read as lit from inside.
+void addGlows(SoftQuads& quads, const std::vector<MeshItem>& items, const FrameView& view) {
+    for (const MeshItem& item : items) {
+        const Material& material = item.renderer->material;
+        if (material.emission < 0.05f) continue;
+        const float radius = 0.75f * glm::length(item.world.size());
+        glm::vec4 colour = material.colour;
+        colour.a = 0.45f * std::min(material.emission, 1.f);
+        quads.add(item.world.center(), view.right * radius, view.up * radius, colour, {true, 0.f});
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::unique_ptr<GlyphSource> openFont(const std::string& path) {
+    std::string error;
+    if (auto font = TrueTypeGlyphs::open(path, error)) return font;
+    log::error("Font unavailable (" + error + "); texts use the built-in bitmap font");
+    return std::make_unique<BitmapGlyphs>();
+}
+
+}  // namespace
+
+struct Renderer::Passes {
+    std::unique_ptr<SkyPass> sky;
+    std::unique_ptr<MeshPass> meshes;
+    std::unique_ptr<SoftQuads> softQuads;
+    std::unique_ptr<SpriteBatch> sprites;
+    std::unique_ptr<GlyphAtlas> glyphs;
+    ShapeTexture shapes;
+    std::unique_ptr<UiPass> ui;
+    GpuMeshCache meshCache;
+};
+
+std::unique_ptr<Renderer> Renderer::create(bool gles, const std::string& fontPath,
+                                           std::string& error) {
+    auto p = std::make_unique<Passes>();
+    p->sky = SkyPass::create(gles, error);
+    if (p->sky) p->meshes = MeshPass::create(gles, error);
+    if (p->meshes) p->softQuads = SoftQuads::create(gles, error);
+    if (p->softQuads) p->sprites = SpriteBatch::create(gles, error);
+    if (!p->sprites) return nullptr;
+    p->glyphs = std::make_unique<GlyphAtlas>(openFont(fontPath));
+    p->shapes = makeShapeTexture();
+    p->ui = std::make_unique<UiPass>(*p->sprites, *p->glyphs, p->shapes);
+    return std::unique_ptr<Renderer>(new Renderer(std::move(p)));
+}
+
+void Renderer::setSpriteAtlas(std::shared_ptr<const SpriteAtlas> atlas) {
+    passes_->ui->setSpriteAtlas(std::move(atlas));
+}
+
+Renderer::Renderer(std::unique_ptr<Passes> passes) : passes_(std::move(passes)) {}
+Renderer::~Renderer() = default;
+
+void Renderer::render(Engine& engine, glm::ivec2 drawableSize) {
+    Passes& p = *passes_;
+    glViewport(0, 0, drawableSize.x, drawableSize.y);
+    glClearDepthf(1.f);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    const FrameView view = viewOf(Camera::main(), drawableSize);
+    if (!view.hasCamera) {
+        p.sky->draw(view);
+    } else {
+        const std::vector<MeshItem> items = collectMeshes(engine, p.meshCache, view.eye);
+        p.meshes->draw(items, view, false);
+        p.sky->draw(view);  // after the meshes: only the pixels they left are shaded
+        // Shadows lie on their surfaces; the offset keeps them from fighting over depth.
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.f, -2.f);
+        addShadows(*p.softQuads, items);
+        addGlows(*p.softQuads, items, view);
+        p.softQuads->draw(view.viewProjection);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        p.meshes->draw(items, view, true);
+    }
+    for (bool inInterface : {false, true}) {
+        if (inInterface) p.ui->draw(buildUiDrawList(engine), drawableSize);
+        drawParticles(engine, view, *p.softQuads, inInterface);
+        drawSkeletons(engine, view, *p.sprites, p.shapes, inInterface);
+    }
+    p.meshCache.sweep();
+}
+
+}  // namespace qb::platform

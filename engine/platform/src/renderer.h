@@ -1,0 +1,40 @@
+#pragma once
+// Renderer: one frame of the engine model, pass by pass. Reads the model, never changes it.
+//
+// Order: sky; opaque meshes; blob shadows; glows of emissive meshes; see-through meshes;
+// particles and skeletons of the world; the UI canvas; particles and skeletons of the UI.
+// World effects stay under the interface so a panel covers them; effects that belong to the
+// interface (a burst on a HUD star) are drawn over it.
+
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+namespace qb {
+class Engine;
+struct SpriteAtlas;
+}  // namespace qb
+
+namespace qb::platform {
+
+class Renderer {
+  public:
+    // Null with the reason in `error` when a shader does not build on this GL. A font that
+    // cannot be read is one logged error; texts then use the built-in bitmap font.
+    static std::unique_ptr<Renderer> create(bool gles, const std::string& fontPath,
+                                            std::string& error);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void setSpriteAtlas(std::shared_ptr<const SpriteAtlas> atlas);
+    void render(Engine& engine, glm::ivec2 drawableSize);
+
+  private:
+    struct Passes;
+    explicit Renderer(std::unique_ptr<Passes> passes);
+    std::unique_ptr<Passes> passes_;
+};
+
+}  // namespace qb::platform

@@ -1,0 +1,115 @@
+#include "sprite_batch.h"
+
+#include <cstddef>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "quad_indices.h"
+#include "texture.h"
+
+namespace qb::platform {
+
+namespace {
+
+constexpr const char* kVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+    vUv = aUv;
+    vColour = aColour;
+    gl_Position = uProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kFragment = R"(
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uTexture;
+out vec4 fragColour;
+void main() {
+    fragColour = texture(uTexture, vUv) * vColour;
+}
+)";
+
+}  // namespace
+
+glm::mat4 pixelProjection(glm::ivec2 size) {
+    return glm::ortho(0.f, static_cast<float>(size.x), 0.f, static_cast<float>(size.y), -1.f, 1.f);
+}
+
+std::unique_ptr<SpriteBatch> SpriteBatch::create(bool gles, std::string& error) {
+    auto program = ShaderProgram::build("sprites", kVertex, kFragment, gles, error);
+    if (!program) return nullptr;
+    return std::make_unique<SpriteBatch>(std::move(*program));
+}
+
+SpriteBatch::SpriteBatch(ShaderProgram program)
+    : program_(std::move(program)),
+      projection_(program_.uniform("uProjection")),
+      sampler_(program_.uniform("uTexture")) {
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    const auto attribute = [](GLuint location, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 3, offsetof(SpriteVertex, position));
+    attribute(1, 2, offsetof(SpriteVertex, uv));
+    attribute(2, 4, offsetof(SpriteVertex, colour));
+    glBindVertexArray(0);
+}
+
+SpriteBatch::~SpriteBatch() {
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void SpriteBatch::begin(const glm::mat4& projection) {
+    flush();
+    program_.use();
+    glUniformMatrix4fv(projection_, 1, GL_FALSE, glm::value_ptr(projection));
+    glUniform1i(sampler_, 0);
+}
+
+void SpriteBatch::add(const Texture& texture, const std::array<glm::vec3, 4>& corners,
+                      const std::array<glm::vec2, 4>& uvs, const glm::vec4& colour) {
+    if (texture_ != &texture) {
+        flush();
+        texture_ = &texture;
+    }
+    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], colour});
+}
+
+void SpriteBatch::flush() {
+    if (vertices_.empty() || !texture_) {
+        vertices_.clear();
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    program_.use();
+    texture_->bind(0);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(SpriteVertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    const std::size_t quads = vertices_.size() / 4;
+    ensureQuadIndices(indexBuffer_, indexCapacity_, quads);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    vertices_.clear();
+}
+
+}  // namespace qb::platform

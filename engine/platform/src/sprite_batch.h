@@ -1,0 +1,57 @@
+#pragma once
+// SpriteBatch: textured quads in draw order with premultiplied alpha, as the sprite atlas
+// is stored. The batch draws whenever the texture changes or on flush, so what is added later
+// always lands on top. Positions are 3D so world skeletons go through the same batch.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "shader_program.h"
+
+namespace qb::platform {
+
+class Texture;
+
+struct SpriteVertex {
+    glm::vec3 position;
+    glm::vec2 uv;
+    glm::vec4 colour;  // premultiplied
+};
+
+class SpriteBatch {
+  public:
+    static std::unique_ptr<SpriteBatch> create(bool gles, std::string& error);
+    explicit SpriteBatch(ShaderProgram program);
+    SpriteBatch(const SpriteBatch&) = delete;
+    SpriteBatch& operator=(const SpriteBatch&) = delete;
+    ~SpriteBatch();
+
+    // Starts a run of drawing with this projection (pixels or the camera's view).
+    void begin(const glm::mat4& projection);
+    // Corners in order around the quad; uv per corner; colour premultiplied.
+    void add(const Texture& texture, const std::array<glm::vec3, 4>& corners,
+             const std::array<glm::vec2, 4>& uvs, const glm::vec4& colour);
+    void flush();
+
+  private:
+    ShaderProgram program_;
+    GLint projection_, sampler_;
+    GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    std::size_t indexCapacity_ = 0;
+    const Texture* texture_ = nullptr;
+    std::vector<SpriteVertex> vertices_;
+};
+
+// A pixel-space projection: (0, 0) at the bottom-left, `size` at the top-right.
+glm::mat4 pixelProjection(glm::ivec2 size);
+
+// Straight colour to the premultiplied form the batch draws with.
+inline glm::vec4 premultiplied(const glm::vec4& c) {
+    return {glm::vec3(c) * c.a, c.a};
+}
+
+}  // namespace qb::platform
