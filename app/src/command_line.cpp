@@ -50,7 +50,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--fullscreen") {
-            o.fullscreen = true;
+            o.fullscreen = o.windowRequested = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--data-dir") {
@@ -100,6 +100,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 result.error = "--window takes WIDTHxHEIGHT, not '" + v + "'";
                 break;
             }
+            o.windowRequested = true;
         } else {
             result.error = "unknown argument '" + arg + "'";
             break;

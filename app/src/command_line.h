@@ -22,6 +22,7 @@ struct Options {
     int windowWidth = 540;
     int windowHeight = 1110;
     bool fullscreen = false;
+    bool windowRequested = false;  // --window or --fullscreen given: scripts then play in it
     std::optional<std::string> screenshot;
     double screenshotAt = 1.0;
     std::optional<int> level;          // start in this level, through the level loading

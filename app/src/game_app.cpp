@@ -1,9 +1,8 @@
 #include "game_app.h"
 
-#include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <thread>
 
 #include "command_line.h"
 #include "data_dir.h"
@@ -11,6 +10,8 @@
 #include "engine/core/log.h"
 #include "engine_setup.h"
 #include "first_scene.h"
+#include "frame_loops.h"
+#include "game/art/icons.h"
 #include "game/scenes/scenes.h"
 #include "script.h"
 #include "settings.h"
@@ -19,62 +20,15 @@
 namespace qb::app {
 
 namespace {
-using Clock = std::chrono::steady_clock;
-constexpr double kScriptFrameSeconds = 1.0 / 60.0;
-
-// Paces a loop that has no vsync to the target frame rate.
-class FramePacer {
-  public:
-    explicit FramePacer(int targetFrameRate)
-        : period_(std::chrono::duration<double>(1.0 / std::max(1, targetFrameRate))) {}
-    void wait() {
-        next_ += std::chrono::duration_cast<Clock::duration>(period_);
-        const auto now = Clock::now();
-        if (next_ > now)
-            std::this_thread::sleep_until(next_);
-        else
-            next_ = now;  // fell behind: do not try to catch up in a burst
-    }
-
-  private:
-    std::chrono::duration<double> period_;
-    Clock::time_point next_ = Clock::now();
-};
-
-int runHeadless(Engine& engine, const Options& options, ScriptRunner* script) {
-    // 0: frames last as long as they really take.
-    const double fixedDt = options.fixedDt.value_or(script ? kScriptFrameSeconds : 0.0);
-    FramePacer pacer(engine.time().targetFrameRate);
-    auto last = Clock::now();
-    int status = 0;
-    for (;;) {
-        if (script) {
-            const ScriptRunner::Status s = script->beforeFrame(engine);
-            if (s == ScriptRunner::Status::Passed) {
-                std::cout << "script passed" << std::endl;
-                break;
-            }
-            if (s == ScriptRunner::Status::Failed) {
-                std::cout << script->failure() << std::endl;
-                status = 1;
-                break;
-            }
-        }
-        float dt;
-        if (fixedDt > 0.0) {
-            dt = static_cast<float>(fixedDt);
-        } else {
-            const auto now = Clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
-        }
-        engine.frame(dt);
-        if (options.quitAfter && engine.time().realtimeSinceStartup + 1e-9 >= *options.quitAfter)
-            break;
-        if (engine.quitRequested()) break;
-        if (fixedDt <= 0.0) pacer.wait();
-    }
-    return status;
+platform::WindowOptions windowOptions(const Options& options) {
+    platform::WindowOptions w;
+    w.width = options.windowWidth;
+    w.height = options.windowHeight;
+    w.fullscreen = options.fullscreen;
+    // Tests and screenshot runs without a display ask SDL for its offscreen driver.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    w.offscreen = driver && std::string(driver) == "offscreen";
+    return w;
 }
 }  // namespace
 
@@ -114,8 +68,25 @@ int run(const std::vector<std::string>& args) {
     Engine engine;
     engine.time().targetFrameRate = settings.targetFrameRate;
     if (options.seed) engine.random().seed(*options.seed);
-    const bool headless = options.headless || script;
-    installSystems(engine, dataDir, !headless);
+    // Scripts play headless unless a window was asked for; a screenshot needs one.
+    std::unique_ptr<platform::Platform> window;
+    if (!options.headless && (!script || options.windowRequested || options.screenshot)) {
+        std::string error;
+        window = platform::Platform::open(windowOptions(options), error);
+        if (!window) {
+            if (options.screenshot) {
+                std::cerr << "quibbo: cannot take a screenshot: " << error << "\n";
+                return 2;
+            }
+            std::cerr << "quibbo: " << error << "; running headless\n";
+        }
+    }
+    installSystems(engine, dataDir, window != nullptr);
+    if (window) {
+        window->setSpriteAtlas(
+            std::shared_ptr<const SpriteAtlas>(&quibbo::iconAtlas(), [](const SpriteAtlas*) {}));
+        log::info("Graphics: " + window->graphicsDescription());
+    }
     if (script) addUiCommands(*script);
     quibbo::registerScenes(engine);
     if (const std::string error = startFirstScene(engine, options.scene, options.level);
@@ -124,7 +95,8 @@ int run(const std::vector<std::string>& args) {
         return 2;
     }
 
-    const int status = runHeadless(engine, options, script.get());
+    const int status = window ? runWindowed(engine, *window, options, script.get())
+                              : runHeadless(engine, options, script.get());
     engine.applicationQuit();
     return status;
 }
