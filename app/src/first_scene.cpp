@@ -1,18 +1,14 @@
 #include "first_scene.h"
 
-#include "game/level/choose_level_handler.h"
 #include "game/scenes/scenes.h"
+#include "game/scenes/start_level.h"
 
 namespace qb::app {
 
 std::string startFirstScene(Engine& engine, const std::optional<std::string>& scene,
                             const std::optional<int>& level) {
     if (level) {
-        // A loader object in the engine's empty starting scene; the level replaces it.
-        GameObject& loader = engine.createObject("Level Loader");
-        auto& handler = loader.addComponent<quibbo::ChooseLevelHandler>();
-        handler.Enabled = true;
-        handler.loadLevel(*level);
+        quibbo::startLevel(engine, *level);  // from the engine's empty starting scene
         return {};
     }
     const std::string name = scene.value_or(quibbo::kFirstScene);

@@ -12,6 +12,7 @@
 #include "first_scene.h"
 #include "frame_loops.h"
 #include "game/art/icons.h"
+#include "game/menus/device.h"
 #include "game/scenes/scenes.h"
 #include "script.h"
 #include "settings.h"
@@ -86,6 +87,8 @@ int run(const std::vector<std::string>& args) {
         window->setSpriteAtlas(
             std::shared_ptr<const SpriteAtlas>(&quibbo::iconAtlas(), [](const SpriteAtlas*) {}));
         log::info("Graphics: " + window->graphicsDescription());
+        // A person is at the screen: links open in their browser.
+        quibbo::Device::install(std::make_unique<quibbo::DesktopDevice>(true));
     }
     if (script) addUiCommands(*script);
     quibbo::registerScenes(engine);

@@ -1,10 +1,13 @@
 #include "game/scenes/scenes.h"
 
+#include "game/scenes/level_scene.h"
+#include "game/scenes/menu_scenes.h"
+
 namespace quibbo {
 
 void registerScenes(qb::Engine& engine) {
-    // The splash scene is still empty: the title card comes with the menus.
-    engine.registerScene(kFirstScene, [](qb::Scene&) {});
+    registerMenuScenes(engine);  // "Splash" (the first scene), "Start", "Tutorial"
+    registerLevelScenes(engine);
 }
 
 }  // namespace quibbo

@@ -1,0 +1,36 @@
+#pragma once
+// SwipeController: reads horizontal swipes on the level-selection screen and turns pages on
+// the ChooseLevelHandler of its own object. Every frame it looks at the first touch: the
+// swipe rule (game/level/swipe.h, SWIPE_THRESHOLD pixels) runs on each moving frame, a
+// finger moving left marks a turn forward and one moving right a turn back, and the page
+// turns when the finger lifts: one page at most per touch, never past pages 0 and 5.
+//
+// With isedLevelName "EndlessRunner" it is in runner mode and never turns pages; steering
+// the runner hero from there comes with the runner.
+
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/component.h"
+
+namespace quibbo {
+
+class SwipeController : public qb::Behaviour<SwipeController> {
+  public:
+    glm::vec2 fingerDown{0.f};  // latest touch position while the finger moves, pixels
+    glm::vec2 fingerUp{0.f};    // where the current swipe started
+    bool detectSwipeOnlyAfterRelease = false;  // set: no swipe is ever recognised
+    float SWIPE_THRESHOLD = 20.f;
+    std::string isedLevelName;
+    bool right = false;  // pending turn forward
+    bool left = false;   // pending turn back
+
+    void update() override;
+
+  private:
+    void act(std::string_view swipe);
+    void turnPage();
+};
+
+}  // namespace quibbo

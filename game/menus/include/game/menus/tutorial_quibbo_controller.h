@@ -1,0 +1,40 @@
+#pragma once
+// TutorialQuibboController: reads the tutorial's swipes (threshold SWIPE_THRESHOLD pixels,
+// game/level/swipe.h), moves the hero on every one of them and records the swipe that the
+// current step asks for: right at step 1, left at 2, up at 3, down at 4. Flags are never
+// cleared. While the hero rolls, touches are not read.
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace quibbo {
+
+class Quibbo;
+class TutorialManager;
+
+class TutorialQuibboController : public qb::Behaviour<TutorialQuibboController> {
+  public:
+    qb::Ref<Quibbo> quibbo;
+    qb::Ref<TutorialManager> tutorialManager;
+    glm::vec2 fingerDown{0.f};
+    glm::vec2 fingerUp{0.f};
+    bool detectSwipeOnlyAfterRelease = false;
+    float SWIPE_THRESHOLD = 20.f;
+    bool moveRight = false;
+    bool moveLeft = false;
+    bool moveForward = false;
+    bool moveBackword = false;
+    glm::vec3 lastMousePos{0.f};
+
+    // Every frame rather than every physics step: a touch's first frame shows its start
+    // point once, and a frame without a physics step would lose it.
+    void update() override;
+
+  private:
+    void act(std::string_view swipe);
+};
+
+}  // namespace quibbo

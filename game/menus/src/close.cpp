@@ -1,0 +1,9 @@
+#include "game/menus/close.h"
+
+namespace quibbo {
+
+void Close::CloseNoInternetPanel() {
+    if (noInternetPanel) noInternetPanel->setActive(false);
+}
+
+}  // namespace quibbo

@@ -1,0 +1,17 @@
+#include "game/menus/splash_screen.h"
+
+#include "engine/core/engine.h"
+#include "game/progress/saved_state.h"
+
+namespace quibbo {
+
+void SplashScreen::start() {
+    startRoutine(loadStartAfterPause());
+}
+
+qb::Routine SplashScreen::loadStartAfterPause() {
+    co_await qb::waitSeconds(kSeconds);
+    engine().loadScene(scenes::kStart);
+}
+
+}  // namespace quibbo

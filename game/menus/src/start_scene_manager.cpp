@@ -1,0 +1,197 @@
+// StartSceneManager: set-up, the per-frame coin caption, settings, menu actions, loading.
+#include "game/menus/start_scene_manager.h"
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/prefs/prefs_system.h"
+#include "game/audio/sounds_manager.h"
+#include "game/audio/volume_keys.h"
+#include "game/level/choose_level_handler.h"
+#include "game/level/game_manager.h"
+#include "game/level/level_numbers.h"
+#include "game/menus/device.h"
+#include "game/menus/menu_keys.h"
+#include "game/progress/saved_state.h"
+
+namespace quibbo {
+
+namespace {
+constexpr float kFirstRunVolume = 0.5f;
+constexpr int kStartingCoins = 50;
+constexpr int kCheatCoins = 70;
+constexpr double kLevelLoadSeconds = 1.0;  // a fixed second, whatever delayTime says
+
+void setSprite(const qb::Ref<qb::Image>& image, const std::string& sprite) {
+    if (image) image->sprite = sprite;
+}
+}  // namespace
+
+// ---- set-up
+
+void StartSceneManager::awake() {
+    instance = this;
+    engine().time().targetFrameRate = 60;
+}
+
+void StartSceneManager::start() {
+    qb::Prefs& store = qb::prefs();
+    if (store.getInt(keys::kFirstTimePlay) != 0) {
+        if (music) music->setValueWithoutNotify(store.getFloat(keys::kMusicLevel));
+        if (sound) sound->setValueWithoutNotify(store.getFloat(keys::kVolumeLevel));
+        updateVolume(music.get());
+        updateVolume(sound.get());
+    } else {
+        writeFirstRunDefaults();
+    }
+    if (coinsText) coinsText->text = std::to_string(store.getInt(keys::kCoins));
+    if (!store.hasKey(keys::kCoins)) store.setInt(keys::kCoins, kStartingCoins);
+    if (!store.hasKey(keys::kVibrationStatus)) store.setInt(keys::kVibrationStatus, 1);
+    showVibration(store.getInt(keys::kVibrationStatus) == 1);
+}
+
+void StartSceneManager::writeFirstRunDefaults() {
+    qb::Prefs& store = qb::prefs();
+    store.setInt(keys::kCurrentLevelNumber, 1);
+    store.setInt(keys::kScore, 0);
+    store.setFloat(keys::kVolumeLevel, kFirstRunVolume);
+    store.setFloat(keys::kMusicLevel, kFirstRunVolume);
+    // The volumes just written are the ones heard: SoundsManager read its own earlier.
+    SoundsManager::FXsVolume = kFirstRunVolume;
+    SoundsManager::musicVolume = kFirstRunVolume;
+    if (SoundsManager::Instance) {
+        SoundsManager::Instance->setSoundValue();
+        SoundsManager::Instance->setMusicValue();
+    }
+}
+
+void StartSceneManager::showVibration(bool on) {
+    if (!vibrateBTN) return;
+    if (auto* image = vibrateBTN->getComponent<qb::Image>())
+        image->sprite = on ? vibratedSprite : nonVibratedSprite;
+}
+
+// ---- every frame
+
+void StartSceneManager::update() {
+    const qb::Input* input = engine().findSystem<qb::Input>();
+    if (input && input->getKeyDown(qb::Key::A)) qb::prefs().setInt(keys::kCoins, kCheatCoins);
+    if (engine().activeSceneName() == scenes::kStart) showCoins();
+}
+
+void StartSceneManager::showCoins() {
+    const std::string coins = std::to_string(qb::prefs().getInt(keys::kCoins));
+    if (coinsText && coinsText->text != coins) coinsText->text = coins;
+}
+
+// ---- settings
+
+void StartSceneManager::updateVolume(qb::Slider* slider) {
+    if (!slider) return;
+    const float value = slider->value();
+    if (slider->gameObject().name() == kEffectsSliderName) {
+        qb::prefs().setFloat(keys::kVolumeLevel, value);
+        setSprite(SoundImg, value != 0.f ? soundOn : SoundOff);
+        SoundsManager::FXsVolume = value;
+        if (SoundsManager::Instance) SoundsManager::Instance->setSoundValue();
+    } else {
+        qb::prefs().setFloat(keys::kMusicLevel, value);
+        setSprite(MusicImg, value != 0.f ? musicOn : musicOff);
+        SoundsManager::musicVolume = value;
+        if (SoundsManager::Instance) SoundsManager::Instance->setMusicValue();
+    }
+}
+
+void StartSceneManager::invertVolumeStatus(qb::Slider* slider) {
+    if (!slider) return;
+    slider->setValue(slider->value() > 0.f ? 0.f : 1.f);
+    updateVolume(slider);
+}
+
+void StartSceneManager::toggelVibration() {
+    qb::Prefs& store = qb::prefs();
+    const bool wasOn = store.getInt(keys::kVibrationStatus, 1) == 1;
+    store.setInt(keys::kVibrationStatus, wasOn ? 0 : 1);
+    if (!wasOn) Device::current().vibrate(kVibrationMilliseconds);
+    showVibration(!wasOn);
+    store.save();
+}
+
+// ---- menu actions
+
+void StartSceneManager::startPlay() {
+    startRoutine(delayStartToPlay());
+}
+
+qb::Routine StartSceneManager::delayStartToPlay() {
+    co_await qb::waitSeconds(delayTime);
+    if (qb::prefs().getInt(keys::kFirstTimePlay) != 0) {
+        LoadLevel();
+    } else {
+        qb::prefs().setInt(keys::kFirstTimePlay, 1);
+        engine().loadSceneAsync(scenes::kTutorial);
+    }
+}
+
+void StartSceneManager::startEnddlessRunner() {
+    startRoutine(startPlayEnddlessRunner());
+}
+
+qb::Routine StartSceneManager::startPlayEnddlessRunner() {
+    co_await qb::waitSeconds(delayTime);
+    if (auto* handler = getComponent<ChooseLevelHandler>()) handler->loadEndlessRunner();
+}
+
+void StartSceneManager::openTutorials() {
+    startRoutine(delayOpenTutorial());
+}
+
+qb::Routine StartSceneManager::delayOpenTutorial() {
+    co_await qb::waitSeconds(delayTime);
+    engine().loadSceneAsync(scenes::kTutorial);
+}
+
+void StartSceneManager::openExternalLink(const std::string& link) {
+    startRoutine(delayOpenExternalLink(link));
+}
+
+qb::Routine StartSceneManager::delayOpenExternalLink(std::string link) {
+    co_await qb::waitSeconds(delayTime);
+    Device::current().openURL("http://" + link);
+}
+
+void StartSceneManager::activePanel(qb::GameObject* target) {
+    startRoutine(delayActivePanel(target));
+}
+
+qb::Routine StartSceneManager::delayActivePanel(qb::Ref<qb::GameObject> target) {
+    co_await qb::waitSeconds(delayTime);
+    if (target) target->setActive(true);
+}
+
+void StartSceneManager::deActivePanel(qb::GameObject* target) {
+    startRoutine(delaydeActivePanel(target));
+}
+
+qb::Routine StartSceneManager::delaydeActivePanel(qb::Ref<qb::GameObject> target) {
+    co_await qb::waitSeconds(delayTime);
+    if (target) target->setActive(false);
+}
+
+// ---- loading a level
+
+void StartSceneManager::LoadLevel() {
+    loadLevel(qb::prefs().getInt(keys::kCurrentLevelNumber));
+}
+
+void StartSceneManager::loadLevel(int levelnum) {
+    engine().time().timeScale = 1.f;
+    startRoutine(delayLoadLevel(levelnum));
+}
+
+qb::Routine StartSceneManager::delayLoadLevel(int levelnum) {
+    co_await qb::waitSeconds(kLevelLoadSeconds);
+    GameManager::levelToPlay = levelnum;
+    engine().loadSceneAsync(levelSceneName(levelnum));
+}
+
+}  // namespace quibbo

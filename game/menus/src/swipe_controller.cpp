@@ -1,0 +1,60 @@
+#include "game/menus/swipe_controller.h"
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "game/level/choose_level_handler.h"
+#include "game/level/swipe.h"
+#include "game/progress/saved_state.h"
+
+namespace quibbo {
+
+void SwipeController::update() {
+    const qb::Input* input = engine().findSystem<qb::Input>();
+    if (!input || input->touchCount() == 0) return;
+    const qb::Touch& touch = input->getTouch(0);
+    switch (touch.phase) {
+        case qb::TouchPhase::Began:
+            fingerUp = fingerDown = touch.position;
+            break;
+        case qb::TouchPhase::Moved:
+            if (detectSwipeOnlyAfterRelease) break;
+            fingerDown = touch.position;
+            if (const std::string_view swipe = classifySwipe(fingerUp, fingerDown, SWIPE_THRESHOLD);
+                !swipe.empty()) {
+                fingerUp = fingerDown;
+                act(swipe);
+            }
+            break;
+        case qb::TouchPhase::Ended:
+        case qb::TouchPhase::Cancelled:
+            turnPage();
+            break;
+        case qb::TouchPhase::Stationary:
+            break;
+    }
+}
+
+void SwipeController::act(std::string_view swipe) {
+    if (isedLevelName == scenes::kEndlessRunner) return;
+    if (swipe == "right")
+        left = true;
+    else if (swipe == "left")
+        right = true;
+}
+
+// Both marks end with their touch: a drag that went both ways turns one page, and nothing is
+// left over to turn a page at the next tap.
+void SwipeController::turnPage() {
+    auto* handler = getComponent<ChooseLevelHandler>();
+    if (handler && right) {
+        if (handler->levelHolderIDX <= ChooseLevelHandler::kLastPage - 1) ++handler->levelHolderIDX;
+        handler->navigateInLeveles(handler->levelHolderIDX);
+    } else if (handler && left) {
+        if (handler->levelHolderIDX >= 1) --handler->levelHolderIDX;
+        handler->navigateInLeveles(handler->levelHolderIDX);
+    }
+    right = false;
+    left = false;
+}
+
+}  // namespace quibbo

@@ -1,0 +1,103 @@
+// The level HUD: canvas, score panel (title, level badges, star bar, HUD stars, pause), pause
+// panel; the result panels and the loading panel come from result_panels.cpp.
+#include "level_hud.h"
+
+#include "game/art/icons.h"
+#include "level_effects.h"
+#include "pause_volume_sliders.h"
+#include "result_panels.h"
+#include "widgets.h"
+
+namespace quibbo {
+
+namespace {
+using widgets::Place;
+namespace colour = widgets::colour;
+
+constexpr float kBarWidth = 560.f;
+constexpr float kBarCentre = -110.f;  // of the star bar in the top bar, from its centre
+constexpr float kRowY = -190.f;       // the badge row, from the top bar's top edge
+
+void buildScorePanel(qb::Transform& canvas, ScoreLevelUIManager& hud, const std::string& title) {
+    qb::GameObject& scorePanel = widgets::element(canvas, "ScorePanel", Place::fill());
+    hud.scorePanel = scorePanel;
+    qb::GameObject& bar = widgets::panel(scorePanel.transform(), "TopBar",
+                                         Place::at({0.5f, 1.f}, {0.f, -40.f}, {1288.f, 290.f}));
+    qb::Transform& top = bar.transform();
+
+    widgets::caption(top, "LevelTitle", Place::at({0.5f, 1.f}, {0.f, -28.f}, {1180.f, 80.f}), title,
+                     58.f);
+
+    hud.currentLevelTxt = &widgets::badge(top, "CurrentLevelBadge",
+                                          Place::at({0.5f, 1.f}, {-520.f, kRowY}, {150.f, 150.f}),
+                                          "1", 70.f, colour::kPink, true);
+    hud.nextLevelTxt = &widgets::badge(top, "NextLevelBadge",
+                                       Place::at({0.5f, 1.f}, {255.f, kRowY}, {150.f, 150.f}), "2",
+                                       70.f, colour::kLavender, true);
+
+    qb::Slider& progress = widgets::slider(
+        top, "ProgressBar", Place::at({0.5f, 1.f}, {kBarCentre, kRowY}, {kBarWidth, 56.f}),
+        widgets::SliderStyle::progress(colour::kPink));
+    progress.setMaxValue(static_cast<float>(kStarBarSteps));
+    hud.progressBar = progress;
+
+    // A HUD star over each of the first three steps of the bar; the fourth step is the cake.
+    for (int k = 0; k < 3; ++k) {
+        const std::string n = std::to_string(k + 1);
+        const float x = kBarCentre - kBarWidth * 0.5f + kBarWidth * (k + 1) / kStarBarSteps;
+        const Place at = Place::at({0.5f, 1.f}, {x, kRowY + 8.f}, {110.f, 110.f});
+        widgets::star(top, "StarSlot" + n, at, false);
+        hud.activeStars.push_back(widgets::star(top, "HudStar" + n, at, true).gameObject());
+        hud.particles.push_back(level_effects::interfaceBurst(top, "HudStarBurst" + n, at));
+    }
+
+    qb::Button& pause = widgets::candyButton(
+        top, "PauseButton", Place::at({0.5f, 1.f}, {480.f, kRowY + 4.f}, {170.f, 170.f}),
+        widgets::ButtonStyle::roundIcon(colour::kSky, icon::kPause));
+    widgets::bindClick(pause, hud, &ScoreLevelUIManager::pause);
+}
+
+void buildPausePanel(qb::Transform& canvas, ScoreLevelUIManager& hud, GameManager& manager) {
+    qb::GameObject& pausePanel = widgets::element(canvas, "PausePanel", Place::fill());
+    hud.pausePanel = pausePanel;
+    widgets::dimLayer(pausePanel.transform(), "PauseDim");
+    qb::GameObject& card = widgets::panel(pausePanel.transform(), "PauseCard",
+                                          Place::centre({0.f, 0.f}, {1100.f, 1700.f}));
+    qb::Transform& c = card.transform();
+    // The HUD takes the first text below the panel as its caption: keep this one first.
+    widgets::caption(c, "PauseCaption", Place::at({0.5f, 1.f}, {0.f, -90.f}, {900.f, 150.f}),
+                     "Level 1", 120.f);
+    widgets::caption(c, "PausedLabel", Place::at({0.5f, 1.f}, {0.f, -220.f}, {900.f, 90.f}),
+                     "Paused", 70.f, colour::kLavender);
+
+    const glm::vec2 size{760.f, 220.f};
+    qb::Button& resume =
+        widgets::candyButton(c, "ResumeButton", Place::centre({0.f, 400.f}, size),
+                             widgets::ButtonStyle::labelled(colour::kMint, icon::kPlay, "Resume"));
+    widgets::bindClick(resume, hud, &ScoreLevelUIManager::play);
+    qb::Button& restart = widgets::candyButton(
+        c, "PauseRestartButton", Place::centre({0.f, 150.f}, size),
+        widgets::ButtonStyle::labelled(colour::kButter, icon::kRestart, "Restart"));
+    widgets::bindClick(restart, manager, &GameManager::RestartLevel);
+    qb::Button& home =
+        widgets::candyButton(c, "PauseHomeButton", Place::centre({0.f, -100.f}, size),
+                             widgets::ButtonStyle::labelled(colour::kCoral, icon::kHome, "Home"));
+    widgets::bindClick(home, manager, &GameManager::loadStartScene);
+    addPauseVolumeSliders(c, {0.f, -470.f});
+    pausePanel.setActive(false);
+}
+}  // namespace
+
+ScoreLevelUIManager& buildLevelHud(qb::Scene& scene, GameManager& manager,
+                                   ChooseLevelHandler& loader, const std::string& title) {
+    qb::GameObject& canvas = widgets::canvas(scene, "Levels_Canvas");
+    auto& hud = canvas.addComponent<ScoreLevelUIManager>();
+    buildScorePanel(canvas.transform(), hud, title);
+    buildPausePanel(canvas.transform(), hud, manager);
+    buildResultPanels(canvas.transform(), manager, hud);
+    buildLoadingPanel(canvas.transform(), loader);
+    manager.scorePanel = hud.scorePanel;
+    return hud;
+}
+
+}  // namespace quibbo

@@ -1,0 +1,151 @@
+// A level object: camera, table, hero, pickups and hazards.
+#include "level_objects.h"
+
+#include <algorithm>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/art/kitchen_meshes.h"
+#include "game/level/cake.h"
+#include "game/level/camera_follwer.h"
+#include "game/level/enemy.h"
+#include "game/level/quibbo.h"
+#include "game/level/star.h"
+#include "game/level/hero_fall.h"
+#include "level_camera.h"
+#include "level_table.h"
+
+namespace quibbo {
+
+namespace {
+constexpr glm::vec4 kBackground{1.f, 0.957f, 0.878f, 1.f};  // cream
+constexpr glm::vec4 kSkyTop{0.992f, 0.859f, 0.855f, 1.f};   // a blush towards the top
+constexpr float kPickupTrigger = 0.6f;  // side of the star, cake and hazard volumes
+
+// The kitchen meshes face −z; the camera looks along −x, so they turn to face +x.
+glm::quat facingCamera() {
+    return glm::angleAxis(glm::radians(-90.f), glm::vec3(0.f, 1.f, 0.f));
+}
+
+glm::vec3 cellCentre(GridCell c, float y) {
+    return {float(c.x), y, float(c.z)};
+}
+
+qb::GameObject& child(qb::Transform& parent, std::string name, glm::vec3 position,
+                      std::string tag = "Untagged") {
+    qb::GameObject& o = parent.gameObject().scene().createObject(std::move(name), &parent);
+    o.transform().setLocalPosition(position);
+    o.setTag(std::move(tag));
+    return o;
+}
+
+// The mesh on a child "Model", turned to the camera, shrunk to fit `footprint` across and
+// standing on (or, when `centred`, centred on) its parent's origin.
+void model(qb::GameObject& owner, KitchenMesh kind, float footprint, bool centred = false) {
+    const auto mesh = kitchenMesh(kind);
+    const qb::Bounds b = mesh->localBounds();
+    const glm::vec3 size = b.size();
+    const float scale = std::min(1.f, footprint / std::max({size.x, size.z, 1e-3f}));
+    const glm::quat turn = facingCamera();
+    glm::vec3 anchor = b.center();
+    if (!centred) anchor.y = b.min.y;
+    qb::GameObject& o = child(owner.transform(), "Model", -(turn * (anchor * scale)));
+    o.transform().setLocalRotation(turn);
+    o.transform().setLocalScale(glm::vec3(scale));
+    o.addComponent<qb::MeshRenderer>().mesh = mesh;
+}
+
+qb::BoxCollider& trigger(qb::GameObject& o, glm::vec3 center) {
+    auto& box = o.addComponent<qb::BoxCollider>();
+    box.size = glm::vec3(kPickupTrigger);
+    box.center = center;
+    box.isTrigger = true;
+    return box;
+}
+
+// The hero: a soft cube with eyes, rolled by its own script; its body is kinematic on the
+// table and falls once a roll leaves it over none (HeroFall).
+void addHero(qb::Transform& level, GridCell start) {
+    qb::GameObject& hero = child(level, "Quibbo", cellCentre(start, 0.5f), "Player");
+    hero.transform().setLocalRotation(facingCamera());
+    auto& body = hero.addComponent<qb::MeshRenderer>();
+    body.mesh = kitchenMesh(KitchenMesh::Hero);
+    for (const glm::vec3& at : kHeroEyePositions)
+        child(hero.transform(), "Eye", at).addComponent<qb::MeshRenderer>().mesh =
+            kitchenMesh(KitchenMesh::HeroEye);
+    hero.addComponent<qb::BoxCollider>();
+    hero.addComponent<qb::Rigidbody>().isKinematic = true;
+    hero.addComponent<Quibbo>();
+    hero.addComponent<HeroFall>();
+}
+
+void addStar(qb::Transform& level, GridCell cell) {
+    qb::GameObject& star = child(level, "Star", cellCentre(cell, 0.5f));
+    model(star, KitchenMesh::Star, 0.75f, true);
+    trigger(star, glm::vec3(0.f));
+    star.addComponent<Star>();
+}
+
+void addCake(qb::Transform& level, GridCell cell) {
+    qb::GameObject& cake = child(level, "Cake", cellCentre(cell, 0.f), "Quibbly Cake");
+    model(cake, KitchenMesh::Cake, 0.9f);
+    trigger(cake, {0.f, 0.5f, 0.f});
+    cake.addComponent<Cake>();
+}
+
+void addMixer(qb::Transform& level, GridCell cell) {
+    qb::GameObject& mixer = child(level, "Mixer", cellCentre(cell, 0.f), "Mixer");
+    model(mixer, KitchenMesh::Mixer, 0.95f);
+    trigger(mixer, {0.f, 0.5f, 0.f});
+    mixer.addComponent<Enemy>();
+}
+
+void addSpatula(qb::Transform& level, GridCell cell) {
+    qb::GameObject& spatula = child(level, "Spatula", cellCentre(cell, 0.f), "Spatula");
+    model(spatula, KitchenMesh::Spatula, 0.95f);
+    trigger(spatula, {0.f, 0.5f, 0.f});
+}
+
+// The level's camera, framed on its table; the follower keeps that framing around the hero
+// once an enemy's touch switches it on.
+void addCamera(qb::Transform& level, const LevelLayout* layout) {
+    qb::GameObject& object = child(level, "Main Camera", glm::vec3(0.f), "MainCamera");
+    auto& camera = object.addComponent<qb::Camera>();
+    camera.clearColour = kBackground;
+    camera.skyTopColour = kSkyTop;
+    glm::vec2 lo(-kTableHalfSize), hi(kTableHalfSize);
+    if (layout && !layout->table.empty()) {
+        lo = hi = {float(layout->table.front().x), float(layout->table.front().z)};
+        for (const GridCell& c : layout->table) {
+            lo = glm::min(lo, glm::vec2(c.x, c.z));
+            hi = glm::max(hi, glm::vec2(c.x, c.z));
+        }
+    }
+    const glm::vec3 lookingAt = frameTable(camera, lo, hi);
+    auto& follower = object.addComponent<CameraFollwer>();
+    follower.offset = object.transform().position() - lookingAt;
+    follower.offset.y = 0.f;
+}
+}  // namespace
+
+qb::GameObject& buildLevelObject(qb::Scene& scene, int levelNumber, const LevelLayout* layout) {
+    qb::GameObject& level = scene.createObject("Level" + std::to_string(levelNumber));
+    qb::Transform& t = level.transform();
+    addCamera(t, layout);
+    if (layout) {
+        buildTable(t, layout->table);
+        for (const GridCell& c : layout->stars) addStar(t, c);
+        for (const GridCell& c : layout->mixers) addMixer(t, c);
+        for (const GridCell& c : layout->spatulas) addSpatula(t, c);
+        addCake(t, layout->cake);
+        addHero(t, layout->hero);
+    }
+    level.setActive(false);
+    return level;
+}
+
+}  // namespace quibbo

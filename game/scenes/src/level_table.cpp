@@ -1,0 +1,77 @@
+#include "level_table.h"
+
+#include <set>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/art/kitchen_meshes.h"
+
+namespace quibbo {
+
+namespace {
+// Strawberry gingham on cream.
+constexpr glm::vec4 kClothA{1.f, 0.72f, 0.78f, 1.f};
+constexpr glm::vec4 kClothB{1.f, 0.96f, 0.91f, 1.f};
+constexpr float kTopThickness = 0.5f;  // of the solid tops below the cloth
+constexpr float kRimDepth = 0.3f;      // the rim mesh is this deep along its outside
+
+qb::GameObject& child(qb::Transform& parent, std::string name, glm::vec3 position) {
+    qb::GameObject& o = parent.gameObject().scene().createObject(std::move(name), &parent);
+    o.transform().setLocalPosition(position);
+    return o;
+}
+
+void addMesh(qb::GameObject& o, KitchenMesh kind, glm::vec4 tint = glm::vec4(1.f)) {
+    auto& renderer = o.addComponent<qb::MeshRenderer>();
+    renderer.mesh = kitchenMesh(kind);
+    renderer.material.colour = tint;
+    renderer.castShadow = false;
+}
+
+// The rim piece runs along x with its outside towards +z; the yaw turns it to face a side.
+void rim(qb::Transform& table, glm::vec3 at, float yawDegrees, float length = 1.f) {
+    qb::GameObject& piece = child(table, "Edge", at);
+    piece.transform().setLocalEulerAngles({0.f, yawDegrees, 0.f});
+    piece.transform().setLocalScale({length, 1.f, 1.f});
+    addMesh(piece, KitchenMesh::TableEdge);
+}
+}  // namespace
+
+void buildTable(qb::Transform& parent, const std::vector<GridCell>& cells) {
+    qb::GameObject& table = child(parent, "Table", glm::vec3(0.f));
+    qb::Transform& t = table.transform();
+    const std::set<GridCell> on(cells.begin(), cells.end());
+    const auto has = [&](int x, int z) { return on.count({x, z}) > 0; };
+    constexpr float out = 0.5f + kRimDepth * 0.5f;  // from a cell's centre to its rim's
+
+    for (const GridCell& c : cells) {
+        const glm::vec3 centre{float(c.x), 0.f, float(c.z)};
+        addMesh(child(t, "Tile", centre), KitchenMesh::TableTile,
+                (c.x + c.z) % 2 == 0 ? kClothA : kClothB);
+        if (!has(c.x, c.z + 1)) rim(t, centre + glm::vec3(0.f, 0.f, out), 0.f);
+        if (!has(c.x, c.z - 1)) rim(t, centre - glm::vec3(0.f, 0.f, out), 180.f);
+        if (!has(c.x + 1, c.z)) rim(t, centre + glm::vec3(out, 0.f, 0.f), 90.f);
+        if (!has(c.x - 1, c.z)) rim(t, centre - glm::vec3(out, 0.f, 0.f), -90.f);
+        // Outer corners, where two rims meet at a right angle.
+        for (int dx : {-1, 1})
+            for (int dz : {-1, 1})
+                if (!has(c.x + dx, c.z) && !has(c.x, c.z + dz))
+                    rim(t, centre + glm::vec3(dx * out, 0.f, dz * out), dz > 0 ? 0.f : 180.f,
+                        kRimDepth);
+    }
+
+    // Solid tops, flush with each other: one box per run of cells along z in each row.
+    for (auto it = on.begin(); it != on.end();) {
+        const GridCell first = *it;
+        GridCell last = first;
+        for (++it; it != on.end() && it->x == first.x && it->z == last.z + 1; ++it) last = *it;
+        qb::GameObject& top = child(t, "Top", {float(first.x), 0.f, (first.z + last.z) * 0.5f});
+        auto& box = top.addComponent<qb::BoxCollider>();
+        box.size = {1.f, kTopThickness, float(last.z - first.z + 1)};
+        box.center = {0.f, -kTopThickness * 0.5f, 0.f};
+    }
+}
+
+}  // namespace quibbo

@@ -1,0 +1,37 @@
+#include "splash_scene.h"
+
+#include "game/menus/splash_screen.h"
+#include "game/sounds/game_sounds.h"
+#include "menu_audio.h"
+#include "menu_props.h"
+#include "title_logo.h"
+#include "widgets.h"
+
+namespace quibbo {
+
+void buildSplashScene(qb::Scene& scene) {
+    // Made now, so that no later frame stalls on them.
+    prepareGameSounds();
+    menu_audio::addSoundsManager(scene);
+    menu_audio::addEffect(scene, "QuibblyMove-FX", GameSound::Roll);
+
+    // Looking along −x, as the light expects; the hero turns its face (−z) to the camera.
+    menu_props::camera(scene, {6.4f, 3.f, 0.f}, {0.f, 0.6f, 0.f}, 38.f);
+    qb::GameObject& stage = scene.createObject("Stage");
+    menu_props::checkedCloth(stage.transform(), "Cloth", 3, 2, {1.f, 0.72f, 0.78f, 1.f},
+                             {1.f, 0.96f, 0.91f, 1.f});
+    menu_props::hero(stage.transform(), "Hero", {0.f, 0.f, 0.f}, -90.f);
+
+    qb::GameObject& ui = widgets::canvas(scene, "Splash_Canvas");
+    titleLogo(ui.transform(), widgets::Place::at({0.5f, 1.f}, {0.f, -420.f}, {1300.f, 300.f}));
+    widgets::caption(ui.transform(), "Tagline",
+                     widgets::Place::at({0.5f, 1.f}, {0.f, -800.f}, {1200.f, 120.f}),
+                     "A wobbly kitchen adventure", 84.f);
+    widgets::caption(ui.transform(), "LoadingHint",
+                     widgets::Place::at({0.5f, 0.f}, {0.f, 220.f}, {1000.f, 100.f}),
+                     "Warming up the oven...", 64.f, widgets::colour::kInk);
+
+    scene.createObject("SplashScreen").addComponent<SplashScreen>();
+}
+
+}  // namespace quibbo

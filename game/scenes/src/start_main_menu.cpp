@@ -1,0 +1,98 @@
+// The start scene's main menu and the button helper its panels share.
+#include "engine/core/engine.h"
+#include "engine/core/ref.h"
+#include "game/art/icons.h"
+#include "game/menus/splash.h"
+#include "game/progress/saved_state.h"
+#include "menu_audio.h"
+#include "menu_binding.h"
+#include "start_menu_parts.h"
+#include "title_logo.h"
+
+namespace quibbo::start_menu {
+
+namespace {
+using widgets::Place;
+namespace colour = widgets::colour;
+
+// Play, the tutorial and the runner each load a scene once: a second tap before the load
+// would start it again.
+void oncePerVisit(qb::Button& button) {
+    button.onClick.addListener(callWith(button, [](qb::Button& b) { b.interactable = false; }));
+}
+
+void coinBadge(qb::Transform& menu, StartSceneManager& manager) {
+    qb::GameObject& badge = widgets::panel(
+        menu, "CoinBadge", Place::at({0.f, 1.f}, {50.f, -60.f}, {440.f, 160.f}), colour::kButter);
+    widgets::image(badge.transform(), "CoinIcon",
+                   Place::at({0.f, 0.5f}, {24.f, 6.f}, {116.f, 116.f}), icon::kCoin);
+    manager.coinsText =
+        &widgets::caption(badge.transform(), "CoinsText",
+                          {{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {70.f, 6.f}, {-180.f, 0.f}}, "0",
+                          88.f, colour::kInk);
+}
+
+// Shown once per run, under the logo.
+void welcomeRibbon(qb::Transform& menu) {
+    qb::GameObject& welcome = widgets::element(
+        menu, "WelcomeRibbon", Place::at({0.5f, 1.f}, {0.f, -640.f}, {1040.f, 140.f}));
+    widgets::panel(welcome.transform(), "Ribbon", Place::fill(), colour::kPink);
+    widgets::caption(welcome.transform(), "Text", Place::fill(12.f), "Welcome to Quibbo's kitchen!",
+                     64.f, colour::kWhite);
+    welcome.addComponent<Splash>().delayTime = 3.f;
+}
+}  // namespace
+
+qb::Button& button(qb::Transform& parent, std::string name, const Place& place,
+                   const widgets::ButtonStyle& style, const Parts& parts) {
+    qb::Button& b = widgets::candyButton(parent, std::move(name), place, style);
+    menu_audio::clickSound(b, parts.click);
+    return b;
+}
+
+qb::GameObject& mainMenu(qb::Transform& canvas, const Parts& parts, qb::GameObject& levelSelect) {
+    qb::GameObject& menu = widgets::element(canvas, "MainMenu", Place::fill());
+    qb::Transform& m = menu.transform();
+    StartSceneManager& manager = parts.manager;
+    StartMenuAnimator& animator = parts.animator;
+
+    coinBadge(m, manager);
+    widgets::bindClick(
+        button(m, "SettingsButton", Place::at({1.f, 1.f}, {-50.f, -50.f}, {180.f, 180.f}),
+               widgets::ButtonStyle::roundIcon(colour::kSky, icon::kSpeakerOn), parts),
+        animator, &StartMenuAnimator::viewSettingFromMainMenu);
+    widgets::bindClick(
+        button(m, "LeaderboardButton", Place::at({1.f, 1.f}, {-260.f, -50.f}, {180.f, 180.f}),
+               widgets::ButtonStyle::roundIcon(colour::kButter, icon::kStarFilled), parts),
+        animator, &StartMenuAnimator::viewLeaderFromMainMenu);
+
+    titleLogo(m, Place::at({0.5f, 1.f}, {0.f, -300.f}, {1300.f, 300.f}));
+    welcomeRibbon(m);
+
+    qb::Button& play =
+        button(m, "PlayButton", Place::at({0.5f, 0.f}, {0.f, 1020.f}, {840.f, 300.f}),
+               widgets::ButtonStyle::labelled(colour::kPink, icon::kPlay, "Play", 120.f), parts);
+    widgets::bindClick(play, manager, &StartSceneManager::startPlay);
+    oncePerVisit(play);
+
+    button(m, "LevelsButton", Place::at({0.5f, 0.f}, {0.f, 730.f}, {840.f, 220.f}),
+           widgets::ButtonStyle::labelled(colour::kSky, icon::kStarFilled, "Levels", 80.f), parts)
+        .onClick.addListener(callWith(levelSelect, [](qb::GameObject& o) { o.setActive(true); }));
+
+    qb::Button& tutorial =
+        button(m, "TutorialButton", Place::at({0.5f, 0.f}, {-215.f, 440.f}, {410.f, 200.f}),
+               widgets::ButtonStyle::labelled(colour::kMint, {}, "Tutorial", 70.f), parts);
+    widgets::bindClick(tutorial, manager, &StartSceneManager::openTutorials);
+    oncePerVisit(tutorial);
+
+    qb::Button& runner =
+        button(m, "EndlessRunnerButton", Place::at({0.5f, 0.f}, {215.f, 440.f}, {410.f, 200.f}),
+               widgets::ButtonStyle::labelled(colour::kLavender, {}, "Runner", 70.f), parts);
+    widgets::bindClick(runner, manager, &StartSceneManager::startEnddlessRunner);
+    oncePerVisit(runner);
+    // Until the runner's scene is part of the game its button stays greyed out.
+    runner.interactable = menu.scene().engine().hasScene(scenes::kEndlessRunner);
+    return menu;
+}
+
+}  // namespace quibbo::start_menu

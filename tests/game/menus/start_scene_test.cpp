@@ -1,0 +1,196 @@
+// The start scene: first-run defaults, coins, play, volumes, vibration, panels and links.
+#include "engine/tween/tween.h"
+#include "game/audio/volume_keys.h"
+#include "game/menus/menu_keys.h"
+#include "game/menus/start_menu_animator.h"
+#include "game/menus/start_scene_manager.h"
+#include "game/progress/saved_state.h"
+#include "menu_scene.h"
+
+namespace quibbo::test {
+namespace {
+
+using StartScene = MenuScene;
+
+TEST_F(StartScene, FirstLaunchWritesTheFirstRunDefaults) {
+    open("Start");
+    EXPECT_EQ(prefs().getInt(keys::kCurrentLevelNumber), 1);
+    EXPECT_TRUE(prefs().hasKey(keys::kScore));
+    EXPECT_EQ(prefs().getInt(keys::kScore, -1), 0);
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::kVolumeLevel), 0.5f);
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::kMusicLevel), 0.5f);
+    EXPECT_EQ(prefs().getInt(keys::kCoins), 50);
+    EXPECT_EQ(prefs().getInt(keys::kVibrationStatus), 1);
+    EXPECT_FALSE(prefs().hasKey(keys::kFirstTimePlay));
+    EXPECT_FALSE(store.savedInt(keys::kCoins)) << "none of these is saved at once";
+    engine.step(1);
+    EXPECT_EQ(text("CoinsText"), "50") << "the caption catches up with the default";
+    EXPECT_EQ(component<qb::Image>("VibrationButton").sprite, "vibration_on");
+    EXPECT_EQ(qb::interactableOf(engine, "EndlessRunnerButton"), engine.hasScene("EndlessRunner"));
+    // What is heard matches what was written.
+    EXPECT_FLOAT_EQ(SoundsManager::musicVolume, 0.5f);
+    EXPECT_FLOAT_EQ(SoundsManager::Instance->musicPlayer->volume, 0.5f);
+}
+
+TEST_F(StartScene, ReturningBeforePlayRepeatsTheResetAndPlayEndsIt) {
+    open("Start");
+    prefs().setInt(keys::kCurrentLevelNumber, 6);
+    prefs().setInt(keys::kScore, 40);
+    prefs().setFloat(keys::kMusicLevel, 0.9f);
+    prefs().setInt(keys::kCoins, 12);
+    engine.loadScene("Start");
+    engine.step(2);
+    EXPECT_EQ(prefs().getInt(keys::kCurrentLevelNumber), 1);
+    EXPECT_EQ(prefs().getInt(keys::kScore), 0);
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::kMusicLevel), 0.5f);
+    EXPECT_EQ(prefs().getInt(keys::kCoins), 12) << "coins are only written when missing";
+
+    prefs().setInt(keys::kFirstTimePlay, 1);
+    prefs().setInt(keys::kCurrentLevelNumber, 6);
+    prefs().setFloat(keys::kMusicLevel, 0.9f);
+    prefs().setFloat(keys::kVolumeLevel, 0.f);
+    engine.loadScene("Start");
+    engine.step(2);
+    EXPECT_EQ(prefs().getInt(keys::kCurrentLevelNumber), 6);
+    EXPECT_FLOAT_EQ(component<qb::Slider>("Music Slider").value(), 0.9f);
+    EXPECT_FLOAT_EQ(component<qb::Slider>("Volume Slider").value(), 0.f);
+    EXPECT_EQ(component<qb::Image>("SoundIcon").sprite, "speaker_off");
+    EXPECT_EQ(component<qb::Image>("MusicIcon").sprite, "music_on");
+    EXPECT_FLOAT_EQ(SoundsManager::FXsVolume, 0.f);
+}
+
+TEST_F(StartScene, FirstPlayOpensTheTutorialOneSecondAfterTheTap) {
+    open("Start");
+    press("PlayButton");
+    engine.run(0.9);
+    EXPECT_EQ(scene(), "Start");
+    EXPECT_FALSE(prefs().hasKey(keys::kFirstTimePlay));
+    engine.run(0.2);
+    EXPECT_EQ(prefs().getInt(keys::kFirstTimePlay), 1);
+    engine.step(5);
+    EXPECT_EQ(scene(), "Tutorial");
+}
+
+TEST_F(StartScene, LaterPlaysOpenTheStoredLevelTwoSecondsAfterTheTap) {
+    prefs().setInt(keys::kFirstTimePlay, 1);
+    prefs().setInt(keys::kCurrentLevelNumber, 14);
+    open("Start");
+    press("PlayButton");
+    engine.run(1.85);
+    EXPECT_EQ(scene(), "Start");
+    EXPECT_EQ(GameManager::levelToPlay, 1);
+    engine.run(0.25);
+    EXPECT_EQ(GameManager::levelToPlay, 14);
+    engine.step(5);
+    EXPECT_EQ(scene(), "Levels11-20");
+}
+
+TEST_F(StartScene, VolumeSlidersWriteTheirKeysAndApplyAtOnce) {
+    open("Start");
+    qb::AudioSource& click = component<qb::AudioSource>("Click-FX");
+    component<qb::Slider>("Volume Slider").setValue(0.3f);
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::kVolumeLevel), 0.3f);
+    EXPECT_FLOAT_EQ(SoundsManager::FXsVolume, 0.3f);
+    EXPECT_FLOAT_EQ(click.volume, 0.3f);
+    EXPECT_EQ(component<qb::Image>("SoundIcon").sprite, "speaker_on");
+
+    component<qb::Slider>("Music Slider").setValue(0.f);
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::kMusicLevel), 0.f);
+    EXPECT_FLOAT_EQ(SoundsManager::Instance->musicPlayer->volume, 0.f);
+    EXPECT_EQ(component<qb::Image>("MusicIcon").sprite, "music_off");
+    EXPECT_FLOAT_EQ(click.volume, 0.3f) << "the music slider leaves the effects alone";
+}
+
+TEST_F(StartScene, TappingAVolumeIconMutesOrRestoresIt) {
+    open("Start");
+    auto& manager = component<StartSceneManager>("Choose Level Manager");
+    qb::Slider& sound = component<qb::Slider>("Volume Slider");
+    struct Case {
+        float before, after;
+        const char* icon;
+    };
+    for (const Case c : {Case{0.3f, 0.f, "speaker_off"}, Case{0.f, 1.f, "speaker_on"}}) {
+        sound.setValue(c.before);
+        manager.invertVolumeStatus(&sound);
+        EXPECT_FLOAT_EQ(sound.value(), c.after);
+        EXPECT_FLOAT_EQ(prefs().getFloat(keys::kVolumeLevel), c.after);
+        EXPECT_EQ(component<qb::Image>("SoundIcon").sprite, c.icon);
+    }
+    // Any slider not named "Volume Slider" counts as the music slider.
+    qb::Slider& other = component<qb::Slider>("LoadingBar");
+    other.setValueWithoutNotify(0.25f);
+    manager.updateVolume(&other);
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::kMusicLevel), 0.25f);
+}
+
+TEST_F(StartScene, VibrationSwitchFlipsSavesAndBuzzesOnlyWhenTurnedOn) {
+    open("Start");
+    component<StartMenuAnimator>("Start Menu Animator").viewSettingFromMainMenu();
+    engine.run(1.0);
+    press("VibrationButton");
+    EXPECT_EQ(store.savedInt(keys::kVibrationStatus), 0);
+    EXPECT_EQ(component<qb::Image>("VibrationButton").sprite, "vibration_off");
+    EXPECT_TRUE(device->vibrations.empty());
+    press("VibrationButton");
+    EXPECT_EQ(store.savedInt(keys::kVibrationStatus), 1);
+    EXPECT_EQ(component<qb::Image>("VibrationButton").sprite, "vibration_on");
+    EXPECT_EQ(device->vibrations, std::vector<int>{250});
+}
+
+TEST_F(StartScene, KeyAPutsSeventyCoinsOnTheCaption) {
+    prefs().setInt(keys::kCoins, 5);
+    open("Start");
+    engine.step(1);
+    EXPECT_EQ(text("CoinsText"), "5");
+    engine.input().keyDown(qb::Key::A);
+    engine.step(1);
+    engine.input().keyUp(qb::Key::A);
+    engine.step(1);
+    EXPECT_EQ(prefs().getInt(keys::kCoins), 70);
+    EXPECT_EQ(text("CoinsText"), "70");
+}
+
+TEST_F(StartScene, PanelsSlideToTheirPlaces) {
+    open("Start");
+    auto& animator = component<StartMenuAnimator>("Start Menu Animator");
+    using Op = void (StartMenuAnimator::*)();
+    struct Slide {
+        Op op;
+        const char* panel;
+        glm::vec2 main;  // where "MainMenu" is after the slide
+        glm::vec2 other;
+    };
+    const Slide slides[] = {
+        {&StartMenuAnimator::viewSettingFromMainMenu, "Settings", {0.f, 2810.f}, {0.f, 0.f}},
+        {&StartMenuAnimator::viewAboutFromSetting, "About", {0.f, 2810.f}, {0.f, 0.f}},
+        {&StartMenuAnimator::viewSettingFromAbout, "Settings", {0.f, 2810.f}, {0.f, 0.f}},
+        {&StartMenuAnimator::viewMainFromSetting, "Settings", {0.f, 0.f}, {-1368.f, 0.f}},
+        {&StartMenuAnimator::viewLeaderFromMainMenu, "Leaderboard", {0.f, 2810.f}, {0.f, 0.f}},
+        {&StartMenuAnimator::viewMainFromLeaderBoard, "Leaderboard", {0.f, 0.f}, {1368.f, 0.f}},
+    };
+    for (const Slide& s : slides) {
+        (animator.*s.op)();
+        engine.run(animator.screenMovingTime + 0.05);
+        EXPECT_EQ(component<qb::RectTransform>("MainMenu").anchoredPosition(), s.main) << s.panel;
+        EXPECT_EQ(component<qb::RectTransform>(s.panel).anchoredPosition(), s.other) << s.panel;
+    }
+    EXPECT_EQ(component<qb::RectTransform>("About").anchoredPosition(), glm::vec2(0.f, -2810.f));
+}
+
+TEST_F(StartScene, LinksOpenThroughTheDevice) {
+    open("Start");
+    auto& animator = component<StartMenuAnimator>("Start Menu Animator");
+    animator.viewSettingFromMainMenu();
+    engine.run(1.0);
+    animator.viewAboutFromSetting();
+    engine.run(1.0);
+    press("PrivacyButton");
+    EXPECT_EQ(device->urls, std::vector<std::string>{"https://example.com/quibbo/privacy"});
+    press("WebsiteButton");
+    EXPECT_EQ(device->urls.size(), 1u) << "the manager's links wait delayTime";
+    engine.run(1.0);
+    EXPECT_EQ(device->urls.back(), "http://example.com/quibbo");
+}
+
+}  // namespace
+}  // namespace quibbo::test

@@ -1,0 +1,158 @@
+// The tutorial: steps, the swipes that count, the cards, the panels' timer and the end.
+#include "game/level/quibbo.h"
+#include "game/menus/menu_keys.h"
+#include "game/menus/tutorial_manager.h"
+#include "game/menus/tutorial_quibbo_controller.h"
+#include "menu_scene.h"
+
+namespace quibbo::test {
+namespace {
+
+class Tutorial : public MenuScene {
+  protected:
+    Tutorial() { open("Tutorial"); }
+
+    TutorialManager& manager() { return component<TutorialManager>("Tutorial Manager"); }
+    TutorialQuibboController& swipes() {
+        return component<TutorialQuibboController>("Tutorial Manager");
+    }
+    glm::vec3 hero() { return object("Quibbo").transform().position(); }
+    // 80 pixels from the middle of the screen, then time for the roll to finish.
+    void swipe(glm::vec2 direction) {
+        drag({270.f, 555.f}, direction * 80.f, 4);
+        engine.run(0.3);
+    }
+    int step() { return manager().instructionNumber; }
+};
+
+const glm::vec2 kRight{1.f, 0.f}, kLeft{-1.f, 0.f}, kUp{0.f, 1.f}, kDown{0.f, -1.f};
+
+TEST_F(Tutorial, FourSwipesThenFiveCardsThenTheFirstLevel) {
+    GameManager::levelToPlay = 7;  // left over from an earlier visit of a level
+    struct Action {
+        const char* what;  // "tap" or a swipe direction
+        int stepAfter;
+        const char* text;
+    };
+    const Action journey[] = {
+        {"tap", 1, "This is Our Hero"},
+        {"tap", 1, "Swipe to Right"},
+        {"left", 1, "Swipe to Right"},  // moves the hero but does not count
+        {"right", 1, "Swipe to Right"},
+        {"tap", 2, "Swipe to Right"},  // the step moves on, the card stays
+        {"tap", 2, "Swipe to Left"},
+        {"left", 2, "Swipe to Left"},  // its own first touch shows the card again
+        {"tap", 3, "Swipe to Left"},
+        {"tap", 3, "Swipe Up"},
+        {"up", 3, "Swipe Up"},
+        {"tap", 4, "Swipe Up"},
+        {"tap", 4, "Swipe Down"},
+        {"down", 4, "Swipe Down"},
+        {"tap", 5, "Swipe Down"},
+        {"tap", 6, "Your Target is moving Quibbo to this Cake"},
+        {"tap", 7, "Collect Stars to Improve Your Score"},
+        {"tap", 8, "Collect Stars to Improve Your Score"},  // the ant keeps the stars' text
+        {"tap", 9, "Be Careful Mixer It Can Hurt You"},
+        {"tap", 10, "Coffee and Soup are Very hot!"},
+    };
+    for (const Action& a : journey) {
+        const std::string what = a.what;
+        if (what == "tap") tap();
+        if (what == "left") swipe(kLeft);
+        if (what == "right") swipe(kRight);
+        if (what == "up") swipe(kUp);
+        if (what == "down") swipe(kDown);
+        SCOPED_TRACE(what + " to step " + std::to_string(a.stepAfter));
+        EXPECT_EQ(step(), a.stepAfter);
+        EXPECT_EQ(manager().text->text, a.text);
+    }
+    EXPECT_EQ(scene(), "Tutorial");
+    tap();
+    EXPECT_EQ(store.savedInt(keys::kFirstTimePlay), 1);
+    engine.step(1);
+    EXPECT_EQ(scene(), "Levels1-10");
+    EXPECT_EQ(GameManager::levelToPlay, 1) << "the tutorial leads into level 1";
+}
+
+TEST_F(Tutorial, OnlyTheSwipeAskedForAtItsStepCounts) {
+    tap();
+    tap();  // step 1 asks for right
+    swipe(kUp);
+    swipe(kLeft);
+    EXPECT_FALSE(swipes().moveForward);
+    EXPECT_FALSE(swipes().moveLeft);
+    swipe(kRight);
+    EXPECT_TRUE(swipes().moveRight);
+    tap();
+    ASSERT_EQ(step(), 2);
+    swipe(kRight);
+    EXPECT_FALSE(swipes().moveLeft) << "a right swipe at step 2 counts for nothing";
+    EXPECT_NEAR(hero().z, 1.f, 0.05f) << "but every swipe moves the hero";
+    EXPECT_NEAR(hero().x, -1.f, 0.05f);
+}
+
+TEST_F(Tutorial, TouchesWaitForTheRollAndGoOnFromTheLastSwipe) {
+    const glm::vec2 start{270.f, 555.f};
+    engine.input().touchDown(0, start);
+    engine.step(1);
+    engine.input().touchMove(0, start + glm::vec2(25.f, 0.f));  // a swipe: the roll starts
+    engine.step(1);
+    engine.input().touchMove(0, start + glm::vec2(60.f, 0.f));  // while rolling: not read
+    engine.step(1);
+    engine.run(0.3);
+    EXPECT_NEAR(hero().z, 1.f, 0.05f);
+    // 45 pixels from where the swipe was recognised, 10 from where the finger last was.
+    engine.input().touchMove(0, start + glm::vec2(70.f, 0.f));
+    engine.step(1);
+    engine.run(0.3);
+    EXPECT_NEAR(hero().z, 2.f, 0.05f);
+}
+
+TEST_F(Tutorial, CardsShowTheirObjectsAndMoveThePointer) {
+    manager().instructionNumber = 5;
+    tap();
+    EXPECT_TRUE(shown("Cake"));
+    EXPECT_FALSE(shown("Quibbo"));
+    EXPECT_FALSE(swipes().enabled()) << "no more swipes from card 5 on";
+    EXPECT_TRUE(shown("Pointer"));
+    EXPECT_EQ(object("Pointer").transform().localPosition(), glm::vec3(-0.537f, 0.73f, 0.f));
+    tap();
+    EXPECT_FALSE(shown("Cake"));
+    EXPECT_TRUE(shown("Stars"));
+    tap();
+    EXPECT_FALSE(shown("Stars"));
+    EXPECT_TRUE(shown("Ant"));
+    const glm::quat ant = qb::quatFromEuler({90.f, 90.f, 90.f});
+    EXPECT_NEAR(std::abs(glm::dot(object("Pointer").transform().localRotation(), ant)), 1.f, 1e-5f);
+    tap();
+    EXPECT_TRUE(shown("Mixer"));
+    EXPECT_FALSE(shown("Ant"));
+    tap();
+    EXPECT_FALSE(shown("Mixer"));
+    EXPECT_TRUE(shown("Coffee"));
+    EXPECT_TRUE(shown("BoilingPot"));
+    EXPECT_EQ(object("Pointer").transform().localPosition(), glm::vec3(-0.134f, 0.73f, -0.03f));
+}
+
+TEST_F(Tutorial, PanelsShowAfterASecondAndAHalfAndTheStoryLeavesAtThirteen) {
+    engine.run(1.4);
+    EXPECT_FALSE(shown("InstPanel"));
+    engine.run(0.2);
+    EXPECT_TRUE(shown("InstPanel"));
+    EXPECT_TRUE(shown("StoryPanel"));
+    engine.run(11.2);
+    EXPECT_TRUE(shown("StoryPanel"));
+    engine.run(0.3);
+    EXPECT_FALSE(shown("StoryPanel"));
+    EXPECT_TRUE(shown("InstPanel"));
+}
+
+TEST_F(Tutorial, SkipEndsItAtAnyMoment) {
+    engine.run(1.6);
+    press("SkipButton");
+    EXPECT_EQ(store.savedInt(keys::kFirstTimePlay), 1);
+    EXPECT_EQ(scene(), "Levels1-10");
+}
+
+}  // namespace
+}  // namespace quibbo::test

@@ -1,0 +1,101 @@
+// The ways to lose a level in the real scene, and the two ways out of the lose panel.
+#include <algorithm>
+
+#include "level_paths.h"
+#include "level_scene_fixture.h"
+
+namespace quibbo::test {
+namespace {
+
+struct Ending {
+    const char* name;
+    Outcome outcome;
+    int stars;                 // taken on the way; negative: any
+    std::optional<Move> last;  // the move into it, when it matters
+    const char* reason;        // the log line of the branch that ran the lose path
+};
+
+// The first shipped level that can end this way, and the moves to do it.
+std::pair<int, std::vector<Move>> firstLevelEnding(const Ending& e) {
+    for (int n = 1; n <= 50; ++n)
+        if (auto moves = findEnding(LevelSceneTest::layoutOf(n), e.outcome, e.stars, e.last))
+            return {n, *moves};
+    ADD_FAILURE() << "no shipped level can end with " << e.name;
+    return {1, {}};
+}
+
+class LosePath : public LevelSceneTest, public ::testing::WithParamInterface<Ending> {
+  protected:
+    LosePath() {
+        sink_ = qb::log::attachSink([this](qb::LogLevel, const std::string& line) {
+            if (line == "Player Died") diedAt_ = engine.time().realtimeSinceStartup;
+        });
+    }
+    ~LosePath() override { qb::log::detachSink(sink_); }
+
+    // Plays into the ending and returns once the hero has died, at most a few frames later.
+    void die() {
+        auto [n, moves] = firstLevelEnding(GetParam());
+        ASSERT_FALSE(moves.empty());
+        level_ = n;
+        playLevel(n);
+        const Move last = moves.back();
+        moves.pop_back();
+        play(moves);
+        beginSwipe(last);
+        for (int i = 0; i < 240 && diedAt_ < 0.0; ++i) engine.step();
+        ASSERT_EQ(log.count("Player Died"), 1);
+    }
+    int level_ = 0;
+    double diedAt_ = -1.0;  // real time of the death
+
+  private:
+    int sink_ = 0;
+};
+
+TEST_P(LosePath, ShowsTheLosePanelAQuarterSecondLaterAndStopsTheGame) {
+    ASSERT_NO_FATAL_FAILURE(die());
+    EXPECT_EQ(log.count(GetParam().reason), 1);
+    EXPECT_FALSE(active("Quibbo"));
+    while (engine.time().realtimeSinceStartup < diedAt_ + 0.2) engine.step();
+    EXPECT_FALSE(active("LosePanel"));
+    while (engine.time().realtimeSinceStartup < diedAt_ + 0.3) engine.step();
+    EXPECT_TRUE(active("LosePanel"));
+    EXPECT_EQ(log.count("lose"), 1);
+    EXPECT_EQ(engine.time().timeScale, 0.f);
+    EXPECT_FALSE(active("WinPanel"));
+}
+
+TEST_P(LosePath, RestartPlaysTheSameLevelAgainFromItsStart) {
+    ASSERT_NO_FATAL_FAILURE(die());
+    engine.run(0.5);
+    press("LoseRestartButton");
+    waitForNextScene(levelSceneName(level_));
+    EXPECT_EQ(engine.time().timeScale, 1.f);
+    EXPECT_EQ(GameManager::levelToPlay, level_);
+    ASSERT_NE(hero(), nullptr);
+    EXPECT_EQ(heroCell(), layoutOf(level_).hero);
+    EXPECT_FALSE(active("LosePanel"));
+}
+
+TEST_P(LosePath, HomeGoesToTheStartScene) {
+    ASSERT_NO_FATAL_FAILURE(die());
+    engine.run(0.5);
+    press("LoseHomeButton");
+    waitForNextScene("Start");
+    EXPECT_EQ(engine.time().timeScale, 1.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, LosePath,
+    ::testing::Values(Ending{"CakeWithOneStar", Outcome::TooFewStars, 1, {}, "3"},
+                      Ending{"Mixer", Outcome::HitMixer, -1, {}, "2"},
+                      // Off each of the table's four sides.
+                      Ending{"FallOffTheFarSide", Outcome::Fell, -1, Move::Up, "1"},
+                      Ending{"FallOffTheNearSide", Outcome::Fell, -1, Move::Down, "1"},
+                      Ending{"FallOffTheLeftSide", Outcome::Fell, -1, Move::Left, "1"},
+                      Ending{"FallOffTheRightSide", Outcome::Fell, -1, Move::Right, "1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quibbo::test

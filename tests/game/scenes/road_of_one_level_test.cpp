@@ -1,0 +1,108 @@
+// The road of one level in the real scene: loading, stars, the cake, the win screen and the
+// way on to the next level.
+#include "engine/anim/skeleton.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/level/bonaro_events.h"
+#include "level_scene_fixture.h"
+
+namespace quibbo::test {
+namespace {
+
+class RoadOfOneLevel : public LevelSceneTest {
+  protected:
+    ScoreLevelUIManager& hud() { return *ScoreLevelUIManager::instance; }
+    GameManager& manager() { return *GameManager::Instance; }
+    std::string textOf(std::string_view name) { return qb::textOf(engine, name).value_or("?"); }
+};
+
+TEST_F(RoadOfOneLevel, StarsThenTheCakeWinLevelOneAndNextLoadsLevelTwo) {
+    store().setInt(keys::kCurrentLevelNumber, 1);
+    const LevelLayout level = layoutOf(1);
+    playLevel(1);
+    EXPECT_TRUE(active("Level1"));
+    EXPECT_FALSE(active("Level2"));
+    EXPECT_EQ(textOf("LevelTitle"), "Level 1: " + level.title);
+    EXPECT_EQ(textOf("CurrentLevelBadge"), "1");
+    EXPECT_EQ(textOf("NextLevelBadge"), "2");
+
+    // Each star is one step of the bar and 2k points; its HUD star lights a second later.
+    std::vector<Move> moves = level.solution;
+    const Move last = moves.back();
+    moves.pop_back();
+    int starsSeen = 0, expectedScore = 0;
+    for (Move m : moves) {
+        swipe(m);
+        if (manager().currentlevelCollectedStars > starsSeen) {
+            starsSeen = manager().currentlevelCollectedStars;
+            expectedScore += 2 * starsSeen;
+            EXPECT_EQ(store().getInt(keys::kScore), expectedScore);
+            EXPECT_FALSE(active("HudStar" + std::to_string(starsSeen)));
+            engine.run(1.05);
+            EXPECT_TRUE(active("HudStar" + std::to_string(starsSeen)));
+        }
+    }
+    ASSERT_EQ(starsSeen, 3);
+    EXPECT_TRUE(active("Quibbo"));
+
+    swipe(last);  // onto the cake
+    EXPECT_TRUE(hud().pauseFlag);
+    EXPECT_FALSE(active("WinPanel"));
+    engine.run(1.0);
+    ASSERT_TRUE(active("WinPanel"));
+    EXPECT_FALSE(active("ScorePanel"));
+    EXPECT_TRUE(active("ExtraCoinsButton"));
+    EXPECT_FALSE(active("ExtraStarButton"));
+
+    // 2 + 4 + 6 from the stars, 8 from the cake, 3 × 3 from the win.
+    EXPECT_EQ(store().getInt(keys::kScore), 29);
+    EXPECT_EQ(textOf("ScoreText"), " 29");
+    EXPECT_EQ(store().getInt(keys::levelCollectedStars(1)), 3);
+    EXPECT_EQ(store().getInt(keys::kWiningSlider), 1);
+    const auto* wheel = find("WheelProgress")->getComponent<qb::Slider>();
+    EXPECT_EQ(wheel->value(), 1.f);
+    EXPECT_EQ(wheel->maxValue(), 10.f);
+    EXPECT_EQ(hud().targetProgress, 4.f);
+
+    // The win stars play the three-star animation in the panel.
+    qb::GameObject* holder = find("WinStarsHolder");
+    ASSERT_EQ(holder->transform().childCount(), 1);
+    auto* events = holder->getComponentInChildren<BonaroEvents>();
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(events->bonaroAnimationName, "3");
+    engine.run(1.2);
+    for (const char* star : {"WinStar1", "WinStar2", "WinStar3"}) EXPECT_TRUE(active(star)) << star;
+
+    press("NextButton");
+    engine.run(1.0);
+    EXPECT_TRUE(active("LoadingPanel"));
+    waitForNextScene("Levels1-10");
+    EXPECT_EQ(GameManager::levelToPlay, 2);
+    EXPECT_TRUE(active("Level2"));
+    EXPECT_FALSE(active("Level1"));
+    EXPECT_EQ(heroCell(), layoutOf(2).hero);
+    EXPECT_EQ(store().getInt(keys::kCurrentLevelNumber), 2);
+    EXPECT_FALSE(active("WinPanel"));
+}
+
+// Only the win of the furthest level opens the one after it.
+TEST_F(RoadOfOneLevel, NextUnlocksALevelOnlyFromTheFurthestOne) {
+    struct Case {
+        int furthest;
+        int afterNext;
+    };
+    for (const Case c : {Case{1, 2}, Case{5, 5}}) {
+        store().setInt(keys::kCurrentLevelNumber, c.furthest);
+        playLevel(1);
+        play(layoutOf(1).solution);
+        engine.run(1.1);
+        press("NextButton");
+        waitForNextScene("Levels1-10");
+        EXPECT_EQ(store().getInt(keys::kCurrentLevelNumber), c.afterNext)
+            << "furthest level " << c.furthest;
+        EXPECT_EQ(GameManager::levelToPlay, 2);
+    }
+}
+
+}  // namespace
+}  // namespace quibbo::test
