@@ -14,8 +14,11 @@ TEST(DesktopDevice, LogsWhatItCannotDo) {
     quiet.vibrate(250);
     EXPECT_EQ(log.count("Open URL: http://example.com/quibbo"), 1);
     ASSERT_TRUE(log.contains("Vibrate 250 ms"));
-    for (const auto& line : log.lines())
-        if (line.message.starts_with("Vibrate")) EXPECT_EQ(line.level, qb::LogLevel::Debug);
+    for (const auto& line : log.lines()) {
+        if (line.message.starts_with("Vibrate")) {
+            EXPECT_EQ(line.level, qb::LogLevel::Debug);
+        }
+    }
 }
 
 TEST(DesktopDevice, HandsOnlyWebAddressesToTheBrowser) {
