@@ -1,29 +1,12 @@
 #include "scene_meshes.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/engine.h"
 #include "engine/render/mesh_renderer.h"
 #include "gpu_mesh_cache.h"
 
 namespace qb::platform {
-
-namespace {
-
-Bounds transformBounds(const Bounds& local, const glm::mat4& m) {
-    Bounds world{glm::vec3(std::numeric_limits<float>::max()),
-                 glm::vec3(std::numeric_limits<float>::lowest())};
-    for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 p((corner & 1) ? local.max.x : local.min.x,
-                          (corner & 2) ? local.max.y : local.min.y,
-                          (corner & 4) ? local.max.z : local.min.z);
-        world.encapsulate(glm::vec3(m * glm::vec4(p, 1.f)));
-    }
-    return world;
-}
-
-}  // namespace
 
 std::vector<MeshItem> collectMeshes(Engine& engine, GpuMeshCache& cache, const glm::vec3& eye) {
     std::vector<MeshItem> items;
@@ -35,7 +18,7 @@ std::vector<MeshItem> collectMeshes(Engine& engine, GpuMeshCache& cache, const g
         item.renderer = renderer;
         item.gpu = gpu;
         item.model = renderer->transform().localToWorld();
-        item.world = transformBounds(gpu->localBounds, item.model);
+        item.world = gpu->localBounds.transformed(item.model);
         item.transparent = renderer->material.colour.a < 0.999f;
         items.push_back(item);
     }

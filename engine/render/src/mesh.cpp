@@ -12,6 +12,17 @@ Bounds Mesh::localBounds() const {
     return b;
 }
 
+Bounds Bounds::transformed(const glm::mat4& m) const {
+    Bounds world{glm::vec3(std::numeric_limits<float>::max()),
+                 glm::vec3(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p((corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y,
+                          (corner & 4) ? max.z : min.z);
+        world.encapsulate(glm::vec3(m * glm::vec4(p, 1.f)));
+    }
+    return world;
+}
+
 void Mesh::append(const Mesh& other, const glm::mat4& transform, const glm::vec4& tint) {
     const auto base = static_cast<std::uint32_t>(vertices.size());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));

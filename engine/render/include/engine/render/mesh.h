@@ -22,6 +22,8 @@ struct Bounds {
         min = glm::min(min, p);
         max = glm::max(max, p);
     }
+    // The axis-aligned box around this box placed by `m`.
+    Bounds transformed(const glm::mat4& m) const;
 };
 
 struct Vertex {
