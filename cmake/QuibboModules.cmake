@@ -14,9 +14,10 @@ function(quibbo_module)
 endfunction()
 
 # One GoogleTest executable per folder of tests/, registered with CTest. RUNS_GAME: the tests
-# start the built game (its path is in QUIBBO_BINARY), so the game is built first.
+# start the built game (its path is in QUIBBO_BINARY), so the game is built first. ENV: more
+# environment settings for the tests.
 function(quibbo_test_folder)
-  cmake_parse_arguments(T "RUNS_GAME" "NAME;DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "RUNS_GAME" "NAME;DIR" "DEPS;ENV" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${T_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -24,10 +25,13 @@ function(quibbo_test_folder)
   add_executable(${T_NAME} ${sources})
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} quibbo_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  set(env ${T_ENV})
   if(T_RUNS_GAME)
     add_dependencies(${T_NAME} quibbo)
-    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QUIBBO_BINARY=$<TARGET_FILE:quibbo>")
+    list(APPEND env "QUIBBO_BINARY=$<TARGET_FILE:quibbo>")
+  endif()
+  if(env)
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${env}")
   else()
     gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
   endif()

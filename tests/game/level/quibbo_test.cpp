@@ -91,11 +91,12 @@ class RollDirection : public ::testing::TestWithParam<Direction> {};
 
 TEST_P(RollDirection, KeyAndSwipeRollTheSameWay) {
     const Direction d = GetParam();
-    Table byKey;
-    byKey.press(d.key);
-    byKey.settle();
-    expectNear(byKey.hero().position(), d.travel);
-
+    {  // one engine at a time
+        Table byKey;
+        byKey.press(d.key);
+        byKey.settle();
+        expectNear(byKey.hero().position(), d.travel);
+    }
     Table bySwipe;
     bySwipe.swipe({200.f, 200.f}, glm::vec2(200.f) + d.swipe);
     bySwipe.settle();

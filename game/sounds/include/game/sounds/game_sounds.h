@@ -33,7 +33,8 @@ enum class GameTune {
 qb::AudioClipPtr gameSound(GameSound sound);
 qb::AudioClipPtr gameTune(GameTune tune);
 
-// Makes every sound now, so that no frame pays for it later (the app calls it at start-up).
+// Starts making every sound on worker threads, so that they are ready (or nearly) by the
+// time the first scene asks for them and no later frame pays for them (the splash calls it).
 void prepareGameSounds();
 
 }  // namespace quibbo
