@@ -13,9 +13,10 @@
 #include "game/level/cake.h"
 #include "game/level/camera_follwer.h"
 #include "game/level/enemy.h"
+#include "game/level/hero_fall.h"
+#include "game/level/hero_squash.h"
 #include "game/level/quibbo.h"
 #include "game/level/star.h"
-#include "game/level/hero_fall.h"
 #include "level_camera.h"
 #include "level_table.h"
 
@@ -72,10 +73,12 @@ qb::BoxCollider& trigger(qb::GameObject& o, glm::vec3 center) {
 void addHero(qb::Transform& level, GridCell start) {
     qb::GameObject& hero = child(level, "Quibbo", cellCentre(start, 0.5f), "Player");
     hero.transform().setLocalRotation(facingCamera());
-    auto& body = hero.addComponent<qb::MeshRenderer>();
-    body.mesh = kitchenMesh(KitchenMesh::Hero);
+    // The look lives on a child so that it can wobble while the collider keeps its size.
+    qb::GameObject& look = child(hero.transform(), "Body", glm::vec3(0.f));
+    look.addComponent<qb::MeshRenderer>().mesh = kitchenMesh(KitchenMesh::Hero);
+    look.addComponent<HeroSquash>();
     for (const glm::vec3& at : kHeroEyePositions)
-        child(hero.transform(), "Eye", at).addComponent<qb::MeshRenderer>().mesh =
+        child(look.transform(), "Eye", at).addComponent<qb::MeshRenderer>().mesh =
             kitchenMesh(KitchenMesh::HeroEye);
     hero.addComponent<qb::BoxCollider>();
     hero.addComponent<qb::Rigidbody>().isKinematic = true;

@@ -62,7 +62,7 @@ TEST_F(LevelSceneTest, HoldsWhatTheLevelComponentsLookFor) {
          {static_cast<const void*>(hero()),
           static_cast<const void*>(heroObject()->getComponent<qb::Rigidbody>()),
           static_cast<const void*>(heroObject()->getComponent<qb::BoxCollider>()),
-          static_cast<const void*>(heroObject()->getComponent<qb::MeshRenderer>())})
+          static_cast<const void*>(heroObject()->getComponentInChildren<qb::MeshRenderer>())})
         EXPECT_NE(part, nullptr);
     qb::Camera* camera = qb::Camera::main();
     ASSERT_NE(camera, nullptr);
