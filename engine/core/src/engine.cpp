@@ -47,21 +47,42 @@ Engine& engine() {
 
 template <class Hook>
 void Engine::walkComponents(std::uint8_t onlyWith, Hook hook) {
+    const auto live = [](const Component& c) {
+        const GameObject& o = *c.owner_;
+        return c.started_ && c.enabledCalled_ && !c.destroyPending_ && o.activeInHierarchy_ &&
+               !o.destroyPending_;
+    };
     for (Scene* scene : {persistent_.get(), activeScene_.get()}) {
+        if (onlyWith) {
+            // Frame hooks walk the scene's short list. Components added meanwhile have not
+            // started, so they would be skipped anyway; the list is rebuilt before the next walk.
+            if (scene->frameComponentsStale_) {
+                scene->frameComponents_.clear();
+                for (const auto& o : scene->objects_)
+                    for (const auto& c : o->components_)
+                        if (c->frameHooks_) scene->frameComponents_.push_back(c.get());
+                scene->frameComponentsStale_ = false;
+            }
+            const auto& walk = scene->frameComponents_;
+            for (std::size_t i = 0; i < walk.size(); ++i)
+                if ((walk[i]->frameHooks_ & onlyWith) && live(*walk[i])) hook(*walk[i]);
+            continue;
+        }
         auto& objects = scene->objects_;
         // Index loops: hooks may create objects and components, which join at the end.
         for (std::size_t i = 0; i < objects.size(); ++i) {
             GameObject* object = objects[i].get();
-            if (!object->activeInHierarchy_ || object->destroyPending_) continue;
             for (std::size_t j = 0; j < object->components_.size(); ++j) {
                 Component* c = object->components_[j].get();
-                if ((!onlyWith || (c->frameHooks_ & onlyWith)) && c->started_ &&
-                    c->enabledCalled_ && !c->destroyPending_)
-                    hook(*c);
-                if (!object->activeInHierarchy_) break;  // a hook deactivated its own object
+                if (live(*c)) hook(*c);
             }
         }
     }
+}
+
+void Engine::frameComponentsChanged() {
+    activeScene_->frameComponentsStale_ = true;
+    persistent_->frameComponentsStale_ = true;
 }
 
 void Engine::frame(float realSeconds) {

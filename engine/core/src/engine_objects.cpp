@@ -167,6 +167,7 @@ void Engine::destroyNow(GameObject& root) {
 
 void Engine::freeDestroyed() {
     // onDestroy may destroy more, so go until nothing is left.
+    if (destroysPending_) frameComponentsChanged();
     while (destroysPending_) {
         destroysPending_ = false;
         for (Scene* scene : {persistent_.get(), activeScene_.get()}) {
@@ -220,9 +221,15 @@ void Engine::relocateObjects() {
     for (Scene* from : {persistent_.get(), activeScene_.get()}) {
         Scene* to = from == persistent_.get() ? activeScene_.get() : persistent_.get();
         auto& objects = from->objects_;
+        bool moved = false;
         for (auto& o : objects)
-            if (o->scene_ == to) to->objects_.push_back(std::move(o));
+            if (o->scene_ == to) {
+                to->objects_.push_back(std::move(o));
+                moved = true;
+            }
+        if (!moved) continue;
         std::erase_if(objects, [](const auto& o) { return !o; });
+        frameComponentsChanged();
     }
 }
 

@@ -17,6 +17,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
+    engine_->frameComponentsChanged();
     if (engine_->awakeDeferred()) {
         engine_->awakeQueue_.push_back(this);
     } else if (activeInHierarchy_) {

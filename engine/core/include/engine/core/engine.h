@@ -140,7 +140,8 @@ class Engine {
     void destroyNow(GameObject& object);
     void adoptIntoParentScene(GameObject& object);
     void setSceneOfSubtree(GameObject& root, Scene& scene);
-    void relocateObjects();  // moves ownership to each object's scene, between walks
+    void relocateObjects();         // moves ownership to each object's scene, between walks
+    void frameComponentsChanged();  // a component came or went: rebuild the walk lists
     GameObject& copySubtree(const GameObject& original, Transform* parent, Scene& into);
 
     Time time_;

@@ -34,6 +34,9 @@ class Scene {
     Engine* engine_;
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // The components with a frame hook, in walk order; rebuilt after structural changes.
+    std::vector<Component*> frameComponents_;
+    bool frameComponentsStale_ = true;
 };
 
 // Builds a scene's objects. Awake and onEnable of everything it creates run after it returns.
