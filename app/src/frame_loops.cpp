@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/input/input.h"
+#include "quit_signal.h"
 
 namespace qb::app {
 
@@ -53,8 +54,15 @@ std::optional<int> scriptStep(Engine& engine, ScriptRunner* script) {
     return std::nullopt;
 }
 
+// How a run that was told to stop ends: an interrupted script has not passed.
+int stoppedStatus(const ScriptRunner* script) {
+    if (!script || !quitSignalled()) return 0;
+    std::cout << "script: interrupted before its end" << std::endl;
+    return 1;
+}
+
 bool timeIsUp(Engine& engine, const Options& options) {
-    return engine.quitRequested() ||
+    return engine.quitRequested() || quitSignalled() ||
            (options.quitAfter && engine.time().realtimeSinceStartup + 1e-9 >= *options.quitAfter);
 }
 }  // namespace
@@ -74,7 +82,7 @@ int runHeadless(Engine& engine, const Options& options, ScriptRunner* script) {
             last = now;
         }
         engine.frame(dt);
-        if (timeIsUp(engine, options)) return 0;
+        if (timeIsUp(engine, options)) return stoppedStatus(script);
         if (fixedDt <= 0.0) pacer.wait();
     }
 }
@@ -95,7 +103,7 @@ int runWindowed(Engine& engine, platform::Platform& window, const Options& optio
         }
         window.present();
         dt = window.waitForNextFrame(engine.time().targetFrameRate);
-        if (timeIsUp(engine, options)) return 0;
+        if (timeIsUp(engine, options)) return stoppedStatus(script);
     }
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "game/art/icons.h"
 #include "game/menus/device.h"
 #include "game/scenes/scenes.h"
+#include "quit_signal.h"
 #include "script.h"
 #include "settings.h"
 #include "ui_commands.h"
@@ -66,6 +67,7 @@ int run(const std::vector<std::string>& args) {
     const std::filesystem::path dataDir = resolveDataDir(options.dataDir);
     ensureDataDir(dataDir);
 
+    catchQuitSignals();
     Engine engine;
     engine.time().targetFrameRate = settings.targetFrameRate;
     if (options.seed) engine.random().seed(*options.seed);

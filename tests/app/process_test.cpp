@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/prefs/prefs.h"
+
 namespace {
 
 struct GameRun {
@@ -62,6 +64,22 @@ TEST_F(ProcessTest, ScriptVerdictsAndExitStatuses) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.output.find("is malformed"), std::string::npos) << r.output;
     EXPECT_EQ(runGame("--no-such-flag").status, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProcessTest, APoliteKillQuitsTheNormalWayAndKeepsUnsavedWrites) {
+    // The start scene writes its first-run defaults without saving them at once; a kill a
+    // second later must still find them flushed.
+    const std::string data = (dir / "data").string();
+    const GameRun r = runGame("--headless --scene Start --data-dir " + data +
+                              " & game=$!; sleep 1; kill -TERM $game; wait $game");
+    EXPECT_EQ(r.status, 0) << r.output;
+    auto store = qb::Prefs::open(dir / "data");
+    EXPECT_EQ(store->getInt("Coins", -1), 50);
+    EXPECT_EQ(store->getInt("Current_Level_Number", -1), 1);
 }
 
 }  // namespace
