@@ -51,4 +51,16 @@ Roll roll(int roll) {
     return {offset, glm::normalize(glm::cross(glm::vec3(0.f, 1.f, 0.f), offset))};
 }
 
+HeroPath::Pose HeroPath::next() {
+    if (frameOfRoll_ == 0) {
+        current_ = roll(rolls_);
+        pivot_ = pose_.position + current_.pivotOffset;
+    }
+    const glm::quat q = glm::angleAxis(glm::radians(kDegreesPerFrame), current_.axis);
+    pose_.position = pivot_ + q * (pose_.position - pivot_);
+    pose_.rotation = glm::normalize(q * pose_.rotation);
+    if (++frameOfRoll_ == kFramesPerRoll) frameOfRoll_ = 0, ++rolls_;
+    return pose_;
+}
+
 }  // namespace level

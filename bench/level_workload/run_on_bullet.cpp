@@ -17,9 +17,6 @@ namespace {
 btVector3 bt(const glm::vec3& v) {
     return {v.x, v.y, v.z};
 }
-glm::vec3 toGlm(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
-}
 
 struct World {
     btDefaultCollisionConfiguration configuration;
@@ -54,13 +51,10 @@ struct World {
     }
 };
 
-// Turns the hero's pose about the world axis through the pivot.
-void rotateAround(btRigidBody& body, const glm::vec3& pivot, const glm::vec3& axis, float degrees) {
-    const btQuaternion q(bt(axis), glm::radians(degrees));
-    btTransform pose = body.getWorldTransform();
-    const btVector3 p = bt(pivot);
-    pose.setOrigin(p + quatRotate(q, pose.getOrigin() - p));
-    pose.setRotation(q * pose.getRotation());
+// Places the hero where its path says.
+void place(btRigidBody& body, const HeroPath::Pose& at) {
+    const btTransform pose(btQuaternion(at.rotation.x, at.rotation.y, at.rotation.z, at.rotation.w),
+                           bt(at.position));
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
 }
@@ -82,9 +76,7 @@ RunResult runOnBullet(int frames) {
 
     RunResult result;
     std::vector<const btCollisionObject*> inside, insideNow;
-    int frameOfRoll = 0, rolls = 0;
-    Roll current{};
-    glm::vec3 pivot(0.f);
+    HeroPath path;
 
     const auto start = std::chrono::steady_clock::now();
     for (int f = 0; f < frames; ++f) {
@@ -110,14 +102,9 @@ RunResult runOnBullet(int frames) {
         std::swap(inside, insideNow);
 
         // The roll, as the engine's Roller does it.
-        if (frameOfRoll == 0) {
-            current = roll(rolls);
-            pivot = toGlm(hero.getWorldTransform().getOrigin()) + current.pivotOffset;
-        }
-        rotateAround(hero, pivot, current.axis, kDegreesPerFrame);
+        place(hero, path.next());
         hero.setLinearVelocity({0.f, 0.f, 0.f});
         hero.setAngularVelocity({0.f, 0.f, 0.f});
-        if (++frameOfRoll == kFramesPerRoll) frameOfRoll = 0, ++rolls;
 
         for (int j = 0; j < kMovers; ++j) {
             btTransform pose = movers[j]->getWorldTransform();

@@ -18,22 +18,16 @@ namespace {
 class Roller : public qb::Behaviour<Roller> {
   public:
     void update() override {
-        if (frame_ == 0) {
-            current_ = roll(rolls_);
-            pivot_ = transform().position() + current_.pivotOffset;
-        }
-        transform().rotateAround(pivot_, current_.axis, kDegreesPerFrame);
+        const HeroPath::Pose pose = path_.next();
+        transform().setPosition(pose.position);
+        transform().setRotation(pose.rotation);
         auto* rb = getComponent<qb::Rigidbody>();
         rb->setVelocity(glm::vec3(0.f));
         rb->setAngularVelocity(glm::vec3(0.f));
-        if (++frame_ == kFramesPerRoll) frame_ = 0, ++rolls_;
     }
 
   private:
-    int frame_ = 0;
-    int rolls_ = 0;
-    Roll current_{};
-    glm::vec3 pivot_{0.f};
+    HeroPath path_;
 };
 
 // Counts the hero's entries.
