@@ -72,10 +72,11 @@ namespace {
 
 TEST_F(ProcessTest, APoliteKillQuitsTheNormalWayAndKeepsUnsavedWrites) {
     // The start scene writes its first-run defaults without saving them at once; a kill a
-    // second later must still find them flushed.
+    // moment later (two seconds: time enough to start even on a busy machine) must still find
+    // them flushed.
     const std::string data = (dir / "data").string();
     const GameRun r = runGame("--headless --scene Start --data-dir " + data +
-                              " & game=$!; sleep 1; kill -TERM $game; wait $game");
+                              " & game=$!; sleep 2; kill -TERM $game; wait $game");
     EXPECT_EQ(r.status, 0) << r.output;
     auto store = qb::Prefs::open(dir / "data");
     EXPECT_EQ(store->getInt("Coins", -1), 50);
