@@ -2,7 +2,6 @@
 
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/open_audio_backend.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/physics_world_2d.h"
@@ -12,17 +11,21 @@
 
 namespace qb::app {
 
-void installSystems(Engine& engine, const std::filesystem::path& dataDir, bool withSound) {
-    // Input first: everything else in a frame reads what it sampled.
-    engine.addSystem(std::make_unique<Input>());
-    engine.addSystem(std::make_unique<PrefsSystem>(Prefs::open(dataDir)));
+void installGameSystems(Engine& engine, std::unique_ptr<Prefs> store, AudioOutput sound) {
+    engine.addSystem(std::make_unique<PrefsSystem>(std::move(store)));
     engine.addSystem(std::make_unique<UiSystem>(engine));
     engine.addSystem(std::make_unique<PhysicsWorld>());
     engine.addSystem(std::make_unique<PhysicsWorld2D>());
     engine.addSystem(std::make_unique<TweenSystem>());
     engine.addSystem(std::make_unique<AnimationSystem>());
-    engine.addSystem(std::make_unique<AudioSystem>(
-        openAudioBackend(withSound ? AudioOutput::SoundDevice : AudioOutput::Silent)));
+    engine.addSystem(std::make_unique<AudioSystem>(openAudioBackend(sound)));
+}
+
+void installSystems(Engine& engine, const std::filesystem::path& dataDir, bool withSound) {
+    // Input first: everything else in a frame reads what it sampled.
+    engine.addSystem(std::make_unique<Input>());
+    installGameSystems(engine, Prefs::open(dataDir),
+                       withSound ? AudioOutput::SoundDevice : AudioOutput::Silent);
 }
 
 }  // namespace qb::app

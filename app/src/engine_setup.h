@@ -1,13 +1,22 @@
 #pragma once
-// Puts together the engine the game runs on: every module's system, in frame order.
+// Puts together the engine the game runs on: every module's system, in frame order. The app,
+// the tests of real scenes and the benchmarks all use these, so they run the same frame.
 
 #include <filesystem>
+#include <memory>
 
+#include "engine/audio/open_audio_backend.h"
 #include "engine/core/engine.h"
+#include "engine/prefs/prefs.h"
 
 namespace qb::app {
 
-// withSound: the sound device when one opens (else silent, said once in the log).
+// Every system but input, which must come first and which the caller adds (the app here, a
+// test engine in its constructor).
+void installGameSystems(Engine& engine, std::unique_ptr<Prefs> store, AudioOutput sound);
+
+// A whole run's engine: input, then the game's systems with the store in `dataDir`; sound on
+// the device when one opens (else silent, said once in the log).
 void installSystems(Engine& engine, const std::filesystem::path& dataDir, bool withSound);
 
 }  // namespace qb::app

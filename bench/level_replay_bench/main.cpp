@@ -7,15 +7,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/anim/animation_system.h"
-#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "engine/physics/physics_world.h"
-#include "engine/prefs/prefs_system.h"
-#include "engine/tween/tween_system.h"
 #include "engine/ui/ui_system.h"
+#include "engine_setup.h"  // app
 #include "game/content/level_file_loader.h"
 #include "game/level/level_numbers.h"
 #include "game/level/quibbo.h"
@@ -34,12 +30,7 @@ struct Bench {
     int loads = 0;    // scenes loaded so far
 
     Bench() {
-        engine.addSystem(std::make_unique<qb::PrefsSystem>(qb::Prefs::inMemory()));
-        engine.addSystem(std::make_unique<qb::UiSystem>(engine));
-        engine.addSystem(std::make_unique<qb::PhysicsWorld>());
-        engine.addSystem(std::make_unique<qb::TweenSystem>());
-        engine.addSystem(std::make_unique<qb::AnimationSystem>());
-        engine.addSystem(std::make_unique<qb::AudioSystem>(nullptr));
+        qb::app::installGameSystems(engine, qb::Prefs::inMemory(), qb::AudioOutput::Silent);
         quibbo::registerScenes(engine);
         engine.loadFirstScene(quibbo::kFirstScene);
         engine.addSceneLoadedListener([this](qb::Scene&) { ++loads; });

@@ -9,19 +9,15 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/anim/animation_system.h"
-#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "engine/physics/physics_world.h"
 #include "engine/prefs/prefs_system.h"
-#include "engine/tween/tween_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_script.h"
-#include "engine/ui/ui_system.h"
+#include "engine_setup.h"  // app
 #include "game/audio/sounds_manager.h"
 #include "game/level/game_manager.h"
 #include "game/menus/device.h"
@@ -51,12 +47,7 @@ class RecordingDevice : public Device {
 class MenuScene : public ::testing::Test {
   protected:
     MenuScene() {
-        engine.addSystem(std::make_unique<qb::PrefsSystem>(store.open()));
-        engine.addSystem(std::make_unique<qb::PhysicsWorld>());
-        engine.addSystem(std::make_unique<qb::UiSystem>(engine));
-        engine.addSystem(std::make_unique<qb::TweenSystem>());
-        engine.addSystem(std::make_unique<qb::AnimationSystem>());
-        engine.addSystem(std::make_unique<qb::AudioSystem>(nullptr));
+        qb::app::installGameSystems(engine, store.open(), qb::AudioOutput::Silent);
         registerScenes(engine);
         registerMenuScenes(engine);
         Device::install(std::make_unique<RecordingDevice>(device));

@@ -10,15 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/anim/animation_system.h"
-#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/physics/physics_world.h"
 #include "engine/prefs/prefs_system.h"
-#include "engine/tween/tween_system.h"
 #include "engine/ui/ui_script.h"
 #include "engine/ui/ui_system.h"
+#include "engine_setup.h"  // app
 #include "game/content/level_file_loader.h"
 #include "game/content/moves.h"
 #include "game/level/game_manager.h"
@@ -48,12 +45,7 @@ class LevelSceneTest : public ::testing::Test {
     static constexpr float kSwipePixels = 80.f;
 
     LevelSceneTest() {
-        engine.addSystem(std::make_unique<qb::PrefsSystem>(qb::Prefs::inMemory()));
-        engine.addSystem(std::make_unique<qb::UiSystem>(engine));
-        engine.addSystem(std::make_unique<qb::PhysicsWorld>());
-        engine.addSystem(std::make_unique<qb::TweenSystem>());
-        engine.addSystem(std::make_unique<qb::AnimationSystem>());
-        engine.addSystem(std::make_unique<qb::AudioSystem>(nullptr));
+        qb::app::installGameSystems(engine, qb::Prefs::inMemory(), qb::AudioOutput::Silent);
         registerScenes(engine);
         // The menus are another scene's business; home only has to arrive somewhere.
         engine.registerScene("Start", [](qb::Scene&) {});
