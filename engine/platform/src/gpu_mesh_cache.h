@@ -9,13 +9,12 @@
 #include <epoxy/gl.h>
 
 #include "engine/render/mesh.h"
+#include "vertex_array.h"
 
 namespace qb::platform {
 
 struct GpuMesh {
-    GLuint vertexArray = 0;
-    GLuint vertexBuffer = 0;
-    GLuint indexBuffer = 0;
+    VertexArray vertices;
     GLsizei indexCount = 0;
     Bounds localBounds;
     // Whether a triangle's (b − a) × (c − a) points out of the mesh, as its vertex normals
@@ -29,7 +28,6 @@ class GpuMeshCache {
     GpuMeshCache() = default;
     GpuMeshCache(const GpuMeshCache&) = delete;
     GpuMeshCache& operator=(const GpuMeshCache&) = delete;
-    ~GpuMeshCache();
 
     // Null for an empty mesh.
     const GpuMesh* get(const std::shared_ptr<const Mesh>& mesh);
@@ -42,7 +40,6 @@ class GpuMeshCache {
         GpuMesh gpu;
     };
     static GpuMesh upload(const Mesh& mesh);
-    static void release(GpuMesh& gpu);
 
     std::unordered_map<const Mesh*, Entry> entries_;
 };

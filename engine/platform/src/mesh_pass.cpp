@@ -157,7 +157,7 @@ void MeshPass::draw(const std::vector<MeshItem>& items, const FrameView& view,
         glUniform4fv(u_.colour, 1, glm::value_ptr(material.colour));
         glUniform1f(u_.shininess, material.shininess);
         glUniform1f(u_.emission, material.emission);
-        glBindVertexArray(item.gpu->vertexArray);
+        item.gpu->vertices.bind();
         glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
     }
     glBindVertexArray(0);

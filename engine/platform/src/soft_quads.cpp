@@ -4,8 +4,6 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "quad_indices.h"
-
 namespace qb::platform {
 
 namespace {
@@ -45,28 +43,11 @@ std::unique_ptr<SoftQuads> SoftQuads::create(bool gles, std::string& error) {
 }
 
 SoftQuads::SoftQuads(ShaderProgram program)
-    : program_(std::move(program)), viewProjection_(program_.uniform("uViewProjection")) {
-    glGenVertexArrays(1, &vertexArray_);
-    glBindVertexArray(vertexArray_);
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    const auto attribute = [](GLuint location, GLint size, std::size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                              reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 3, offsetof(QuadVertex, position));
-    attribute(1, 4, offsetof(QuadVertex, corner));
-    attribute(2, 4, offsetof(QuadVertex, colour));
-    glBindVertexArray(0);
-}
-
-SoftQuads::~SoftQuads() {
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteBuffers(1, &indexBuffer_);
-    glDeleteVertexArrays(1, &vertexArray_);
-}
+    : program_(std::move(program)),
+      viewProjection_(program_.uniform("uViewProjection")),
+      vertexArray_(sizeof(QuadVertex), {{0, 3, offsetof(QuadVertex, position)},
+                                        {1, 4, offsetof(QuadVertex, corner)},
+                                        {2, 4, offsetof(QuadVertex, colour)}}) {}
 
 void SoftQuads::add(const glm::vec3& centre, const glm::vec3& halfU, const glm::vec3& halfV,
                     const glm::vec4& colour, Look look) {
@@ -84,14 +65,7 @@ void SoftQuads::draw(const glm::mat4& viewProjection) {
     glDepthMask(GL_FALSE);
     program_.use();
     glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(QuadVertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    const std::size_t quads = vertices_.size() / 4;
-    ensureQuadIndices(indexBuffer_, indexCapacity_, quads);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
+    vertexArray_.drawQuads(vertices_.data(), vertices_.size());
     glDepthMask(GL_TRUE);
     vertices_.clear();
 }

@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "shader_program.h"
+#include "vertex_array.h"
 
 namespace qb::platform {
 
@@ -20,7 +21,6 @@ class SoftQuads {
     explicit SoftQuads(ShaderProgram program);
     SoftQuads(const SoftQuads&) = delete;
     SoftQuads& operator=(const SoftQuads&) = delete;
-    ~SoftQuads();
 
     struct Look {
         bool additive = false;  // adds its light (sparks, glows) instead of covering
@@ -40,8 +40,7 @@ class SoftQuads {
     };
     ShaderProgram program_;
     GLint viewProjection_;
-    GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
-    std::size_t indexCapacity_ = 0;
+    VertexArray vertexArray_;
     std::vector<QuadVertex> vertices_;
 };
 

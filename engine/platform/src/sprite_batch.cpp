@@ -5,7 +5,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "quad_indices.h"
 #include "texture.h"
 
 namespace qb::platform {
@@ -51,28 +50,10 @@ std::unique_ptr<SpriteBatch> SpriteBatch::create(bool gles, std::string& error) 
 SpriteBatch::SpriteBatch(ShaderProgram program)
     : program_(std::move(program)),
       projection_(program_.uniform("uProjection")),
-      sampler_(program_.uniform("uTexture")) {
-    glGenVertexArrays(1, &vertexArray_);
-    glBindVertexArray(vertexArray_);
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    const auto attribute = [](GLuint location, GLint size, std::size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
-                              reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 3, offsetof(SpriteVertex, position));
-    attribute(1, 2, offsetof(SpriteVertex, uv));
-    attribute(2, 4, offsetof(SpriteVertex, colour));
-    glBindVertexArray(0);
-}
-
-SpriteBatch::~SpriteBatch() {
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteBuffers(1, &indexBuffer_);
-    glDeleteVertexArrays(1, &vertexArray_);
-}
+      sampler_(program_.uniform("uTexture")),
+      vertexArray_(sizeof(SpriteVertex), {{0, 3, offsetof(SpriteVertex, position)},
+                                          {1, 2, offsetof(SpriteVertex, uv)},
+                                          {2, 4, offsetof(SpriteVertex, colour)}}) {}
 
 void SpriteBatch::begin(const glm::mat4& projection) {
     flush();
@@ -100,14 +81,7 @@ void SpriteBatch::flush() {
     glDepthMask(GL_FALSE);
     program_.use();
     texture_->bind(0);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(SpriteVertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    const std::size_t quads = vertices_.size() / 4;
-    ensureQuadIndices(indexBuffer_, indexCapacity_, quads);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
+    vertexArray_.drawQuads(vertices_.data(), vertices_.size());
     glDepthMask(GL_TRUE);
     vertices_.clear();
 }

@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "shader_program.h"
+#include "vertex_array.h"
 
 namespace qb::platform {
 
@@ -28,7 +29,6 @@ class SpriteBatch {
     explicit SpriteBatch(ShaderProgram program);
     SpriteBatch(const SpriteBatch&) = delete;
     SpriteBatch& operator=(const SpriteBatch&) = delete;
-    ~SpriteBatch();
 
     // Starts a run of drawing with this projection (pixels or the camera's view).
     void begin(const glm::mat4& projection);
@@ -40,8 +40,7 @@ class SpriteBatch {
   private:
     ShaderProgram program_;
     GLint projection_, sampler_;
-    GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
-    std::size_t indexCapacity_ = 0;
+    VertexArray vertexArray_;
     const Texture* texture_ = nullptr;
     std::vector<SpriteVertex> vertices_;
 };
