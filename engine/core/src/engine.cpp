@@ -104,12 +104,13 @@ void Engine::frame(float realSeconds) {
 }
 
 void Engine::runPendingStarts() {
-    std::vector<Component*> starting;
+    std::vector<Ref<Component>> starting;
     starting.swap(pendingStarts_);
-    std::vector<Ref<Component>> refs(starting.begin(), starting.end());
-    for (Ref<Component>& ref : refs) {
+    for (Ref<Component>& ref : starting) {
         Component* c = ref.get();
-        if (!c || c->started_ || !c->enabledCalled_ || c->destroyPending_) continue;
+        if (!c || c->started_ || !c->enabledCalled_ || c->destroyPending_ ||
+            c->owner_->destroyPending_)
+            continue;  // gone, disabled again, or doomed: no first frame
         c->started_ = true;
         c->start();
     }

@@ -29,7 +29,7 @@ void Engine::wakeComponent(Component& c) {
     if (c.enabled_ && !c.enabledCalled_ && object.activeInHierarchy_ && !c.destroyPending_) {
         c.enabledCalled_ = true;
         c.onEnable();
-        if (!c.started_) pendingStarts_.push_back(&c);
+        if (!c.started_) pendingStarts_.emplace_back(c);
     }
 }
 

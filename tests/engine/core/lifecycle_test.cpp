@@ -124,6 +124,29 @@ TEST_F(LifecycleTest, RefsReadNullOnceTheTargetIsFreed) {
     EXPECT_EQ(engine.find("o"), nullptr);
 }
 
+TEST_F(LifecycleTest, ComponentsDestroyedBeforeTheirFirstFrameNeverStart) {
+    // One made and destroyed between frames, one made and destroyed during an update (and so
+    // freed before the frame in which it would have started).
+    struct Spawner : Behaviour<Spawner> {
+        void update() override {
+            GameObject& o = engine().createObject("during");
+            o.addComponent<Probe>().label = "during";
+            engine().destroy(o);
+            engine().destroy(gameObject());
+        }
+    };
+    engine.createObject("spawner").addComponent<Spawner>();
+    engine.step();
+    GameObject& between = engine.createObject("between");
+    between.addComponent<Probe>().label = "between";
+    engine.destroy(between);
+    engine.step(2);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "during.start"), 0);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "between.start"), 0);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "during.onDestroy"), 1);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "between.onDestroy"), 1);
+}
+
 TEST_F(LifecycleTest, ObjectsCreatedDuringUpdateJoinNextFrame) {
     struct Spawner : Behaviour<Spawner> {
         int spawned = 0;

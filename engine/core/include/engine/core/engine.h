@@ -156,7 +156,7 @@ class Engine {
     std::vector<std::shared_ptr<SceneLoad>> loads_;
     std::vector<std::pair<int, std::function<void(Scene&)>>> sceneLoadedListeners_;
     int nextListenerId_ = 1;
-    std::vector<Component*> pendingStarts_;
+    std::vector<Ref<Component>> pendingStarts_;  // may die before their first frame
     std::vector<GameObject*> awakeQueue_;
     std::vector<std::pair<double, Ref<GameObject>>> delayedDestroys_;
     bool destroysPending_ = false;
