@@ -2,8 +2,28 @@
 # <module>/include and are all a dependant sees; <module>/src holds sources and internals.
 #
 #   quibbo_module(NAME quibbo_core DIR engine/core DEPS ... PRIVATE_DEPS ...)
+#
+# Arrows point one way, and the build keeps them so: a module links only libraries defined
+# before it (engine modules in engine/CMakeLists.txt, game libraries in game/CMakeLists.txt, both
+# lowest first), so a back-arrow is a configure error; and a game library never links the
+# platform, so no game file has SDL, OpenGL or the platform's headers on its include path.
 function(quibbo_module)
   cmake_parse_arguments(M "" "NAME;DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
+  string(REGEX MATCH "^[a-z]+" layer ${M_DIR})
+  foreach(dep IN LISTS M_DEPS M_PRIVATE_DEPS)
+    if(NOT dep MATCHES "^quibbo_")
+      continue()
+    endif()
+    if(NOT TARGET ${dep})
+      message(FATAL_ERROR "${M_NAME} (${M_DIR}) links ${dep}, which does not lie below it: "
+        "a library links only libraries defined before it (DESIGN.md, Layers)")
+    endif()
+    get_target_property(dep_layer ${dep} QUIBBO_LAYER)
+    if(layer STREQUAL "game" AND dep_layer STREQUAL "platform")
+      message(FATAL_ERROR "${M_NAME} (${M_DIR}) links ${dep}: the game sees the engine's "
+        "model (quibbo_engine), never the platform (DESIGN.md, Layers)")
+    endif()
+  endforeach()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/${M_DIR}/src/*.cpp)
   add_library(${M_NAME} STATIC ${sources})
@@ -11,6 +31,13 @@ function(quibbo_module)
     PUBLIC ${CMAKE_SOURCE_DIR}/${M_DIR}/include
     PRIVATE ${CMAKE_SOURCE_DIR}/${M_DIR}/src)
   target_link_libraries(${M_NAME} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
+  if(M_DIR STREQUAL "engine/platform")
+    set(layer platform)
+  endif()
+  set_target_properties(${M_NAME} PROPERTIES QUIBBO_LAYER ${layer})
+  if(layer STREQUAL "game")
+    target_link_libraries(quibbo_game INTERFACE ${M_NAME})
+  endif()
 endfunction()
 
 # One GoogleTest executable per folder of tests/, registered with CTest. RUNS_GAME: the tests
