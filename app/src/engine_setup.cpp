@@ -2,7 +2,9 @@
 
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio_system.h"
+#include "engine/device/device.h"
 #include "engine/input/input.h"
+#include "engine/net/network.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/physics_world_2d.h"
 #include "engine/prefs/prefs_system.h"
@@ -19,6 +21,8 @@ void installGameSystems(Engine& engine, std::unique_ptr<Prefs> store, AudioOutpu
     engine.addSystem(std::make_unique<TweenSystem>());
     engine.addSystem(std::make_unique<AnimationSystem>());
     engine.addSystem(std::make_unique<AudioSystem>(openAudioBackend(sound)));
+    engine.addSystem(std::make_unique<DeviceSystem>(engine));
+    engine.addSystem(std::make_unique<NetworkSystem>());
 }
 
 void installSystems(Engine& engine, const std::filesystem::path& dataDir, bool withSound) {

@@ -8,11 +8,11 @@
 #include "data_dir.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/device/device.h"
 #include "engine_setup.h"
 #include "first_scene.h"
 #include "frame_loops.h"
 #include "game/art/icons.h"
-#include "game/menus/device.h"
 #include "game/scenes/scenes.h"
 #include "quit_signal.h"
 #include "script.h"
@@ -90,7 +90,7 @@ int run(const std::vector<std::string>& args) {
             std::shared_ptr<const SpriteAtlas>(&quibbo::iconAtlas(), [](const SpriteAtlas*) {}));
         log::info("Graphics: " + window->graphicsDescription());
         // A person is at the screen: links open in their browser.
-        quibbo::Device::install(std::make_unique<quibbo::DesktopDevice>(true));
+        engine.findSystem<DeviceSystem>()->install(std::make_unique<DesktopDevice>(true));
     }
     if (script) addUiCommands(*script);
     quibbo::registerScenes(engine);

@@ -1,6 +1,5 @@
-// The current device and the desktop one. Opening a page starts xdg-open directly (no shell,
-// the address is one argument) and a detached thread reaps it, so the frame never waits.
-#include "game/menus/device.h"
+// The desktop device. Opening a page starts xdg-open directly (no shell, the address is one
+// argument) and a detached thread reaps it, so the frame never waits.
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,17 +8,13 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/device/device.h"
 
 extern char** environ;
 
-namespace quibbo {
+namespace qb {
 
 namespace {
-std::unique_ptr<Device>& installed() {
-    static std::unique_ptr<Device> device = std::make_unique<DesktopDevice>(false);
-    return device;
-}
-
 bool isWebAddress(const std::string& url) {
     return url.starts_with("http://") || url.starts_with("https://");
 }
@@ -31,34 +26,38 @@ void launchBrowser(const std::string& url) {
     pid_t pid = 0;
     const int failed = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
     if (failed != 0) {
-        qb::log::error("Cannot open " + url + ": xdg-open did not start (" + std::strerror(failed) +
-                       ")");
+        log::error("Cannot open " + url + ": xdg-open did not start (" + std::strerror(failed) +
+                   ")");
         return;
     }
     std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
 }
 }  // namespace
 
-Device& Device::current() {
-    return *installed();
-}
-
-void Device::install(std::unique_ptr<Device> device) {
-    installed() = device ? std::move(device) : std::make_unique<DesktopDevice>(false);
-}
-
 void DesktopDevice::openURL(const std::string& url) {
-    qb::log::info("Open URL: " + url);
+    log::info("Open URL: " + url);
     if (!openInBrowser_) return;
     if (!isWebAddress(url)) {
-        qb::log::warning("Not opening '" + url + "': only http and https addresses are opened");
+        log::warning("Not opening '" + url + "': only http and https addresses are opened");
         return;
     }
     launchBrowser(url);
 }
 
 void DesktopDevice::vibrate(int milliseconds) {
-    qb::log::debug("Vibrate " + std::to_string(milliseconds) + " ms: this device has no vibration");
+    log::debug("Vibrate " + std::to_string(milliseconds) + " ms: this device has no vibration");
 }
 
-}  // namespace quibbo
+std::string DesktopDevice::platformName() const {
+#if defined(__linux__)
+    return "Linux";
+#elif defined(__APPLE__)
+    return "macOS";
+#elif defined(_WIN32)
+    return "Windows";
+#else
+    return "Desktop";
+#endif
+}
+
+}  // namespace qb

@@ -1,7 +1,7 @@
 #include "game/menus/start_menu_animator.h"
 
+#include "engine/device/device.h"
 #include "engine/tween/tween.h"
-#include "game/menus/device.h"
 
 namespace quibbo {
 
@@ -50,7 +50,7 @@ void StartMenuAnimator::viewSettingFromAbout() {
 }
 
 void StartMenuAnimator::openExternalLink(const std::string& url) {
-    Device::current().openURL(url);
+    qb::device().openURL(url);
 }
 
 }  // namespace quibbo

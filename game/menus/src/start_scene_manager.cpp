@@ -2,6 +2,7 @@
 #include "game/menus/start_scene_manager.h"
 
 #include "engine/core/engine.h"
+#include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs_system.h"
 #include "game/audio/sounds_manager.h"
@@ -9,7 +10,6 @@
 #include "game/level/choose_level_handler.h"
 #include "game/level/game_manager.h"
 #include "game/level/level_numbers.h"
-#include "game/menus/device.h"
 #include "game/menus/menu_keys.h"
 #include "game/progress/saved_state.h"
 
@@ -111,7 +111,7 @@ void StartSceneManager::toggelVibration() {
     qb::Prefs& store = qb::prefs();
     const bool wasOn = store.getInt(keys::kVibrationStatus, 1) == 1;
     store.setInt(keys::kVibrationStatus, wasOn ? 0 : 1);
-    if (!wasOn) Device::current().vibrate(kVibrationMilliseconds);
+    if (!wasOn) qb::device().vibrate(kVibrationMilliseconds);
     showVibration(!wasOn);
     store.save();
 }
@@ -156,7 +156,7 @@ void StartSceneManager::openExternalLink(const std::string& link) {
 
 qb::Routine StartSceneManager::delayOpenExternalLink(std::string link) {
     co_await qb::waitSeconds(delayTime);
-    Device::current().openURL("http://" + link);
+    qb::device().openURL("http://" + link);
 }
 
 void StartSceneManager::activePanel(qb::GameObject* target) {

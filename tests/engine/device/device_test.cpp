@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "game/menus/device.h"
+#include "engine/device/device.h"
 
-namespace quibbo::test {
+namespace qb::test {
 namespace {
 
 TEST(DesktopDevice, LogsWhatItCannotDo) {
-    qb::LogCapture log;
+    LogCapture log;
     DesktopDevice quiet(false);
     quiet.openURL("http://example.com/quibbo");
     quiet.vibrate(250);
@@ -16,13 +16,13 @@ TEST(DesktopDevice, LogsWhatItCannotDo) {
     ASSERT_TRUE(log.contains("Vibrate 250 ms"));
     for (const auto& line : log.lines()) {
         if (line.message.starts_with("Vibrate")) {
-            EXPECT_EQ(line.level, qb::LogLevel::Debug);
+            EXPECT_EQ(line.level, LogLevel::Debug);
         }
     }
 }
 
 TEST(DesktopDevice, HandsOnlyWebAddressesToTheBrowser) {
-    qb::LogCapture log;
+    LogCapture log;
     DesktopDevice browser(true);
     for (const char* url : {"file:///etc/passwd", "--help", "javascript:alert(1)", ""}) {
         log.clear();
@@ -35,4 +35,4 @@ TEST(DesktopDevice, HandsOnlyWebAddressesToTheBrowser) {
 }
 
 }  // namespace
-}  // namespace quibbo::test
+}  // namespace qb::test

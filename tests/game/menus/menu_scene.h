@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs_system.h"
 #include "engine/ui/image.h"
@@ -20,7 +21,6 @@
 #include "engine_setup.h"  // app
 #include "game/audio/sounds_manager.h"
 #include "game/level/game_manager.h"
-#include "game/menus/device.h"
 #include "game/menus/splash.h"
 #include "game/progress/saved_store.h"  // tests/game/progress
 #include "game/scenes/menu_scenes.h"
@@ -34,11 +34,12 @@ struct DeviceLog {
     std::vector<int> vibrations;
 };
 
-class RecordingDevice : public Device {
+class RecordingDevice : public qb::Device {
   public:
     explicit RecordingDevice(std::shared_ptr<DeviceLog> log) : log_(std::move(log)) {}
     void openURL(const std::string& url) override { log_->urls.push_back(url); }
     void vibrate(int milliseconds) override { log_->vibrations.push_back(milliseconds); }
+    std::string platformName() const override { return "Test"; }
 
   private:
     std::shared_ptr<DeviceLog> log_;
@@ -50,13 +51,12 @@ class MenuScene : public ::testing::Test {
         qb::app::installGameSystems(engine, store.open(), qb::AudioOutput::Silent);
         registerScenes(engine);
         registerMenuScenes(engine);
-        Device::install(std::make_unique<RecordingDevice>(device));
+        qb::device().install(std::make_unique<RecordingDevice>(device));
         Splash::playOneTime = true;
         GameManager::levelToPlay = 1;
         SoundsManager::FXsVolume = 0.75f;
         SoundsManager::musicVolume = 0.75f;
     }
-    ~MenuScene() override { Device::install(nullptr); }
 
     // Builds the scene and runs its first frame.
     void open(const char* scene) {

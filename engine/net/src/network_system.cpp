@@ -1,0 +1,36 @@
+// Reachability from the interface list: cheap enough to ask at each tap, and it changes as the
+// machine goes on or off line, so nothing is cached.
+#include "engine/net/network.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <cassert>
+
+#include "engine/core/engine.h"
+
+namespace qb {
+
+bool NetworkSystem::internetReachable() const {
+    return forced_.value_or(systemReportsNetwork());
+}
+
+bool systemReportsNetwork() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return false;
+    bool up = false;
+    for (const ifaddrs* i = interfaces; i && !up; i = i->ifa_next) {
+        const unsigned flags = i->ifa_flags;
+        up = i->ifa_addr && (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
+    }
+    freeifaddrs(interfaces);
+    return up;
+}
+
+NetworkSystem& network() {
+    NetworkSystem* system = engine().findSystem<NetworkSystem>();
+    assert(system && "the engine has no network service");
+    return *system;
+}
+
+}  // namespace qb
