@@ -20,8 +20,8 @@ const ColliderBody& bodyOf(const btBroadphaseProxy* proxy) {
 }
 
 struct NearestHit : btCollisionWorld::ClosestRayResultCallback {
-    NearestHit(const btVector3& from, const btVector3& to, bool hitTriggers)
-        : ClosestRayResultCallback(from, to), hitTriggers(hitTriggers) {}
+    NearestHit(const btVector3& from, const btVector3& to, bool withTriggers)
+        : ClosestRayResultCallback(from, to), hitTriggers(withTriggers) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const ColliderBody& body = bodyOf(proxy);
         if (!body.live() || (!hitTriggers && body.plan().trigger)) return false;

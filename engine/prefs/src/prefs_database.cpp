@@ -148,9 +148,9 @@ std::optional<PrefsDatabase::Problem> PrefsDatabase::checkTable(bool& present) {
 
     // No prefs table: a new database is given one; a file holding something else is not ours.
     Statement objects;
-    if (const int rc = prepare("SELECT count(*) FROM sqlite_master", objects); rc != SQLITE_OK)
+    if (rc = prepare("SELECT count(*) FROM sqlite_master", objects); rc != SQLITE_OK)
         return sqliteProblem(rc);
-    if (const int rc = sqlite3_step(objects.get()); rc != SQLITE_ROW) return sqliteProblem(rc);
+    if (rc = sqlite3_step(objects.get()); rc != SQLITE_ROW) return sqliteProblem(rc);
     if (sqlite3_column_int(objects.get(), 0) != 0)
         return Problem{Status::Unusable, "it holds other tables and no prefs table"};
     return std::nullopt;

@@ -35,8 +35,8 @@ void levelButton(qb::Transform& page, int level, glm::vec2 at, glm::vec4 tint,
     auto& levelButton = face.gameObject().addComponent<LevelButton>();
     levelButton._LevelNumber = level;
     const qb::Ref<qb::LayerGroup> taps = &screen;
-    face.onClick.addListener(callWith(levelButton, [taps](LevelButton& b) {
-        if (b._IsOpened && taps) taps->interactable = false;
+    face.onClick.addListener(callWith(levelButton, [taps](LevelButton& pressed) {
+        if (pressed._IsOpened && taps) taps->interactable = false;
     }));
     if (qb::Transform* label = b.find("Label")) {
         label->gameObject().getComponent<qb::RectTransform>()->setAnchoredPosition({0.f, 40.f});

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                      o.addComponent<CapsuleCollider>().direction = CapsuleCollider::Direction::X;
                  },
                  glm::vec3(1.f), 0.5f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(ColliderFitTest, BoxSizesItselfFromTheMeshOfItsObject) {
     TestEngine engine;

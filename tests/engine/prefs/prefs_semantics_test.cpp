@@ -96,8 +96,8 @@ TEST_P(PrefsSemanticsTest, DeleteAllLeavesOnlyLaterWrites) {
 
 INSTANTIATE_TEST_SUITE_P(Backings, PrefsSemanticsTest,
                          ::testing::Values(Backing::InMemory, Backing::File, Backing::FileReopened),
-                         [](const auto& info) {
-                             switch (info.param) {
+                         [](const auto& tested) {
+                             switch (tested.param) {
                                  case Backing::InMemory:
                                      return "InMemory";
                                  case Backing::File:

@@ -71,7 +71,7 @@ TEST_P(CoverageTest, SumsToTheShapesArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CoverageTest, testing::ValuesIn(areaCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tested) { return tested.param.name; });
 
 TEST(CanvasTest, CrispEdgesRampOverOnePixelAndBlurSpreadsThem) {
     Canvas crisp(64, 8), soft(64, 8);

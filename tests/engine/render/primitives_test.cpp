@@ -161,7 +161,7 @@ TEST_P(SolidTest, IsClosedWoundOutwardsAndFillsItsBounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Primitives, SolidTest, testing::ValuesIn(solidCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tested) { return tested.param.name; });
 
 TEST(PrimitivesTest, RoundShapesHaveSmoothNormalsThatPointAwayFromTheirCentre) {
     // Away from hard edges a vertex normal is the direction from the shape's centre.

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PackCase{"Mixed",
                              {{100, 20}, {8, 60}, {33, 33}, {1, 1}, {64, 12}, {50, 50}, {7, 90}}},
                     PackCase{"OneWide", {{200, 4}, {10, 10}, {10, 10}}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tested) { return tested.param.name; });
 
 TEST(SpriteAtlasTest, TextureCoordinatesCountRowsFromTheTop) {
     SpriteAtlasBuilder builder(2);

@@ -34,8 +34,8 @@ TEST_P(EveryKitchenMesh, IsWoundWithItsNormalsAndFacesOutwards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KitchenMeshes, EveryKitchenMesh, testing::Range(0, kKitchenMeshCount),
-                         [](const auto& info) {
-                             return std::string(kitchenMeshName(kindAt(info.param)));
+                         [](const auto& tested) {
+                             return std::string(kitchenMeshName(kindAt(tested.param)));
                          });
 
 TEST(KitchenMeshesTest, AreBuiltOnceAndNamedApart) {

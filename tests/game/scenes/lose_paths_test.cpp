@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Ending{"FallOffTheNearSide", Outcome::Fell, -1, Move::Down, "1"},
                       Ending{"FallOffTheLeftSide", Outcome::Fell, -1, Move::Left, "1"},
                       Ending{"FallOffTheRightSide", Outcome::Fell, -1, Move::Right, "1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace quibbo::test
