@@ -26,11 +26,18 @@ function(quibbo_module)
   endforeach()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/${M_DIR}/src/*.cpp)
-  add_library(${M_NAME} STATIC ${sources})
-  target_include_directories(${M_NAME}
-    PUBLIC ${CMAKE_SOURCE_DIR}/${M_DIR}/include
-    PRIVATE ${CMAKE_SOURCE_DIR}/${M_DIR}/src)
-  target_link_libraries(${M_NAME} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
+  if(sources)
+    add_library(${M_NAME} STATIC ${sources})
+    target_include_directories(${M_NAME}
+      PUBLIC ${CMAKE_SOURCE_DIR}/${M_DIR}/include
+      PRIVATE ${CMAKE_SOURCE_DIR}/${M_DIR}/src)
+    target_link_libraries(${M_NAME} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
+  else()
+    # A room whose first sources have not landed yet: its place in the order is kept.
+    add_library(${M_NAME} INTERFACE)
+    target_include_directories(${M_NAME} INTERFACE ${CMAKE_SOURCE_DIR}/${M_DIR}/include)
+    target_link_libraries(${M_NAME} INTERFACE ${M_DEPS})
+  endif()
   if(M_DIR STREQUAL "engine/platform")
     set(layer platform)
   endif()
