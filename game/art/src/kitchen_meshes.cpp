@@ -39,6 +39,7 @@ constexpr Recipe kRecipes[] = {
     {"Ant", art::ant},
     {"PressButton", art::pressButton},
     {"TableTile", art::tableTile},
+    {"TableCut", art::tableCut},
     {"TableEdge", art::tableEdge},
 };
 static_assert(std::size(kRecipes) == kKitchenMeshCount, "one recipe per kitchen mesh");

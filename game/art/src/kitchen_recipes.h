@@ -34,6 +34,7 @@ qb::Mesh spatula();
 
 // the table: recipes_table.cpp
 qb::Mesh tableTile();
+qb::Mesh tableCut();
 qb::Mesh tableEdge();
 qb::Mesh pressButton();
 

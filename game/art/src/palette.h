@@ -49,6 +49,7 @@ inline constexpr glm::vec4 kCrust = rgb(0xd08c45);
 
 inline constexpr glm::vec4 kWood = rgb(0xd19a62);
 inline constexpr glm::vec4 kWoodDark = rgb(0xa8703f);
+inline constexpr glm::vec4 kWoodShade = rgb(0x6b4528);  // end grain inside a hole
 
 inline constexpr glm::vec4 kAnt = rgb(0xe25a4f);
 inline constexpr glm::vec4 kAntDark = rgb(0x5a2e35);

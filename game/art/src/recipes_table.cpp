@@ -13,6 +13,14 @@ qb::Mesh tableTile() {
     return mesh;
 }
 
+// Dark end grain, so that a hole reads as a cut through the table and not as a wall.
+qb::Mesh tableCut() {
+    qb::Mesh mesh;
+    mesh.append(qb::boxMesh({1.f, 0.48f, 0.03f}, palette::kWoodShade),
+                place({0.f, -0.26f, 0.015f}));
+    return mesh;
+}
+
 qb::Mesh tableEdge() {
     using namespace palette;
     qb::Mesh mesh;

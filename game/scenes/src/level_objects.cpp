@@ -26,6 +26,7 @@ namespace {
 constexpr glm::vec4 kBackground{1.f, 0.957f, 0.878f, 1.f};  // cream
 constexpr glm::vec4 kSkyTop{0.992f, 0.859f, 0.855f, 1.f};   // a blush towards the top
 constexpr float kPickupTrigger = 0.6f;  // side of the star, cake and hazard volumes
+constexpr float kHeroColliderSide = 0.9f;
 
 // The kitchen meshes face −z; the camera looks along −x, so they turn to face +x.
 glm::quat facingCamera() {
@@ -80,7 +81,9 @@ void addHero(qb::Transform& level, GridCell start) {
     for (const glm::vec3& at : kHeroEyePositions)
         child(look.transform(), "Eye", at).addComponent<qb::MeshRenderer>().mesh =
             kitchenMesh(KitchenMesh::HeroEye);
-    hero.addComponent<qb::BoxCollider>();
+    // A little narrower than a cell, so that a one-cell hole between two table tops lets it
+    // drop instead of wedging it between them; the rolls turn on the mesh's edges, not this.
+    hero.addComponent<qb::BoxCollider>().size = glm::vec3(kHeroColliderSide);
     hero.addComponent<qb::Rigidbody>().isKinematic = true;
     hero.addComponent<Quibbo>();
     hero.addComponent<HeroFall>();

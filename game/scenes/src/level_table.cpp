@@ -1,5 +1,6 @@
 #include "level_table.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/game_object.h"
@@ -37,6 +38,13 @@ void rim(qb::Transform& table, glm::vec3 at, float yawDegrees, float length = 1.
     piece.transform().setLocalScale({length, 1.f, 1.f});
     addMesh(piece, KitchenMesh::TableEdge);
 }
+
+// The cut side of a hole runs along x with its face towards +z, like the rim.
+void cut(qb::Transform& table, glm::vec3 at, float yawDegrees) {
+    qb::GameObject& piece = child(table, "Cut", at);
+    piece.transform().setLocalEulerAngles({0.f, yawDegrees, 0.f});
+    addMesh(piece, KitchenMesh::TableCut);
+}
 }  // namespace
 
 void buildTable(qb::Transform& parent, const std::vector<GridCell>& cells) {
@@ -44,20 +52,38 @@ void buildTable(qb::Transform& parent, const std::vector<GridCell>& cells) {
     qb::Transform& t = table.transform();
     const std::set<GridCell> on(cells.begin(), cells.end());
     const auto has = [&](int x, int z) { return on.count({x, z}) > 0; };
+    // An empty cell inside the table's outline is a hole cut through it: it shows the table's
+    // dark cut sides and no rim, so that it reads as a drop and not as a low wall.
+    GridCell lo = cells.empty() ? GridCell{} : cells.front(), hi = lo;
+    for (const GridCell& c : cells) {
+        lo = {std::min(lo.x, c.x), std::min(lo.z, c.z)};
+        hi = {std::max(hi.x, c.x), std::max(hi.z, c.z)};
+    }
+    const auto outside = [&](int x, int z) { return x < lo.x || x > hi.x || z < lo.z || z > hi.z; };
     constexpr float out = 0.5f + kRimDepth * 0.5f;  // from a cell's centre to its rim's
 
     for (const GridCell& c : cells) {
         const glm::vec3 centre{float(c.x), 0.f, float(c.z)};
         addMesh(child(t, "Tile", centre), KitchenMesh::TableTile,
                 (c.x + c.z) % 2 == 0 ? kClothA : kClothB);
-        if (!has(c.x, c.z + 1)) rim(t, centre + glm::vec3(0.f, 0.f, out), 0.f);
-        if (!has(c.x, c.z - 1)) rim(t, centre - glm::vec3(0.f, 0.f, out), 180.f);
-        if (!has(c.x + 1, c.z)) rim(t, centre + glm::vec3(out, 0.f, 0.f), 90.f);
-        if (!has(c.x - 1, c.z)) rim(t, centre - glm::vec3(out, 0.f, 0.f), -90.f);
+        struct Side {
+            int dx, dz;
+            float yaw;
+        };
+        for (const Side s :
+             {Side{0, 1, 0.f}, Side{0, -1, 180.f}, Side{1, 0, 90.f}, Side{-1, 0, -90.f}}) {
+            if (has(c.x + s.dx, c.z + s.dz)) continue;
+            const glm::vec3 normal{float(s.dx), 0.f, float(s.dz)};
+            if (outside(c.x + s.dx, c.z + s.dz))
+                rim(t, centre + normal * out, s.yaw);
+            else
+                cut(t, centre + normal * 0.5f, s.yaw);
+        }
         // Outer corners, where two rims meet at a right angle.
         for (int dx : {-1, 1})
             for (int dz : {-1, 1})
-                if (!has(c.x + dx, c.z) && !has(c.x, c.z + dz))
+                if (!has(c.x + dx, c.z) && !has(c.x, c.z + dz) && outside(c.x + dx, c.z) &&
+                    outside(c.x, c.z + dz))
                     rim(t, centre + glm::vec3(dx * out, 0.f, dz * out), dz > 0 ? 0.f : 180.f,
                         kRimDepth);
     }

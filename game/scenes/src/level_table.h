@@ -1,6 +1,7 @@
 #pragma once
 // A level's table: a checked tablecloth of one tile per cell in two pastel colours, a wooden
-// rim around its outline, and solid tops for the hero to stand on.
+// rim around its outline, holes cut where the outline has no cell, and solid tops for the hero to
+// stand on.
 
 #include <vector>
 

@@ -56,6 +56,7 @@ struct SizeCase {
 const SizeCase kSizes[] = {
     {KitchenMesh::Hero, glm::vec3(-0.5f, -0.5f, -0.52f), glm::vec3(0.5f)},
     {KitchenMesh::TableTile, {-0.5f, -0.1f, -0.5f}, {0.5f, 0.f, 0.5f}},
+    {KitchenMesh::TableCut, {-0.5f, -0.5f, 0.f}, {0.5f, -0.02f, 0.03f}},
     {KitchenMesh::TableEdge, {-0.5f, -0.34f, -0.15f}, {0.5f, 0.f, 0.155f}},
     {KitchenMesh::Star, {-0.39f, -0.35f, -0.12f}, {0.39f, 0.41f, 0.12f}},
     {KitchenMesh::CakeStand, {-0.46f, 0.f, -0.46f}, {0.46f, 1.f, 0.46f}},

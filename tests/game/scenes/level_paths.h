@@ -3,6 +3,8 @@
 // stars), by a breadth-first search over the grid simulator, so the tests follow the levels
 // as they are designed rather than copies of them.
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <queue>
@@ -16,10 +18,10 @@ namespace quibbo::test {
 
 // The shortest moves whose play ends with `wanted` having taken exactly `stars` stars (any
 // number when negative), by the move `last` when one is given; empty when the level offers
-// none.
-inline std::optional<std::vector<Move>> findEnding(const LevelLayout& level, Outcome wanted,
-                                                   int stars = -1,
-                                                   std::optional<Move> last = std::nullopt) {
+// none. `where`, when given, must accept the cell the play ends on.
+inline std::optional<std::vector<Move>> findEnding(
+    const LevelLayout& level, Outcome wanted, int stars = -1,
+    std::optional<Move> last = std::nullopt, const std::function<bool(GridCell)>& where = nullptr) {
     using State = std::pair<GridCell, std::vector<GridCell>>;
     std::set<State> seen;
     std::queue<std::vector<Move>> open;
@@ -32,7 +34,8 @@ inline std::optional<std::vector<Move>> findEnding(const LevelLayout& level, Out
             next.push_back(m);
             const SimulationResult r = simulate(level, next);
             if (r.movesPlayed < static_cast<int>(next.size())) continue;  // ended earlier
-            if (r.outcome == wanted && (stars < 0 || r.stars() == stars) && (!last || m == *last))
+            if (r.outcome == wanted && (stars < 0 || r.stars() == stars) && (!last || m == *last) &&
+                (!where || where(r.cell)))
                 return next;
             if (r.outcome != Outcome::Playing) continue;
             std::vector<GridCell> taken = r.starsCollected;

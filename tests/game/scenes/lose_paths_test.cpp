@@ -97,5 +97,29 @@ INSTANTIATE_TEST_SUITE_P(
                       Ending{"FallOffTheRightSide", Outcome::Fell, -1, Move::Right, "1"}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
+// A cell with no table between two table cells: the hero is as wide as the gap.
+bool isOneCellHole(const LevelLayout& level, GridCell c) {
+    const auto on = [&](int x, int z) { return level.hasTable({x, z}); };
+    return !on(c.x, c.z) &&
+           ((on(c.x - 1, c.z) && on(c.x + 1, c.z)) || (on(c.x, c.z - 1) && on(c.x, c.z + 1)));
+}
+
+class OneCellHole : public LevelSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OneCellHole, SwallowsTheHeroAndLosesTheLevel) {
+    const LevelLayout layout = layoutOf(GetParam());
+    auto moves = findEnding(layout, Outcome::Fell, -1, std::nullopt,
+                            [&](GridCell c) { return isOneCellHole(layout, c); });
+    ASSERT_TRUE(moves) << "level " << GetParam() << " has no one-cell hole to roll into";
+    playLevel(GetParam());
+    play(*moves);
+    engine.run(1.5);
+    EXPECT_EQ(log.count("Player Died"), 1) << "the hero hangs over the hole";
+    EXPECT_EQ(log.count("1"), 1);
+    EXPECT_TRUE(active("LosePanel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsWithHoles, OneCellHole, ::testing::Values(4, 8, 10));
+
 }  // namespace
 }  // namespace quibbo::test

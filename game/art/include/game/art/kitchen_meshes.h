@@ -41,6 +41,8 @@ enum class KitchenMesh {
     Ant,            // cartoon ant walking along +z
     PressButton,    // round pressure button on a flat base
     TableTile,      // one table cell, top face at y = 0, slightly bevelled (tint it by material)
+    TableCut,       // one unit of the table's cut side along x, as seen inside a hole: top
+                    // just below y = 0, from z = 0 to a sliver beyond, facing +z
     TableEdge,      // one unit of the wooden table rim along x, top at y = 0, outside +z
 };
 
