@@ -25,9 +25,10 @@ Engine::Engine()
 
 Engine::~Engine() {
     // Objects say goodbye (onDisable, onDestroy) while the systems they talk to still exist.
+    // Index loop: an onDestroy may create objects, which grows the list under the walk.
     for (Scene* scene : {activeScene_.get(), persistent_.get()})
-        for (auto& object : scene->objects_)
-            if (!object->transform().parent()) destroyNow(*object);
+        for (std::size_t i = 0; i < scene->objects_.size(); ++i)
+            if (!scene->objects_[i]->transform().parent()) destroyNow(*scene->objects_[i]);
     activeScene_.reset();
     persistent_.reset();
     systems_.clear();

@@ -147,6 +147,25 @@ TEST_F(LifecycleTest, ComponentsDestroyedBeforeTheirFirstFrameNeverStart) {
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "between.onDestroy"), 1);
 }
 
+TEST_F(LifecycleTest, GoodbyesThatCreateObjectsDuringTeardownAreSafe) {
+    // Enough new objects to move the engine's list while its destructor walks it.
+    struct Litterer : Behaviour<Litterer> {
+        void onDestroy() override {
+            for (int i = 0; i < 64; ++i) engine().createObject("litter");
+            g_calls.push_back("litterer.onDestroy");
+        }
+    };
+    {
+        test::TestEngine doomed;
+        doomed.createObject("first").addComponent<Litterer>();
+        doomed.createObject("second").addComponent<Probe>();
+        doomed.step();
+        g_calls.clear();
+    }
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"litterer.onDestroy", "probe.onDisable",
+                                                 "probe.onDestroy"}));
+}
+
 TEST_F(LifecycleTest, ObjectsCreatedDuringUpdateJoinNextFrame) {
     struct Spawner : Behaviour<Spawner> {
         int spawned = 0;

@@ -31,6 +31,10 @@ class Timer : public Behaviour<Timer> {
         co_await waitUntil(flagSet);
         mark("flag");
     }
+    Routine afterZeroSeconds() {
+        co_await waitSeconds(0.0);
+        mark("zero");
+    }
     Routine afterStep() {
         co_await nextFixedStep();
         mark("step");
@@ -68,12 +72,49 @@ TEST_F(RoutineTest, GameTimeStandsStillAtTimeScaleZeroRealTimeDoesNot) {
     EXPECT_EQ(count("game"), 1) << "due after exactly ten frames of 0.1 s of game time";
 }
 
-TEST_F(RoutineTest, WaitsLastAtLeastOneFrame) {
-    timer.startRoutine(timer.everyFrame());
-    EXPECT_EQ(count("tick"), 0);
+// A wait started inside a frame's hooks ends in a later frame, never in its own.
+enum class StartedIn { Start, Update };
+
+class TimerStarter : public Behaviour<TimerStarter> {
+  public:
+    Timer* timer = nullptr;
+    StartedIn when = StartedIn::Start;
+    void start() override {
+        if (when == StartedIn::Start) begin();
+    }
+    void update() override {
+        if (when == StartedIn::Update && !begun_) begin();
+    }
+
+  private:
+    void begin() {
+        begun_ = true;
+        timer->startRoutine(timer->everyFrame());
+        timer->startRoutine(timer->afterZeroSeconds());
+    }
+    bool begun_ = false;
+};
+
+class WaitsLastAtLeastOneFrame : public RoutineTest,
+                                 public ::testing::WithParamInterface<StartedIn> {};
+
+TEST_P(WaitsLastAtLeastOneFrame, EvenWhenStartedInsideAFrame) {
+    auto& starter = engine.createObject("starter").addComponent<TimerStarter>();
+    starter.timer = &timer;
+    starter.when = GetParam();
+    engine.step();
+    EXPECT_EQ(count("tick"), 0) << "resumed in the frame that started it";
+    EXPECT_EQ(count("zero"), 0) << "a zero wait ended in the frame that started it";
     engine.step(3);
     EXPECT_EQ(count("tick"), 3);
+    EXPECT_EQ(count("zero"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Routine, WaitsLastAtLeastOneFrame,
+                         ::testing::Values(StartedIn::Start, StartedIn::Update),
+                         [](const auto& info) {
+                             return info.param == StartedIn::Start ? "InStart" : "InUpdate";
+                         });
 
 TEST_F(RoutineTest, ConditionAndFixedStepWaits) {
     timer.startRoutine(timer.untilFlag());

@@ -47,6 +47,19 @@ TEST(Transform, ReparentingKeepsTheWorldPoseAndChildrenFollowTheParent) {
     EXPECT_EQ(child.parent(), &parent);
 }
 
+TEST(Transform, ReparentingUnderAScaledParentKeepsTheWorldScale) {
+    test::TestEngine engine;
+    Transform& parent = engine.createObject("parent").transform();
+    Transform& child = engine.createObject("child").transform();
+    parent.setLocalScale({2, 4, 0.5f});
+    child.setLocalScale({1, 2, 1});
+    child.setParent(&parent);
+    expectNear(child.lossyScale(), {1, 2, 1});
+    expectNear(child.localScale(), {0.5f, 0.5f, 2});
+    child.setParent(nullptr);
+    expectNear(child.localScale(), {1, 2, 1});
+}
+
 TEST(Transform, DeactivatedParentHidesChildrenFromTheWalkAndFinds) {
     test::TestEngine engine;
     GameObject& parent = engine.createObject("parent");

@@ -2,6 +2,7 @@
 // Ref<T>: a weak reference to a GameObject or Component. It reads as null once its target is
 // destroyed, so a component may keep Refs to other objects across frames (never raw pointers).
 
+#include <cassert>
 #include <cstddef>
 #include <type_traits>
 
@@ -25,8 +26,13 @@ class Ref {
     }
 
     T* get() const { return static_cast<T*>(detail::resolve(handle_)); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Reaching through a null or stale Ref is a programming mistake: test it first.
+    T* operator->() const {
+        T* target = get();
+        assert(target && "Ref is null or its target was destroyed");
+        return target;
+    }
+    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& other) const { return get() == other.get(); }
     bool operator==(const T* other) const { return get() == other; }
