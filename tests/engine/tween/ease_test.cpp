@@ -35,6 +35,14 @@ TEST(EaseTest, CurvesStartAtZeroEndAtOneAndPassTheirKnownPoints) {
         {Ease::InSine, 0.5f, 0.29289322f},
         {Ease::OutSine, 0.5f, 0.70710678f},
         {Ease::InOutSine, 0.5f, 0.5f},
+        // Back: the usual 10 % overshoot (1.70158), and 1.525 times that for in-out.
+        {Ease::InBack, 0.5f, -0.08770f},
+        {Ease::OutBack, 0.5f, 1.08770f},
+        {Ease::InOutBack, 0.25f, -0.09968f},
+        {Ease::InOutBack, 0.75f, 1.09968f},
+        // Elastic: swings of 0.3 of the duration under a 2^(10(t - 1)) envelope.
+        {Ease::InElastic, 0.5f, -0.015625f},
+        {Ease::OutElastic, 0.5f, 1.015625f},
         // Flash: out and back three times in seven equal strokes, then out for good.
         {Ease::Flash, 1.f / 7.f, 1.f},
         {Ease::Flash, 2.f / 7.f, 0.f},

@@ -180,6 +180,35 @@ TEST_F(TweenTest, GameTimeTweensStandStillWhileTheGameIsStoppedAndRealTimeOnesGo
     EXPECT_EQ(thing.transform().position().x, 1.f);
 }
 
+TEST(TweenFramesTest, AFractionOfASecondEndsOnTheFrameThatReachesIt) {
+    // 0.1 s frames summed in float fall a hair short of 0.3 s after three of them.
+    test::TestEngine engine{0.1f};
+    engine.addSystem(std::make_unique<TweenSystem>());
+    Transform& thing = engine.createObject("Thing").transform();
+    bool completed = false;
+    tween::move(thing, {3.f, 0.f, 0.f}, 0.3f).onComplete([&] { completed = true; });
+    engine.step(2);
+    EXPECT_FALSE(completed);
+    engine.step();
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(thing.position(), glm::vec3(3.f, 0.f, 0.f));
+}
+
+TEST_F(TweenTest, ATweenMadeDuringUpdateFirstMovesInTheNextFrame) {
+    struct Mover : Behaviour<Mover> {
+        void update() override {
+            if (!made) tween::move(transform(), {1.f, 0.f, 0.f}, 0.5f).setEase(Ease::Linear);
+            made = true;
+        }
+        bool made = false;
+    };
+    thing.addComponent<Mover>();
+    engine.step();
+    EXPECT_EQ(thing.transform().position().x, 0.f);
+    engine.step();
+    EXPECT_NEAR(thing.transform().position().x, 1.f / 30.f, kTolerance);
+}
+
 TEST_F(TweenTest, ADelayPassesBeforeTheStartValueIsReadAndCompletionComesOnce) {
     int completions = 0;
     Tween move = tween::anchorMove(rect, {100.f, 0.f}, 1.f)
