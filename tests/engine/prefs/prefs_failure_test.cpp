@@ -187,5 +187,33 @@ TEST_F(PrefsFailedSaveTest, LockedDatabaseKeepsChangesUntilItIsReleased) {
     EXPECT_EQ(reopened->getInt("Day"), 3);
 }
 
+// Disabled until the store reads the file again once the lock is gone: today a save with
+// nothing pending never reconnects, so the saved values stay hidden until the next start.
+TEST_F(PrefsFailedSaveTest, DISABLED_AStoreLockedWhileItOpensIsNeitherMovedAsideNorEmptied) {
+    {
+        auto first = Prefs::open(dir);
+        first->setInt("Coins", 50);
+        ASSERT_TRUE(first->save());
+    }
+    LogCapture log;
+    std::unique_ptr<Prefs> prefs;
+    {
+        test::RawDatabase other(file);
+        other.exec("PRAGMA locking_mode=EXCLUSIVE");
+        other.exec("BEGIN EXCLUSIVE");
+        other.exec("SELECT count(*) FROM prefs");
+        prefs = Prefs::open(dir);
+        EXPECT_EQ(errorLines(log), 1);
+    }
+    EXPECT_TRUE(prefs->save()) << "the lock is gone";
+    EXPECT_EQ(prefs->getInt("Coins"), 50);
+    EXPECT_EQ(errorLines(log), 1);
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos)
+            << "moved aside: " << entry.path();
+    prefs.reset();
+    EXPECT_EQ(Prefs::open(dir)->getInt("Coins"), 50);
+}
+
 }  // namespace
 }  // namespace qb
