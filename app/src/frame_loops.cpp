@@ -1,37 +1,16 @@
 #include "frame_loops.h"
 
-#include <chrono>
 #include <iostream>
 #include <optional>
-#include <thread>
 
+#include "engine/core/frame_pacer.h"
 #include "engine/input/input.h"
 #include "quit_signal.h"
 
 namespace qb::app {
 
 namespace {
-using Clock = std::chrono::steady_clock;
 constexpr double kScriptFrameSeconds = 1.0 / 60.0;
-
-// Paces a loop that has no vsync to the target frame rate.
-class FramePacer {
-  public:
-    explicit FramePacer(int targetFrameRate)
-        : period_(std::chrono::duration<double>(1.0 / std::max(1, targetFrameRate))) {}
-    void wait() {
-        next_ += std::chrono::duration_cast<Clock::duration>(period_);
-        const auto now = Clock::now();
-        if (next_ > now)
-            std::this_thread::sleep_until(next_);
-        else
-            next_ = now;  // fell behind: do not try to catch up in a burst
-    }
-
-  private:
-    std::chrono::duration<double> period_;
-    Clock::time_point next_ = Clock::now();
-};
 
 // 0: frames last as long as they really take.
 double fixedFrameSeconds(const Options& options, const ScriptRunner* script) {
@@ -69,21 +48,15 @@ bool timeIsUp(Engine& engine, const Options& options) {
 
 int runHeadless(Engine& engine, const Options& options, ScriptRunner* script) {
     const double fixedDt = fixedFrameSeconds(options, script);
-    FramePacer pacer(engine.time().targetFrameRate);
-    auto last = Clock::now();
+    // No display to wait for; the rate is read each frame, as the windowed loop does.
+    FramePacer pacer(false);
+    float dt = 0.f;
     for (;;) {
         if (const auto status = scriptStep(engine, script)) return *status;
-        float dt;
-        if (fixedDt > 0.0) {
-            dt = static_cast<float>(fixedDt);
-        } else {
-            const auto now = Clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
-        }
-        engine.frame(dt);
+        engine.frame(fixedDt > 0.0 ? static_cast<float>(fixedDt) : dt);
         if (timeIsUp(engine, options)) return stoppedStatus(script);
-        if (fixedDt <= 0.0) pacer.wait();
+        // Fixed frames are a simulation: they run as fast as the machine goes.
+        if (fixedDt <= 0.0) dt = pacer.wait(engine.time().targetFrameRate);
     }
 }
 

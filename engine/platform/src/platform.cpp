@@ -10,11 +10,11 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/frame_pacer.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
 #include "event_pump.h"
-#include "frame_pacer.h"
 #include "png_writer.h"
 #include "renderer.h"
 

@@ -1,9 +1,9 @@
-#include "frame_pacer.h"
+#include "engine/core/frame_pacer.h"
 
 #include <algorithm>
 #include <thread>
 
-namespace qb::platform {
+namespace qb {
 
 namespace {
 constexpr std::chrono::microseconds kVsyncSlack{1500};
@@ -36,4 +36,4 @@ void FramePacer::restart() {
     last_ = deadline_ = Clock::now();
 }
 
-}  // namespace qb::platform
+}  // namespace qb

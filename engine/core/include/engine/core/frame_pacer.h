@@ -1,10 +1,10 @@
 #pragma once
-// FramePacer: keeps the loop at the target frame rate where vsync does not, and measures the
-// real time between frames.
+// FramePacer: keeps a frame loop (windowed or headless) at the target frame rate where vsync
+// does not, and measures the real time between frames.
 
 #include <chrono>
 
-namespace qb::platform {
+namespace qb {
 
 class FramePacer {
   public:
@@ -27,4 +27,4 @@ class FramePacer {
     Clock::time_point deadline_ = last_;
 };
 
-}  // namespace qb::platform
+}  // namespace qb
