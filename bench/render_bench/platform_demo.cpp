@@ -16,12 +16,12 @@
 
 #include <unistd.h>
 
+#include "demo_scene/demo_scene.h"
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/open_audio_backend.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "engine/platform/demo_scene.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/ui_system.h"
 
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
                               std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                   std::chrono::duration<double>(secondsSinceProcessStart()));
     qb::platform::WindowOptions options;
-    qb::platform::DemoSceneOptions demo;
+    qb::demo::DemoSceneOptions demo;
     std::string screenshot;
     double screenshotAt = 1.0, quitAfter = -1.0;
     for (int i = 1; i < argc; ++i) {
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "platform_demo: %s\n", error.c_str());
         return 1;
     }
-    platform->setSpriteAtlas(qb::platform::demoSpriteAtlas());
+    platform->setSpriteAtlas(qb::demo::demoSpriteAtlas());
     qb::Engine engine;
     auto& input = engine.addSystem(std::make_unique<qb::Input>());
     engine.addSystem(std::make_unique<qb::UiSystem>(engine));
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     // its memory and start-up figures include the device as the game's do.
     engine.addSystem(std::make_unique<qb::AudioSystem>(qb::openAudioBackend(
         options.offscreen ? qb::AudioOutput::Silent : qb::AudioOutput::SoundDevice)));
-    engine.registerScene("Demo", [&demo](qb::Scene& s) { qb::platform::buildDemoScene(s, demo); });
+    engine.registerScene("Demo", [&demo](qb::Scene& s) { qb::demo::buildDemoScene(s, demo); });
     engine.loadFirstScene("Demo");
     std::printf("%s\n", platform->graphicsDescription().c_str());
 

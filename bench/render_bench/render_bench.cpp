@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "demo_scene/demo_scene.h"
 #include "engine/anim/animation_system.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "engine/platform/demo_scene.h"
 #include "engine/platform/platform.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_draw_list.h"
@@ -44,16 +44,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "render_bench: %s\n", error.c_str());
         return 1;
     }
-    platform->setSpriteAtlas(qb::platform::demoSpriteAtlas());
+    platform->setSpriteAtlas(qb::demo::demoSpriteAtlas());
     qb::Engine engine;
     auto& input = engine.addSystem(std::make_unique<qb::Input>());
     engine.addSystem(std::make_unique<qb::UiSystem>(engine));
     engine.addSystem(std::make_unique<qb::AnimationSystem>());
-    qb::platform::DemoSceneOptions demo;
+    qb::demo::DemoSceneOptions demo;
     demo.tileColumns = 9;
     demo.tileRows = 15;
     demo.fullInterface = true;
-    engine.registerScene("Bench", [&demo](qb::Scene& s) { qb::platform::buildDemoScene(s, demo); });
+    engine.registerScene("Bench", [&demo](qb::Scene& s) { qb::demo::buildDemoScene(s, demo); });
     engine.loadFirstScene("Bench");
 
     using Clock = std::chrono::steady_clock;

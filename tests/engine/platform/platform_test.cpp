@@ -13,9 +13,9 @@
 #include <optional>
 #include <thread>
 
+#include "demo_scene/demo_scene.h"
 #include "engine/anim/animation_system.h"
 #include "engine/core/log.h"
-#include "engine/platform/demo_scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
@@ -63,8 +63,8 @@ class PlatformTest : public ::testing::Test {
         return platform->readFrame();
     }
     void buildDemo() {
-        platform->setSpriteAtlas(demoSpriteAtlas());
-        engine->registerScene("Demo", [](Scene& s) { buildDemoScene(s); });
+        platform->setSpriteAtlas(demo::demoSpriteAtlas());
+        engine->registerScene("Demo", [](Scene& s) { demo::buildDemoScene(s); });
         engine->loadFirstScene("Demo");
         Camera::main()->clearColour = Camera::main()->skyTopColour = kSky;
     }
@@ -84,7 +84,7 @@ TEST_F(PlatformTest, DrawsTheSkyTheLitHeroAndTheButton) {
 
     // The hero's front: its orange, lit, neither black nor washed out.
     const glm::vec3 hero = Camera::main()->worldToScreenPoint(
-        kDemoHeroPosition + glm::vec3(0.5f, -0.25f, 0.f), {540.f, 1110.f});
+        demo::kDemoHeroPosition + glm::vec3(0.5f, -0.25f, 0.f), {540.f, 1110.f});
     const glm::u8vec4 orange = image.pixel(int(hero.x), int(hero.y));
     EXPECT_GT(orange.r, orange.g);
     EXPECT_GT(orange.g, orange.b + 40);
@@ -93,7 +93,7 @@ TEST_F(PlatformTest, DrawsTheSkyTheLitHeroAndTheButton) {
 
     // The button's face is its green tint over the white sprite.
     const glm::vec2 button =
-        engine->findSystem<UiSystem>()->findElement(kDemoButtonName)->screenQuad().center();
+        engine->findSystem<UiSystem>()->findElement(demo::kDemoButtonName)->screenQuad().center();
     const glm::u8vec4 green = image.pixel(int(button.x) - 80, int(button.y));
     EXPECT_GT(green.g, green.r + 60);
     EXPECT_GT(green.g, green.b + 60);
@@ -227,11 +227,11 @@ TEST_F(PlatformTest, ClosingTheWindowOrAskingTheEngineEndsTheLoop) {
 FrameImage demoFrame(bool gles) {
     auto platform = openOffscreen(WindowOptions{}.fontPath, gles);
     if (!platform) return {};
-    platform->setSpriteAtlas(demoSpriteAtlas());
+    platform->setSpriteAtlas(demo::demoSpriteAtlas());
     test::TestEngine engine;
     engine.addSystem(std::make_unique<UiSystem>(engine));
     engine.addSystem(std::make_unique<AnimationSystem>());
-    engine.registerScene("Demo", [](Scene& s) { buildDemoScene(s, {5, 7, true}); });
+    engine.registerScene("Demo", [](Scene& s) { demo::buildDemoScene(s, {5, 7, true}); });
     engine.loadFirstScene("Demo");
     for (int i = 0; i < 3; ++i) {
         platform->pumpEvents(engine, engine.input());
@@ -292,11 +292,11 @@ TEST(PlatformFont, AMissingFontIsOneErrorAndTextStillShows) {
     EXPECT_TRUE(log.contains("Font unavailable"));
     EXPECT_TRUE(log.contains("/nonexistent/NoSuchFont.ttf"));
 
-    platform->setSpriteAtlas(demoSpriteAtlas());
+    platform->setSpriteAtlas(demo::demoSpriteAtlas());
     test::TestEngine engine;
     engine.addSystem(std::make_unique<UiSystem>(engine));
     engine.addSystem(std::make_unique<AnimationSystem>());
-    engine.registerScene("Demo", [](Scene& s) { buildDemoScene(s); });
+    engine.registerScene("Demo", [](Scene& s) { demo::buildDemoScene(s); });
     engine.loadFirstScene("Demo");
     Camera::main()->clearColour = Camera::main()->skyTopColour = kSky;
     ASSERT_TRUE(platform->pumpEvents(engine, engine.input()));

@@ -1,6 +1,6 @@
-// The platform's demo kitchen. Sections: shapes, moving parts, the world, the interface,
+// The renderer's demo kitchen. Sections: shapes, moving parts, the world, the interface,
 // its pictures.
-#include "engine/platform/demo_scene.h"
+#include "demo_scene/demo_scene.h"
 
 #include <cmath>
 #include <memory>
@@ -24,7 +24,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
-namespace qb::platform {
+namespace qb::demo {
 
 namespace {
 
@@ -433,4 +433,4 @@ void buildDemoScene(Scene& scene, const DemoSceneOptions& options) {
     buildInterface(scene, options.fullInterface);
 }
 
-}  // namespace qb::platform
+}  // namespace qb::demo

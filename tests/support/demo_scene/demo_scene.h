@@ -1,7 +1,8 @@
 #pragma once
 // A small kitchen scene that shows what the renderer draws — checked tiles on a wooden table,
 // the rounded hero with its eyes, a glowing spinning star, a steel mixer, sparkles, a button
-// and texts — for the platform's smoke test, its benchmark and screenshots.
+// and texts — for the renderer's tests, its benchmark and screenshots. Built from the engine's
+// model alone; it belongs to tests and benchmarks, never to the engine.
 //
 // The engine needs the systems the scene relies on: Input, UiSystem and AnimationSystem.
 
@@ -14,7 +15,7 @@ class Scene;
 struct SpriteAtlas;
 }  // namespace qb
 
-namespace qb::platform {
+namespace qb::demo {
 
 struct DemoSceneOptions {
     int tileColumns = 5;         // across the view
@@ -31,4 +32,4 @@ std::shared_ptr<const SpriteAtlas> demoSpriteAtlas();
 inline constexpr glm::vec3 kDemoHeroPosition{0.f, 0.7f, 0.f};
 inline constexpr const char* kDemoButtonName = "Play Button";
 
-}  // namespace qb::platform
+}  // namespace qb::demo
