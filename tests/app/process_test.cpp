@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/prefs/prefs.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -30,13 +31,11 @@ GameRun runGame(const std::string& arguments) {
 }
 
 struct ProcessTest : ::testing::Test {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("quibbo-process-" + std::to_string(::getpid()));
+    qb::test::TempFolder folder{"quibbo-process"};
+    std::filesystem::path dir = folder.path();
     void SetUp() override {
         if (!std::getenv("QUIBBO_BINARY")) GTEST_SKIP() << "run through ctest";
-        std::filesystem::create_directories(dir);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     std::string write(const std::string& name, const std::string& text) {
         std::ofstream(dir / name) << text;
         return (dir / name).string();

@@ -21,6 +21,7 @@
 #include "engine/render/primitives.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "support/temp_folder.h"
 #include "support/test_engine.h"
 
 namespace qb::platform {
@@ -140,13 +141,13 @@ TEST_F(PlatformTest, LeftHandedViewPutsPlusZOnTheRightOfACameraLookingAlongMinus
 TEST_F(PlatformTest, ScreenshotsArePngFilesAndAFailedOneSaysSo) {
     buildDemo();
     frame();
-    const auto path = std::filesystem::temp_directory_path() / "quibbo_platform_shot.png";
+    const test::TempFolder folder("quibbo-platform");
+    const auto path = folder / "shot.png";
     ASSERT_TRUE(platform->saveScreenshot(path.string()));
     std::ifstream file(path, std::ios::binary);
     char signature[8] = {};
     file.read(signature, 8);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG");
-    std::filesystem::remove(path);
 
     LogCapture log;
     EXPECT_FALSE(platform->saveScreenshot("/nonexistent-folder/shot.png"));

@@ -4,29 +4,20 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/prefs/prefs.h"
+#include "support/temp_folder.h"
 
 namespace qb::test {
 
 class PrefsFolderTest : public ::testing::Test {
   protected:
-    PrefsFolderTest() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quibbo-prefs-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        dir = pattern;
-        file = dir / Prefs::kFileName;
-    }
-    ~PrefsFolderTest() override { std::filesystem::remove_all(dir); }
-
-    std::filesystem::path dir;
-    std::filesystem::path file;
+    TempFolder folder{"quibbo-prefs"};
+    std::filesystem::path dir = folder.path();
+    std::filesystem::path file = dir / Prefs::kFileName;
 };
 
 // An open connection of its own on a database file.

@@ -1,27 +1,18 @@
 // Finding and reading level files: paths, the data folder, and files that cannot be read.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 
 #include "game/content/level_file_loader.h"
 #include "level_text.h"
+#include "support/temp_folder.h"
 
 namespace quibbo {
 namespace {
 
 class LevelFileLoaderTest : public ::testing::Test {
   protected:
-    LevelFileLoaderTest() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "quibbo-content-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        dir = pattern;
-    }
-    ~LevelFileLoaderTest() override { std::filesystem::remove_all(dir); }
-
     std::filesystem::path write(const std::string& name, const std::string& text) {
         std::filesystem::create_directories(dir / "levels");
         const auto path = dir / "levels" / name;
@@ -29,7 +20,8 @@ class LevelFileLoaderTest : public ::testing::Test {
         return path;
     }
 
-    std::filesystem::path dir;
+    qb::test::TempFolder folder{"quibbo-content"};
+    std::filesystem::path dir = folder.path();
 };
 
 TEST_F(LevelFileLoaderTest, TheDataFolderIsTheOverrideOrTheBuiltInOne) {

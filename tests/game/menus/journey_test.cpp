@@ -1,6 +1,5 @@
 // The new player's journey of scripts/journey.txt, played in-process the way the app's
 // --script mode plays it: the app's systems, every scene, frames of 1/60 s.
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,28 +11,22 @@
 #include "game/scenes/menu_scenes.h"
 #include "game/scenes/scenes.h"
 #include "script.h"
+#include "support/temp_folder.h"
 #include "ui_commands.h"
 
 namespace quibbo::test {
 namespace {
 
-std::filesystem::path freshFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "quibbo-journey-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a data folder";
-    return pattern;
-}
-
 TEST(Journey, ANewPlayerGoesFromTheSplashThroughTheTutorialIntoLevelOne) {
     const std::filesystem::path script =
         std::filesystem::path(__FILE__).parent_path() / "scripts" / "journey.txt";
-    const std::filesystem::path data = freshFolder();
+    const qb::test::TempFolder data("quibbo-journey");
     {
         std::string error;
         std::unique_ptr<qb::app::ScriptRunner> runner = qb::app::ScriptRunner::load(script, error);
         ASSERT_TRUE(runner) << error;
         qb::Engine engine;
-        qb::app::installSystems(engine, data, false);
+        qb::app::installSystems(engine, data.path(), false);
         qb::app::addUiCommands(*runner);
         registerScenes(engine);
         registerMenuScenes(engine);
@@ -49,7 +42,6 @@ TEST(Journey, ANewPlayerGoesFromTheSplashThroughTheTutorialIntoLevelOne) {
         EXPECT_EQ(status, qb::app::ScriptRunner::Status::Passed) << runner->failure();
         engine.applicationQuit();
     }
-    std::filesystem::remove_all(data);
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // A preference store kept in a fresh folder for one test, so a test can tell what has reached
 // storage (savedInt reads the file through a second store) from what is only in memory.
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,24 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/prefs.h"
+#include "support/temp_folder.h"
 
 namespace quibbo::test {
 
 class SavedStore {
   public:
-    SavedStore() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quibbo-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a folder for the store";
-        dir_ = pattern;
-    }
-    ~SavedStore() {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    SavedStore(const SavedStore&) = delete;
-    SavedStore& operator=(const SavedStore&) = delete;
-
-    std::unique_ptr<qb::Prefs> open() const { return qb::Prefs::open(dir_); }
+    std::unique_ptr<qb::Prefs> open() const { return qb::Prefs::open(dir_.path()); }
 
     // The value in the file now; empty when the key never reached it.
     std::optional<int> savedInt(const std::string& key) const {
@@ -38,7 +25,7 @@ class SavedStore {
     }
 
   private:
-    std::filesystem::path dir_;
+    qb::test::TempFolder dir_{"quibbo-store"};
 };
 
 }  // namespace quibbo::test

@@ -16,6 +16,7 @@
 #include "game/level/star.h"
 #include "game/scenes/level_scene.h"
 #include "level_scene_fixture.h"
+#include "support/temp_folder.h"
 
 namespace quibbo::test {
 namespace {
@@ -113,13 +114,9 @@ TEST_F(LevelSceneTest, EveryLevelsTableFitsTheScreenBelowTheHud) {
 class BrokenLevelFile : public LevelSceneTest {
   protected:
     BrokenLevelFile() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quibbo-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a folder";
-        dir_ = pattern;
         std::filesystem::create_directories(dir_ / "levels");
         registerLevelScenes(engine, dir_);
     }
-    ~BrokenLevelFile() override { std::filesystem::remove_all(dir_); }
     void write(const std::string& text) {
         std::ofstream(levelFilePath(dir_, "Levels1-10")) << text;
     }
@@ -136,7 +133,8 @@ class BrokenLevelFile : public LevelSceneTest {
         waitForNextScene("Levels1-10");
         engine.run(2.0);
     }
-    std::filesystem::path dir_;
+    qb::test::TempFolder folder_{"quibbo-levels"};
+    std::filesystem::path dir_ = folder_.path();
 };
 
 TEST_F(BrokenLevelFile, IsOneErrorLineWithItsLineAndTheSceneStillLoadsEmpty) {
