@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "level_scene.h"
+#include "game/support/level_scene.h"
 
 namespace quibbo {
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "game/progress/saved_state.h"
-#include "level_scene.h"
+#include "game/support/level_scene.h"
 
 namespace quibbo {
 namespace {

@@ -1,9 +1,12 @@
 // Stars, the cake, enemies and the floor, through real contacts where the contract matters.
 #include <gtest/gtest.h>
 
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/level/camera_follwer.h"
 #include "game/level/enemy.h"
 #include "game/level/star.h"
-#include "level_scene.h"
+#include "game/support/level_scene.h"
 
 namespace quibbo {
 namespace {

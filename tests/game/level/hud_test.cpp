@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/progress/saved_state.h"
-#include "level_scene.h"
+#include "game/support/level_scene.h"
 
 namespace quibbo {
 namespace {

@@ -1,8 +1,12 @@
 // One attempt from the first frame to its result: win screens, deaths, navigation.
 #include <gtest/gtest.h>
 
+#include "engine/physics/box_collider.h"
+#include "game/level/bonaro_events.h"
+#include "game/level/camera_follwer.h"
+#include "game/level/level_numbers.h"
 #include "game/progress/saved_state.h"
-#include "level_scene.h"
+#include "game/support/level_scene.h"
 
 namespace quibbo {
 namespace {

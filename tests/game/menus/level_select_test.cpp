@@ -1,10 +1,12 @@
 // The level-selection screen of the start scene: locks, stars, pages, arrows and swipes.
 #include <string>
 
+#include "engine/ui/ui_script.h"
 #include "game/level/choose_level_handler.h"
+#include "game/level/game_manager.h"
 #include "game/menus/menu_keys.h"
 #include "game/progress/saved_state.h"
-#include "menu_scene.h"
+#include "game/support/menu_scene.h"
 
 namespace quibbo::test {
 namespace {

@@ -1,8 +1,10 @@
 // The level scene's pause panel with its two volume sliders: the stored values show when it
 // opens, and every move is written and heard at once.
 #include "engine/audio/audio_source.h"
+#include "engine/ui/slider.h"
+#include "game/audio/sounds_manager.h"
 #include "game/audio/volume_keys.h"
-#include "menu_scene.h"
+#include "game/support/menu_scene.h"
 
 namespace quibbo::test {
 namespace {

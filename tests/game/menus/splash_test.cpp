@@ -1,5 +1,6 @@
 // The splash scene and the once-per-run welcome overlay of the start scene.
-#include "menu_scene.h"
+#include "game/audio/sounds_manager.h"
+#include "game/support/menu_scene.h"
 
 namespace quibbo::test {
 namespace {

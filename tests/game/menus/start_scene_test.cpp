@@ -1,11 +1,15 @@
 // The start scene: first-run defaults, coins, play, volumes, vibration, panels and links.
+#include "engine/audio/audio_source.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui_script.h"
+#include "game/audio/sounds_manager.h"
 #include "game/audio/volume_keys.h"
+#include "game/level/game_manager.h"
 #include "game/menus/menu_keys.h"
 #include "game/menus/start_menu_animator.h"
 #include "game/menus/start_scene_manager.h"
 #include "game/progress/saved_state.h"
-#include "menu_scene.h"
+#include "game/support/menu_scene.h"
 
 namespace quibbo::test {
 namespace {

@@ -1,9 +1,10 @@
 // The tutorial: steps, the swipes that count, the cards, the panels' timer and the end.
+#include "game/level/game_manager.h"
 #include "game/level/quibbo.h"
 #include "game/menus/menu_keys.h"
 #include "game/menus/tutorial_manager.h"
 #include "game/menus/tutorial_quibbo_controller.h"
-#include "menu_scene.h"
+#include "game/support/menu_scene.h"
 
 namespace quibbo::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/prefs/prefs_system.h"
 #include "game/progress/display_coins.h"
 #include "game/progress/saved_state.h"
-#include "game/progress/saved_store.h"
+#include "game/support/saved_store.h"
 #include "support/test_engine.h"
 
 namespace quibbo {

@@ -1,5 +1,6 @@
 // Every shipped level, won in the real scene by its known solution, swiped move by move.
-#include "level_scene_fixture.h"
+#include "game/progress/saved_state.h"
+#include "game/support/level_scene_fixture.h"
 
 namespace quibbo::test {
 namespace {

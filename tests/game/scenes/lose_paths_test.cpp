@@ -1,8 +1,10 @@
 // The ways to lose a level in the real scene, and the two ways out of the lose panel.
 #include <algorithm>
 
+#include "game/level/game_manager.h"
+#include "game/level/level_numbers.h"
+#include "game/support/level_scene_fixture.h"
 #include "level_paths.h"
-#include "level_scene_fixture.h"
 
 namespace quibbo::test {
 namespace {

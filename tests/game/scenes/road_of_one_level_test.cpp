@@ -3,8 +3,12 @@
 #include "engine/anim/skeleton.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_script.h"
 #include "game/level/bonaro_events.h"
-#include "level_scene_fixture.h"
+#include "game/level/game_manager.h"
+#include "game/level/score_level_ui_manager.h"
+#include "game/progress/saved_state.h"
+#include "game/support/level_scene_fixture.h"
 
 namespace quibbo::test {
 namespace {
