@@ -154,10 +154,16 @@ TEST_P(ContactEndingTest, CallbackMayEndItsOwnOrTheOtherSidesContact) {
               (std::vector<std::string>{"TriggerEnter Mover/Player", "TriggerExit Mover/Player"}));
 }
 
+const auto kEndingName = [](const ::testing::TestParamInfo<EndingCase>& info) {
+    constexpr const char* kNames[] = {"DisableCollider", "Deactivate", "Destroy"};
+    return std::string(kNames[static_cast<int>(info.param.ending)]);
+};
+
 INSTANTIATE_TEST_SUITE_P(Endings, ContactEndingTest,
                          ::testing::Values(EndingCase{Ending::DisableCollider, true},
                                            EndingCase{Ending::Deactivate, false},
-                                           EndingCase{Ending::Destroy, false}));
+                                           EndingCase{Ending::Destroy, false}),
+                         kEndingName);
 
 TEST_F(ContactTest, SceneChangeDropsOldPairsQuietlyAndResetsGravity) {
     engine.dontDestroyOnLoad(*mover);

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/sphere_collider.h"
 #include "physics_scene.h"
+#include "support/param_name.h"
 
 namespace qb::test {
 namespace {
@@ -60,13 +61,19 @@ TEST_P(ForceModeTest, ChangesVelocityAsTheModeDefines) {
     EXPECT_NEAR(rb.velocity().y, c.expectedChange, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ForceModeTest,
-    ::testing::Values(ForceCase{ForceMode::Force, 1.f, 100.f, 2.f},  // 100 × 0.02 ÷ 1
-                      ForceCase{ForceMode::Force, 4.f, 100.f, 0.5f},
-                      ForceCase{ForceMode::Acceleration, 4.f, 100.f, 2.f},
-                      ForceCase{ForceMode::Impulse, 4.f, 100.f, 25.f},
-                      ForceCase{ForceMode::VelocityChange, 4.f, 100.f, 100.f}));
+const auto kForceName = [](const ::testing::TestParamInfo<ForceCase>& info) {
+    constexpr const char* kModes[] = {"Force", "Acceleration", "Impulse", "VelocityChange"};
+    return test::paramName(kModes[static_cast<int>(info.param.mode)], "Mass", info.param.mass);
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
+                         ::testing::Values(ForceCase{ForceMode::Force, 1.f, 100.f,
+                                                     2.f},  // 100 × 0.02 ÷ 1
+                                           ForceCase{ForceMode::Force, 4.f, 100.f, 0.5f},
+                                           ForceCase{ForceMode::Acceleration, 4.f, 100.f, 2.f},
+                                           ForceCase{ForceMode::Impulse, 4.f, 100.f, 25.f},
+                                           ForceCase{ForceMode::VelocityChange, 4.f, 100.f, 100.f}),
+                         kForceName);
 
 TEST_F(RigidbodyTest, DefaultForceAddsToGravityForOneStep) {
     GameObject& o = body("Body", {0.f, 10.f, 0.f});

@@ -7,6 +7,7 @@
 
 #include "game/progress/saved_state.h"
 #include "game/support/level_scene.h"
+#include "support/param_name.h"
 
 namespace quibbo {
 namespace {
@@ -88,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(Stored, FirstPage,
                                            PageCase{9, 0, false, true}, PageCase{10, 1, true, true},
                                            PageCase{19, 1, true, true}, PageCase{20, 2, true, true},
                                            PageCase{55, 5, true, false},
-                                           PageCase{75, 5, true, false}));  // past the end
+                                           PageCase{75, 5, true, false}),
+                         [](const auto& info) {
+                             return qb::test::paramName("Furthest", info.param.currentLevel);
+                         });  // past the end
 
 TEST_F(Selection, ArrowsStayWithinTheSixPages) {
     store.setInt(keys::kCurrentLevelNumber, 50);
@@ -139,7 +143,10 @@ TEST_P(LoadLevel, WaitsASecondThenLoadsTheLevelsScene) {
 INSTANTIATE_TEST_SUITE_P(Scenes, LoadLevel,
                          ::testing::Values(LoadCase{10, "Levels1-10"}, LoadCase{11, "Levels11-20"},
                                            LoadCase{40, "Levels31-40"}, LoadCase{41, "Levels41-50"},
-                                           LoadCase{57, "Levels41-50"}, LoadCase{0, "Levels1-10"}));
+                                           LoadCase{57, "Levels41-50"}, LoadCase{0, "Levels1-10"}),
+                         [](const auto& info) {
+                             return qb::test::paramName("Level", info.param.level);
+                         });
 
 TEST_F(Selection, TheBarIsFullOnceTheLoadIsReady) {
     open();

@@ -7,6 +7,7 @@
 #include "game/level/level_numbers.h"
 #include "game/progress/saved_state.h"
 #include "game/support/level_scene.h"
+#include "support/param_name.h"
 
 namespace quibbo {
 namespace {
@@ -71,7 +72,11 @@ TEST_P(Win, BuildsTheWinScreenOneSecondAfterTheCake) {
 INSTANTIATE_TEST_SUITE_P(Stars, Win,
                          ::testing::Values(WinCase{15, 2, 14, 2 + 4 + 6, true, false},
                                            WinCase{7, 3, 9, 2 + 4 + 6 + 8, false, true},
-                                           WinCase{31, 3, 45, 2 + 4 + 6 + 8, false, true}));
+                                           WinCase{31, 3, 45, 2 + 4 + 6 + 8, false, true}),
+                         [](const auto& info) {
+                             return qb::test::paramName("Level", info.param.level, "Stars",
+                                                        info.param.stars);
+                         });
 
 TEST_F(LevelFlow, ALaterWinScreenOnlyCountsTheWin) {
     loadLevel(4);
@@ -162,7 +167,10 @@ TEST_P(Death, ShowsTheLosePanelAQuarterSecondOfRealTimeLater) {
 INSTANTIATE_TEST_SUITE_P(Contacts, Death,
                          ::testing::Values(DeathCase{"Mixer", 0, "2"},
                                            DeathCase{"Quibbly Cake", 1, "3"},
-                                           DeathCase{"Quibbly Cake", 0, "3"}));
+                                           DeathCase{"Quibbly Cake", 0, "3"}),
+                         [](const auto& info) {
+                             return qb::test::paramName(info.param.tag, "Stars", info.param.stars);
+                         });
 
 TEST_F(LevelFlow, ASpatulaOnlyHurts) {
     loadLevel(8);
@@ -226,7 +234,11 @@ TEST_P(Next, LoadsTheNextLevelOnceAndUnlocksItAfterTheFurthest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, Next,
-                         ::testing::Values(NextCase{15, 15, 16}, NextCase{20, 15, 20}));
+                         ::testing::Values(NextCase{15, 15, 16}, NextCase{20, 15, 20}),
+                         [](const auto& info) {
+                             return qb::test::paramName("Stored", info.param.stored, "Playing",
+                                                        info.param.playing);
+                         });
 
 struct ShownLevel {
     int levelToPlay;
@@ -246,7 +258,10 @@ TEST_P(LevelObject, IsActivatedWithTheHeroInIt) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, LevelObject,
                          ::testing::Values(ShownLevel{20, "Level10"}, ShownLevel{21, "Level1"},
-                                           ShownLevel{55, "Level5"}));
+                                           ShownLevel{55, "Level5"}),
+                         [](const auto& info) {
+                             return qb::test::paramName("Level", info.param.levelToPlay);
+                         });
 
 TEST_F(LevelFlow, WithoutAHeroTheSecondLookSaysSo) {
     openLevel(2, [](qb::Scene& s) { s.findByName("Quibbo")->setTag("Untagged"); });

@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "game/level/score_level_ui_manager.h"
+#include "support/param_name.h"
 #include "support/test_engine.h"
 
 namespace quibbo {
@@ -79,7 +80,8 @@ TEST_P(RollAtFrameTime, TurnsExactlyAQuarterTowardsMinusX) {
 
 // A frame of 1 s (capped by the engine at 1/3 s) finishes the roll in one step.
 INSTANTIATE_TEST_SUITE_P(FrameTimes, RollAtFrameTime,
-                         ::testing::Values(1.f / 60.f, 1.f / 7.f, 0.05f, 0.3f, 1.f));
+                         ::testing::Values(1.f / 60.f, 1.f / 7.f, 0.05f, 0.3f, 1.f),
+                         [](const auto& info) { return qb::test::paramName("Dt", info.param); });
 
 struct Direction {
     qb::Key key;
@@ -103,12 +105,18 @@ TEST_P(RollDirection, KeyAndSwipeRollTheSameWay) {
     expectNear(bySwipe.hero().position(), d.travel);
 }
 
+const auto kDirectionName = [](const ::testing::TestParamInfo<Direction>& info) {
+    constexpr const char* kKeys[] = {"Up", "Down", "Left", "Right"};
+    return std::string(kKeys[static_cast<int>(info.param.key)]);
+};
+
 INSTANTIATE_TEST_SUITE_P(
     FourWays, RollDirection,
     ::testing::Values(Direction{qb::Key::Up, {10.f, 31.f}, {-1.f, 0.f, 0.f}},
                       Direction{qb::Key::Down, {0.f, -40.f}, {1.f, 0.f, 0.f}},
                       Direction{qb::Key::Right, {31.f, -10.f}, {0.f, 0.f, 1.f}},
-                      Direction{qb::Key::Left, {-60.f, 0.f}, {0.f, 0.f, -1.f}}));
+                      Direction{qb::Key::Left, {-60.f, 0.f}, {0.f, 0.f, -1.f}}),
+    kDirectionName);
 
 TEST(Roll, AFlatBlockTurnsOverItsOwnEdge) {
     // Half-extents (1, 0.5, 0.5): the centre travels e.x + e.y and rises e.x - e.y.

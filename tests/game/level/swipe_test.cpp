@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/level/level_numbers.h"
+#include "support/param_name.h"
 
 namespace quibbo {
 namespace {
@@ -15,6 +16,12 @@ struct SwipeCase {
 };
 
 class Swipe : public ::testing::TestWithParam<SwipeCase> {};
+
+const auto kSwipeName = [](const ::testing::TestParamInfo<SwipeCase>& info) {
+    const SwipeCase& c = info.param;
+    return qb::test::paramName(c.travel.x, c.travel.y, "Over", c.threshold,
+                               c.expected.empty() ? "none" : c.expected);
+};
 
 TEST_P(Swipe, Classifies) {
     const SwipeCase c = GetParam();
@@ -33,13 +40,15 @@ INSTANTIATE_TEST_SUITE_P(
                       SwipeCase{{31.f, 30.9f}, 30.f, "right"},  // horizontal just ahead
                       SwipeCase{{-90.f, 20.f}, 30.f, "left"},   //
                       SwipeCase{{25.f, 29.f}, 30.f, ""},        // too short both ways
-                      SwipeCase{{0.f, 0.f}, 30.f, ""}));
+                      SwipeCase{{0.f, 0.f}, 30.f, ""}),
+    kSwipeName);
 
 INSTANTIATE_TEST_SUITE_P(Menus, Swipe,
                          ::testing::Values(SwipeCase{{20.f, 0.f}, 20.f, ""},
                                            SwipeCase{{21.f, 0.f}, 20.f, "right"},
                                            SwipeCase{{-21.f, 3.f}, 20.f, "left"},
-                                           SwipeCase{{0.f, 21.f}, 20.f, "up"}));
+                                           SwipeCase{{0.f, 21.f}, 20.f, "up"}),
+                         kSwipeName);
 
 struct LevelCase {
     int level;
@@ -64,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{20, "Levels11-20", 10, 7}, LevelCase{21, "Levels21-30", 1, 10},
                       LevelCase{30, "Levels21-30", 10, 10}, LevelCase{31, "Levels31-40", 1, 15},
                       LevelCase{40, "Levels31-40", 10, 15}, LevelCase{41, "Levels41-50", 1, 15},
-                      LevelCase{55, "Levels41-50", 5, 15}, LevelCase{57, "Levels41-50", 7, 15}));
+                      LevelCase{55, "Levels41-50", 5, 15}, LevelCase{57, "Levels41-50", 7, 15}),
+    [](const auto& info) { return qb::test::paramName("Level", info.param.level); });
 
 }  // namespace
 }  // namespace quibbo

@@ -1,6 +1,7 @@
 // Every shipped level, won in the real scene by its known solution, swiped move by move.
 #include "game/progress/saved_state.h"
 #include "game/support/level_scene_fixture.h"
+#include "support/param_name.h"
 
 namespace quibbo::test {
 namespace {
@@ -24,7 +25,8 @@ TEST_P(ShippedLevel, ItsSolutionWinsWithThreeStars) {
     EXPECT_EQ(store().getInt(keys::levelCollectedStars(n)), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFiftyLevels, ShippedLevel, ::testing::Range(1, 51));
+INSTANTIATE_TEST_SUITE_P(AllFiftyLevels, ShippedLevel, ::testing::Range(1, 51),
+                         [](const auto& info) { return qb::test::paramName("Level", info.param); });
 
 }  // namespace
 }  // namespace quibbo::test
