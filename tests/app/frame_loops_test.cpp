@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, HeadlessPacing,
                          ::testing::Values(HeadlessRate{"Uncapped", 0, 200, 1 << 30},
                                            HeadlessRate{"UncappedBelowZero", -1, 200, 1 << 30},
                                            HeadlessRate{"TwentyASecond", 20, 3, 8}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace qb::app

@@ -112,8 +112,8 @@ TEST_P(WaitsLastAtLeastOneFrame, EvenWhenStartedInsideAFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Routine, WaitsLastAtLeastOneFrame,
                          ::testing::Values(StartedIn::Start, StartedIn::Update),
-                         [](const auto& info) {
-                             return info.param == StartedIn::Start ? "InStart" : "InUpdate";
+                         [](const auto& tested) {
+                             return tested.param == StartedIn::Start ? "InStart" : "InUpdate";
                          });
 
 TEST_F(RoutineTest, ConditionAndFixedStepWaits) {

@@ -154,9 +154,9 @@ TEST_P(ContactEndingTest, CallbackMayEndItsOwnOrTheOtherSidesContact) {
               (std::vector<std::string>{"TriggerEnter Mover/Player", "TriggerExit Mover/Player"}));
 }
 
-const auto kEndingName = [](const ::testing::TestParamInfo<EndingCase>& info) {
+const auto kEndingName = [](const ::testing::TestParamInfo<EndingCase>& tested) {
     constexpr const char* kNames[] = {"DisableCollider", "Deactivate", "Destroy"};
-    return std::string(kNames[static_cast<int>(info.param.ending)]);
+    return std::string(kNames[static_cast<int>(tested.param.ending)]);
 };
 
 INSTANTIATE_TEST_SUITE_P(Endings, ContactEndingTest,

@@ -61,9 +61,9 @@ TEST_P(ForceModeTest, ChangesVelocityAsTheModeDefines) {
     EXPECT_NEAR(rb.velocity().y, c.expectedChange, 1e-4f);
 }
 
-const auto kForceName = [](const ::testing::TestParamInfo<ForceCase>& info) {
+const auto kForceName = [](const ::testing::TestParamInfo<ForceCase>& tested) {
     constexpr const char* kModes[] = {"Force", "Acceleration", "Impulse", "VelocityChange"};
-    return test::paramName(kModes[static_cast<int>(info.param.mode)], "Mass", info.param.mass);
+    return test::paramName(kModes[static_cast<int>(tested.param.mode)], "Mass", tested.param.mass);
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,

@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Stored, FirstPage,
                                            PageCase{19, 1, true, true}, PageCase{20, 2, true, true},
                                            PageCase{55, 5, true, false},
                                            PageCase{75, 5, true, false}),
-                         [](const auto& info) {
-                             return qb::test::paramName("Furthest", info.param.currentLevel);
+                         [](const auto& tested) {
+                             return qb::test::paramName("Furthest", tested.param.currentLevel);
                          });  // past the end
 
 TEST_F(Selection, ArrowsStayWithinTheSixPages) {
@@ -144,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, LoadLevel,
                          ::testing::Values(LoadCase{10, "Levels1-10"}, LoadCase{11, "Levels11-20"},
                                            LoadCase{40, "Levels31-40"}, LoadCase{41, "Levels41-50"},
                                            LoadCase{57, "Levels41-50"}, LoadCase{0, "Levels1-10"}),
-                         [](const auto& info) {
-                             return qb::test::paramName("Level", info.param.level);
+                         [](const auto& tested) {
+                             return qb::test::paramName("Level", tested.param.level);
                          });
 
 TEST_F(Selection, TheBarIsFullOnceTheLoadIsReady) {

@@ -73,9 +73,9 @@ INSTANTIATE_TEST_SUITE_P(Stars, Win,
                          ::testing::Values(WinCase{15, 2, 14, 2 + 4 + 6, true, false},
                                            WinCase{7, 3, 9, 2 + 4 + 6 + 8, false, true},
                                            WinCase{31, 3, 45, 2 + 4 + 6 + 8, false, true}),
-                         [](const auto& info) {
-                             return qb::test::paramName("Level", info.param.level, "Stars",
-                                                        info.param.stars);
+                         [](const auto& tested) {
+                             return qb::test::paramName("Level", tested.param.level, "Stars",
+                                                        tested.param.stars);
                          });
 
 TEST_F(LevelFlow, ALaterWinScreenOnlyCountsTheWin) {
@@ -168,8 +168,9 @@ INSTANTIATE_TEST_SUITE_P(Contacts, Death,
                          ::testing::Values(DeathCase{"Mixer", 0, "2"},
                                            DeathCase{"Quibbly Cake", 1, "3"},
                                            DeathCase{"Quibbly Cake", 0, "3"}),
-                         [](const auto& info) {
-                             return qb::test::paramName(info.param.tag, "Stars", info.param.stars);
+                         [](const auto& tested) {
+                             return qb::test::paramName(tested.param.tag, "Stars",
+                                                        tested.param.stars);
                          });
 
 TEST_F(LevelFlow, ASpatulaOnlyHurts) {
@@ -235,9 +236,9 @@ TEST_P(Next, LoadsTheNextLevelOnceAndUnlocksItAfterTheFurthest) {
 
 INSTANTIATE_TEST_SUITE_P(Progress, Next,
                          ::testing::Values(NextCase{15, 15, 16}, NextCase{20, 15, 20}),
-                         [](const auto& info) {
-                             return qb::test::paramName("Stored", info.param.stored, "Playing",
-                                                        info.param.playing);
+                         [](const auto& tested) {
+                             return qb::test::paramName("Stored", tested.param.stored, "Playing",
+                                                        tested.param.playing);
                          });
 
 struct ShownLevel {
@@ -259,8 +260,8 @@ TEST_P(LevelObject, IsActivatedWithTheHeroInIt) {
 INSTANTIATE_TEST_SUITE_P(Scenes, LevelObject,
                          ::testing::Values(ShownLevel{20, "Level10"}, ShownLevel{21, "Level1"},
                                            ShownLevel{55, "Level5"}),
-                         [](const auto& info) {
-                             return qb::test::paramName("Level", info.param.levelToPlay);
+                         [](const auto& tested) {
+                             return qb::test::paramName("Level", tested.param.levelToPlay);
                          });
 
 TEST_F(LevelFlow, WithoutAHeroTheSecondLookSaysSo) {

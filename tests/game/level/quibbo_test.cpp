@@ -81,7 +81,9 @@ TEST_P(RollAtFrameTime, TurnsExactlyAQuarterTowardsMinusX) {
 // A frame of 1 s (capped by the engine at 1/3 s) finishes the roll in one step.
 INSTANTIATE_TEST_SUITE_P(FrameTimes, RollAtFrameTime,
                          ::testing::Values(1.f / 60.f, 1.f / 7.f, 0.05f, 0.3f, 1.f),
-                         [](const auto& info) { return qb::test::paramName("Dt", info.param); });
+                         [](const auto& tested) {
+                             return qb::test::paramName("Dt", tested.param);
+                         });
 
 struct Direction {
     qb::Key key;
@@ -105,9 +107,9 @@ TEST_P(RollDirection, KeyAndSwipeRollTheSameWay) {
     expectNear(bySwipe.hero().position(), d.travel);
 }
 
-const auto kDirectionName = [](const ::testing::TestParamInfo<Direction>& info) {
+const auto kDirectionName = [](const ::testing::TestParamInfo<Direction>& tested) {
     constexpr const char* kKeys[] = {"Up", "Down", "Left", "Right"};
-    return std::string(kKeys[static_cast<int>(info.param.key)]);
+    return std::string(kKeys[static_cast<int>(tested.param.key)]);
 };
 
 INSTANTIATE_TEST_SUITE_P(

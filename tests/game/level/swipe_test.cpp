@@ -17,8 +17,8 @@ struct SwipeCase {
 
 class Swipe : public ::testing::TestWithParam<SwipeCase> {};
 
-const auto kSwipeName = [](const ::testing::TestParamInfo<SwipeCase>& info) {
-    const SwipeCase& c = info.param;
+const auto kSwipeName = [](const ::testing::TestParamInfo<SwipeCase>& tested) {
+    const SwipeCase& c = tested.param;
     return qb::test::paramName(c.travel.x, c.travel.y, "Over", c.threshold,
                                c.expected.empty() ? "none" : c.expected);
 };
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{30, "Levels21-30", 10, 10}, LevelCase{31, "Levels31-40", 1, 15},
                       LevelCase{40, "Levels31-40", 10, 15}, LevelCase{41, "Levels41-50", 1, 15},
                       LevelCase{55, "Levels41-50", 5, 15}, LevelCase{57, "Levels41-50", 7, 15}),
-    [](const auto& info) { return qb::test::paramName("Level", info.param.level); });
+    [](const auto& tested) { return qb::test::paramName("Level", tested.param.level); });
 
 }  // namespace
 }  // namespace quibbo

@@ -26,7 +26,9 @@ TEST_P(ShippedLevel, ItsSolutionWinsWithThreeStars) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFiftyLevels, ShippedLevel, ::testing::Range(1, 51),
-                         [](const auto& info) { return qb::test::paramName("Level", info.param); });
+                         [](const auto& tested) {
+                             return qb::test::paramName("Level", tested.param);
+                         });
 
 }  // namespace
 }  // namespace quibbo::test
