@@ -17,13 +17,11 @@
 #include <unistd.h>
 
 #include "demo_scene/demo_scene.h"
-#include "engine/anim/animation_system.h"
-#include "engine/audio/audio_system.h"
-#include "engine/audio/open_audio_backend.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
-#include "engine/ui/ui_system.h"
+#include "engine/prefs/prefs.h"
+#include "engine_setup.h"  // app
 
 namespace {
 
@@ -93,12 +91,11 @@ int main(int argc, char** argv) {
     platform->setSpriteAtlas(qb::demo::demoSpriteAtlas());
     qb::Engine engine;
     auto& input = engine.addSystem(std::make_unique<qb::Input>());
-    engine.addSystem(std::make_unique<qb::UiSystem>(engine));
-    engine.addSystem(std::make_unique<qb::AnimationSystem>());
     // A window gets the sound device (silent where none opens); the demo plays nothing, but
     // its memory and start-up figures include the device as the game's do.
-    engine.addSystem(std::make_unique<qb::AudioSystem>(qb::openAudioBackend(
-        options.offscreen ? qb::AudioOutput::Silent : qb::AudioOutput::SoundDevice)));
+    qb::app::installGameSystems(
+        engine, qb::Prefs::inMemory(),
+        options.offscreen ? qb::AudioOutput::Silent : qb::AudioOutput::SoundDevice);
     engine.registerScene("Demo", [&demo](qb::Scene& s) { qb::demo::buildDemoScene(s, demo); });
     engine.loadFirstScene("Demo");
     std::printf("%s\n", platform->graphicsDescription().c_str());

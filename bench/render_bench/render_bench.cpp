@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "demo_scene/demo_scene.h"
-#include "engine/anim/animation_system.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_draw_list.h"
-#include "engine/ui/ui_system.h"
+#include "engine_setup.h"  // app
 
 int main(int argc, char** argv) {
     int frames = 300;
@@ -47,8 +47,7 @@ int main(int argc, char** argv) {
     platform->setSpriteAtlas(qb::demo::demoSpriteAtlas());
     qb::Engine engine;
     auto& input = engine.addSystem(std::make_unique<qb::Input>());
-    engine.addSystem(std::make_unique<qb::UiSystem>(engine));
-    engine.addSystem(std::make_unique<qb::AnimationSystem>());
+    qb::app::installGameSystems(engine, qb::Prefs::inMemory(), qb::AudioOutput::Silent);
     qb::demo::DemoSceneOptions demo;
     demo.tileColumns = 9;
     demo.tileRows = 15;
