@@ -124,6 +124,19 @@ TEST_F(LifecycleTest, RefsReadNullOnceTheTargetIsFreed) {
     EXPECT_EQ(engine.find("o"), nullptr);
 }
 
+TEST_F(LifecycleTest, ReachingThroughAStaleRefAssertsInDebugBuilds) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "asserts are compiled out";
+#else
+    GameObject& o = engine.createObject("o");
+    Ref<Probe> probe(o.addComponent<Probe>());
+    engine.destroy(o);
+    engine.step();
+    EXPECT_DEATH(probe->label.size(), "Ref is null or its target was destroyed");
+    EXPECT_DEATH((*Ref<GameObject>()).name(), "Ref is null or its target was destroyed");
+#endif
+}
+
 TEST_F(LifecycleTest, ComponentsDestroyedBeforeTheirFirstFrameNeverStart) {
     // One made and destroyed between frames, one made and destroyed during an update (and so
     // freed before the frame in which it would have started).
@@ -147,7 +160,8 @@ TEST_F(LifecycleTest, ComponentsDestroyedBeforeTheirFirstFrameNeverStart) {
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "between.onDestroy"), 1);
 }
 
-TEST_F(LifecycleTest, GoodbyesThatCreateObjectsDuringTeardownAreSafe) {
+// Its own engine (one at a time), so the fixture's is not there.
+TEST(LifecycleTeardownTest, GoodbyesThatCreateObjectsDuringTeardownAreSafe) {
     // Enough new objects to move the engine's list while its destructor walks it.
     struct Litterer : Behaviour<Litterer> {
         void onDestroy() override {
