@@ -6,7 +6,7 @@
 #include "game/level/linear_move_manager.h"
 #include "game/runner/track/generated_path.h"
 #include "game/runner/track/runner_quibbo.h"
-#include "level_scene.h"
+#include "game/support/level_scene.h"
 
 namespace quibbo {
 namespace {
