@@ -8,8 +8,34 @@
 #include <cassert>
 
 #include "engine/core/engine.h"
+#include "http_worker.h"
 
 namespace qb {
+
+NetworkSystem::NetworkSystem() = default;
+NetworkSystem::~NetworkSystem() = default;
+
+std::shared_ptr<const WebRequest> NetworkSystem::get(std::string url, double timeoutSeconds,
+                                                     std::size_t maxBodyBytes) {
+    auto request = std::make_shared<WebRequest>();
+    request->url = std::move(url);
+    request->timeoutSeconds = timeoutSeconds;
+    request->maxBodyBytes = maxBodyBytes;
+    if (!worker_) worker_ = std::make_unique<net::HttpWorker>();
+    worker_->enqueue(request);
+    return request;
+}
+
+void NetworkSystem::beforeFrame(Engine&) {
+    if (!worker_) return;
+    for (net::Finished& finished : worker_->collect()) {
+        WebRequest& request = *finished.request;
+        request.status = finished.status;
+        request.body = std::move(finished.body);
+        request.error = std::move(finished.error);
+        request.done = true;
+    }
+}
 
 bool NetworkSystem::internetReachable() const {
     return forced_.value_or(systemReportsNetwork());
