@@ -9,11 +9,14 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
+#include "engine/net/network.h"
 #include "engine_setup.h"
 #include "first_scene.h"
 #include "frame_loops.h"
 #include "game/art/icons.h"
+#include "game/rewards/time_service_address.h"
 #include "game/scenes/scenes.h"
+#include "network_commands.h"
 #include "quit_signal.h"
 #include "script.h"
 #include "settings.h"
@@ -85,6 +88,8 @@ int run(const std::vector<std::string>& args) {
         }
     }
     installSystems(engine, dataDir, window != nullptr);
+    engine.findSystem<NetworkSystem>()->forceReachable(settings.network);
+    quibbo::setTimeServiceUrl(settings.timeServiceUrl);
     if (window) {
         window->setSpriteAtlas(
             std::shared_ptr<const SpriteAtlas>(&quibbo::iconAtlas(), [](const SpriteAtlas*) {}));
@@ -92,7 +97,10 @@ int run(const std::vector<std::string>& args) {
         // A person is at the screen: links open in their browser.
         engine.findSystem<DeviceSystem>()->install(std::make_unique<DesktopDevice>(true));
     }
-    if (script) addUiCommands(*script);
+    if (script) {
+        addUiCommands(*script);
+        addNetworkCommands(*script);
+    }
     quibbo::registerScenes(engine);
     if (const std::string error = startFirstScene(engine, options.scene, options.level);
         !error.empty()) {

@@ -9,6 +9,24 @@
 
 namespace qb::app {
 
+namespace {
+// The keys of the network and the time service; an empty error when the value is good.
+std::string readNetworkSetting(const std::string& key, const nlohmann::json& value,
+                               Settings& settings) {
+    if (key == "timeServiceUrl") {
+        if (!value.is_string() || value.get<std::string>().empty())
+            return "timeServiceUrl must be a web address";
+        settings.timeServiceUrl = value.get<std::string>();
+    } else {
+        const std::string mode = value.is_string() ? value.get<std::string>() : "";
+        if (mode != "online" && mode != "offline")
+            return "network must be \"online\" or \"offline\"";
+        settings.network = mode == "online";
+    }
+    return "";
+}
+}  // namespace
+
 SettingsResult parseSettings(const std::string& text, const std::string& sourceName) {
     SettingsResult result;
     nlohmann::json json;
@@ -30,6 +48,12 @@ SettingsResult parseSettings(const std::string& text, const std::string& sourceN
                 return result;
             }
             result.settings.targetFrameRate = value.get<int>();
+        } else if (key == "timeServiceUrl" || key == "network") {
+            if (const std::string why = readNetworkSetting(key, value, result.settings);
+                !why.empty()) {
+                result.error = "settings file " + sourceName + ": " + why;
+                return result;
+            }
         } else {
             log::warning("Unknown setting '" + key + "' in " + sourceName + " (ignored)");
         }

@@ -9,6 +9,10 @@ namespace qb::app {
 
 struct Settings {
     int targetFrameRate = 60;
+    // The daily calendar's time service (the whole address, path included).
+    std::string timeServiceUrl = "http://127.0.0.1:8645/MobileGames/time.php";
+    // "network": "online" | "offline" forces the reachability answer; absent: the system's.
+    std::optional<bool> network;
 };
 
 struct SettingsResult {

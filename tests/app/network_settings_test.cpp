@@ -1,0 +1,52 @@
+// The network's settings and script command: the time service's address, going offline.
+#include <gtest/gtest.h>
+
+#include "engine/net/network.h"
+#include "network_commands.h"
+#include "settings.h"
+#include "support/test_engine.h"
+
+namespace qb::app {
+namespace {
+
+TEST(NetworkSettings, TheTimeServiceAndAForcedNetworkAreRead) {
+    const SettingsResult read = parseSettings(
+        R"({"timeServiceUrl": "https://time.example/MobileGames/time.php", "network": "offline"})",
+        "s.json");
+    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(read.settings.timeServiceUrl, "https://time.example/MobileGames/time.php");
+    EXPECT_EQ(read.settings.network, false);
+    EXPECT_EQ(parseSettings(R"({"network": "online"})", "s.json").settings.network, true);
+    const Settings defaults = parseSettings("{}", "s.json").settings;
+    EXPECT_EQ(defaults.network, std::nullopt);
+    EXPECT_EQ(defaults.timeServiceUrl, "http://127.0.0.1:8645/MobileGames/time.php");
+
+    EXPECT_EQ(parseSettings(R"({"network": "maybe"})", "s.json").error,
+              "settings file s.json: network must be \"online\" or \"offline\"");
+    EXPECT_NE(parseSettings(R"({"timeServiceUrl": 8645})", "s.json").error, "");
+}
+
+TEST(NetworkCommand, FlipsTheNetworkForTheRestOfTheScript) {
+    test::TestEngine engine;
+    NetworkSystem& net = engine.addSystem(std::make_unique<NetworkSystem>());
+    auto script = ScriptRunner::fromText(
+        "network offline\nwait 0.1\nnetwork online\nwait 0.1\n"
+        "network system\n");
+    addNetworkCommands(*script);
+    script->beforeFrame(engine);
+    EXPECT_EQ(net.forcedReachable(), false);
+    ScriptRunner::Status status = ScriptRunner::Status::Running;
+    for (int i = 0; i < 6 && status == ScriptRunner::Status::Running; ++i) {
+        engine.step();
+        status = script->beforeFrame(engine);
+        if (net.forcedReachable() == true) break;
+    }
+    EXPECT_EQ(net.forcedReachable(), true);
+    auto bad = ScriptRunner::fromText("network sideways\n");
+    addNetworkCommands(*bad);
+    EXPECT_EQ(bad->beforeFrame(engine), ScriptRunner::Status::Failed);
+    EXPECT_NE(bad->failure().find("network takes online, offline or system"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qb::app
