@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/prefs_system.h"
 #include "engine/tween/tween.h"
+#include "game/audio/sounds_manager.h"
 #include "game/level/bonaro_events.h"
 #include "game/level/choose_level_handler.h"
 #include "game/level/level_numbers.h"
@@ -115,6 +116,8 @@ void GameManager::WinSlider() {
     winingSlider->setMaxValue(static_cast<float>(winsNeededForWheel));
     if (winingCounter >= winsNeededForWheel) {
         if (spinTheWeelPanel) spinTheWeelPanel->setActive(true);
+        // The wheel's coin popup starts the music again when it ends.
+        if (SoundsManager::Instance) SoundsManager::Instance->GameSoundOff();
         winingCounter = 0;
         qb::Prefs& store = qb::prefs();
         store.setInt(keys::kWiningSlider, 0);

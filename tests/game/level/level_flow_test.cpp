@@ -1,7 +1,9 @@
 // One attempt from the first frame to its result: win screens, deaths, navigation.
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
+#include "game/audio/sounds_manager.h"
 #include "game/level/bonaro_events.h"
 #include "game/level/camera_follwer.h"
 #include "game/level/level_numbers.h"
@@ -105,14 +107,24 @@ TEST_F(LevelFlow, AWinScreenWithOneStarLoses) {
     EXPECT_FALSE(store.hasKey(keys::levelCollectedStars(3)));
 }
 
-TEST_F(LevelFlow, TheTenthWinOpensTheWheelAndStoresZeroAtOnce) {
+TEST_F(LevelFlow, TheTenthWinOpensTheWheelWithTheMusicPausedAndStoresZeroAtOnce) {
     store.setInt(keys::kWiningSlider, 9);
-    loadLevel(12);
+    qb::AudioSource* music = nullptr;
+    loadLevel(12, [&music](qb::Scene& s) {
+        qb::GameObject& sound = s.createObject("SoundsManager");
+        music = &sound.addComponent<qb::AudioSource>();
+        music->clip = std::make_shared<qb::AudioClip>("tune", std::vector<float>(44100), 44100);
+        music->loop = true;
+        music->playOnAwake = true;
+        sound.addComponent<SoundsManager>().musicPlayer = music;
+    });
+    ASSERT_TRUE(music->isPlaying());
     takeStars(3);
     manager().viewNextLevelPanel();
     engine.run(1.1);
 
     EXPECT_TRUE(shown("WheelPanel"));
+    EXPECT_FALSE(music->isPlaying());
     EXPECT_EQ(manager().winingCounter, 0);
     EXPECT_EQ(saved.savedInt(keys::kWiningSlider), 0);
     const qb::Slider& slider = *manager().winingSlider;
