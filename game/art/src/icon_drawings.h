@@ -38,6 +38,8 @@ qb::raster::Canvas vibrationIcon(bool on);
 qb::raster::Canvas dotIcon(bool filled);  // 48 × 48
 qb::raster::Canvas panelFrame();          // 192 × 192
 qb::raster::Canvas panelInsetFrame();     // 128 × 128
+qb::raster::Canvas wheelSector();         // 384 × 384
+qb::raster::Canvas discSprite();          // 192 × 192
 qb::raster::Canvas buttonFrame();         // 192 × 128
 qb::raster::Canvas roundButtonFrame();    // 128 × 128
 qb::raster::Canvas sliderTrack();         // 192 × 48

@@ -1,5 +1,8 @@
 // White frames for the interface to tint: panels, buttons, slider parts, page dots, and the
 // soft particle and blob shadow. Greys in them become darker shades of the tint.
+#include <cmath>
+#include <vector>
+
 #include "icon_drawings.h"
 
 namespace quibbo::art {
@@ -106,6 +109,36 @@ Canvas particleSprite() {
 Canvas blobShadowSprite() {
     Canvas canvas(128, 128);
     canvas.fill(circle({64.f, 64.f}, 40.f), {0.f, 0.f, 0.f, 0.55f}, 12.f);
+    return canvas;
+}
+
+}  // namespace quibbo::art
+
+namespace quibbo::art {
+
+Canvas wheelSector() {
+    using namespace qb::raster;
+    Canvas canvas(384, 384);
+    const glm::vec2 centre{192.f, 192.f};
+    constexpr float kHalf = 3.14159265f / 8.f;  // half of an eighth of a turn
+    std::vector<glm::vec2> wedge{centre};
+    for (int i = 0; i <= 16; ++i) {
+        const float a = -kHalf + 2.f * kHalf * static_cast<float>(i) / 16.f;
+        // Up on the picture is −y in its rows.
+        wedge.push_back(centre + 186.f * glm::vec2(std::sin(a), -std::cos(a)));
+    }
+    const Shape body = polygon(wedge);
+    canvas.fill(body, grey(0.8f));
+    canvas.fill(grow(body, -6.f), Gradient{{0.f, 20.f}, {0.f, 190.f}, grey(1.f), grey(0.86f)});
+    return canvas;
+}
+
+Canvas discSprite() {
+    using namespace qb::raster;
+    Canvas canvas(192, 192);
+    const Shape face = circle({96.f, 92.f}, 84.f);
+    canvas.shadow(face, kShadow, 5.f, {0.f, 5.f});
+    canvas.fill(face, Gradient{{0.f, 10.f}, {0.f, 176.f}, grey(1.f), grey(0.88f)});
     return canvas;
 }
 

@@ -52,6 +52,8 @@ const std::vector<IconRecipe>& recipes() {
         {icon::kSliderHandle, sliderHandle, {}},
         {icon::kParticle, particleSprite, {}},
         {icon::kBlobShadow, blobShadowSprite, {}},
+        {icon::kWheelSector, wheelSector, {}},
+        {icon::kDisc, discSprite, {}},
     };
     return list;
 }

@@ -53,6 +53,10 @@ inline constexpr std::string_view kSliderFill = "slider_fill";    // 9-sliced al
 inline constexpr std::string_view kSliderHandle = "slider_handle";
 inline constexpr std::string_view kParticle = "particle";
 inline constexpr std::string_view kBlobShadow = "blob_shadow";
+// One eighth of a wheel, pointing up from the sprite's centre, with a lighter rim: turned
+// about the centre, eight of them make the fortune wheel.
+inline constexpr std::string_view kWheelSector = "wheel_sector";
+inline constexpr std::string_view kDisc = "disc";  // a plain round face, soft-shadowed
 }  // namespace icon
 
 // Every sprite name above, in that order.
