@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "coin_popup.h"
 #include "engine/core/log.h"
 #include "engine/physics/box_collider.h"
 #include "game/content/level_file_loader.h"
@@ -93,6 +94,7 @@ void buildLevelScene(qb::Scene& scene, std::string_view sceneName,
     manager.explosion = explosion;
 
     buildLevelHud(scene, manager, loader, titleOf(file, firstLevel));
+    buildCoinPopup(scene);
     addFloor(scene);
     for (int k = 0; k < kLevelsPerScene; ++k) {
         const int number = firstLevel + k;

@@ -4,6 +4,7 @@
 
 #include "game/art/icons.h"
 #include "level_effects.h"
+#include "wheel_panel.h"
 #include "widgets.h"
 #include "win_stars.h"
 
@@ -147,8 +148,8 @@ void buildResultPanels(qb::Transform& canvas, GameManager& manager, ScoreLevelUI
                                            "Connect to the internet to watch a video.");
     manager.notEnoughCoins = messagePanel(canvas, hud, "NotEnoughCoinsPanel", "Not enough coins",
                                           "You need 7 coins to continue.");
-    // The fortune wheel fills this panel in.
     qb::GameObject& wheel = widgets::element(canvas, "SpinTheWheelPanel", Place::fill());
+    buildWheelPanel(wheel);
     wheel.setActive(false);
     manager.spinTheWeelPanel = wheel;
     templates.setActive(false);

@@ -1,10 +1,13 @@
 // The start scene: the backdrop, the sound objects, the manager object and the interface.
 #include "start_scene.h"
 
+#include "coin_popup.h"
+#include "daily_panel.h"
 #include "game/menus/swipe_controller.h"
 #include "game/menus/table_script.h"
 #include "menu_audio.h"
 #include "menu_props.h"
+#include "prize_machine_screen.h"
 #include "start_menu_parts.h"
 #include "widgets.h"
 
@@ -68,7 +71,10 @@ void buildStartScene(qb::Scene& scene) {
     animator.mainMenu =
         start_menu::mainMenu(canvas, parts, chooser).getComponent<qb::RectTransform>();
     chooser.transform().setAsLastSibling();
+    start_menu::dailyRewards(canvas, *canvas.find("MainMenu"), parts);
+    start_menu::prizeMachineScreen(scene, canvas, parts);
     start_menu::loadingPanel(canvas, parts);
+    buildCoinPopup(scene);
 }
 
 }  // namespace quibbo
