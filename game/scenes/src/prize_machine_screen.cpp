@@ -126,7 +126,7 @@ RewardWindow& rewardWindow(qb::Transform& screen, const Parts& parts) {
     widgets::dimLayer(w, "RewardDim");
 
     qb::GameObject& shine =
-        widgets::element(w, "Shine", Place::centre({0.f, -420.f}, {1200.f, 1200.f}));
+        widgets::element(w, "Shine", Place::centre({0.f, -420.f}, {1000.f, 1000.f}));
     window.shineGroup = shine.addComponent<qb::LayerGroup>();
     window.shineGroup->alpha = 0.f;
     qb::GameObject& rays = widgets::element(shine.transform(), "Rays", Place::fill());

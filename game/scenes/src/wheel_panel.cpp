@@ -39,7 +39,8 @@ std::string labelOf(const char* id) {
 
 FortuneWheel& buildWheelPanel(qb::GameObject& panel) {
     qb::Transform& p = panel.transform();
-    widgets::dimLayer(p, "WheelDim");
+    // Darker than a popup's dim: the wheel is the moment, the win panel waits behind it.
+    widgets::dimLayer(p, "WheelDim", {0.231f, 0.184f, 0.290f, 0.82f});
     widgets::badge(p, "WheelTitle", Place::centre({0.f, 980.f}, {1000.f, 220.f}), "Spin the wheel!",
                    100.f, colour::kPink, false);
 
