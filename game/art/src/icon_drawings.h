@@ -22,6 +22,8 @@ qb::raster::Canvas starFilledIcon();
 qb::raster::Canvas starEmptyIcon();
 qb::raster::Canvas coinIcon();
 qb::raster::Canvas lockIcon();
+enum class BigPrizeLook { Ready, Later, Claimed };
+qb::raster::Canvas bigPrizeTile(BigPrizeLook look);  // 192 × 192, 9-sliced
 
 // White symbols: icon_symbols.cpp, 128 × 128. `angle` turns the right-pointing arrow.
 qb::raster::Canvas arrowIcon(float angle);

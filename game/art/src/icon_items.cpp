@@ -79,3 +79,28 @@ Canvas lockIcon() {
 }
 
 }  // namespace quibbo::art
+
+namespace quibbo::art {
+
+// The seventh calendar tile's three faces: 9-sliced candy frames in their own colours (shown
+// untinted), gold-rimmed while the prize waits, muted while it is a later day.
+Canvas bigPrizeTile(BigPrizeLook look) {
+    using namespace qb::raster;
+    Canvas canvas(192, 192);
+    const Shape body = roundedRect({28.f, 24.f}, {164.f, 156.f}, 36.f);
+    switch (look) {
+        case BigPrizeLook::Ready:
+            canvas.shadow(grow(body, 8.f), {1.f, 0.85f, 0.3f, 0.7f}, 4.f, {0.f, 0.f});
+            drawCandy(canvas, body, {rgb(0xff8fb0), rgb(0xff5f8a), rgb(0xffc233)}, 8.f);
+            break;
+        case BigPrizeLook::Later:
+            drawCandy(canvas, body, {rgb(0xd9cfe6), rgb(0xbfb3d3), rgb(0x9d92b5)}, 6.f);
+            break;
+        case BigPrizeLook::Claimed:
+            drawCandy(canvas, body, {rgb(0xffc9d8), rgb(0xffaec4), rgb(0xe98aa5)}, 6.f);
+            break;
+    }
+    return canvas;
+}
+
+}  // namespace quibbo::art

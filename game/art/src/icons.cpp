@@ -54,6 +54,11 @@ const std::vector<IconRecipe>& recipes() {
         {icon::kBlobShadow, blobShadowSprite, {}},
         {icon::kWheelSector, wheelSector, {}},
         {icon::kDisc, discSprite, {}},
+        {icon::kBigPrizeReady, [] { return bigPrizeTile(BigPrizeLook::Ready); }, {56, 56, 56, 56}},
+        {icon::kBigPrizeLater, [] { return bigPrizeTile(BigPrizeLook::Later); }, {56, 56, 56, 56}},
+        {icon::kBigPrizeClaimed,
+         [] { return bigPrizeTile(BigPrizeLook::Claimed); },
+         {56, 56, 56, 56}},
     };
     return list;
 }

@@ -57,10 +57,13 @@ void dailyRewards(qb::Transform& canvas, qb::Transform& menu, const Parts& parts
     calendar.url = timeServiceUrl();
     calendar.panelReawrded = panel;
     calendar.coinsValue.assign(std::begin(kDailyCoins), std::end(kDailyCoins));
-    // The seventh tile has pictures of its own: its face stands out by shape as well as tint.
-    calendar.availabe = calendar.secondAvailable = std::string(icon::kButton);
-    calendar.unavailable = calendar.secondUnavailable = std::string(icon::kPanelInset);
-    calendar.token = calendar.secondToken = std::string(icon::kPanel);
+    calendar.availabe = std::string(icon::kButton);
+    calendar.unavailable = std::string(icon::kPanelInset);
+    calendar.token = std::string(icon::kPanel);
+    // The seventh tile's pictures are coloured: it is shown untinted.
+    calendar.secondAvailable = std::string(icon::kBigPrizeReady);
+    calendar.secondUnavailable = std::string(icon::kBigPrizeLater);
+    calendar.secondToken = std::string(icon::kBigPrizeClaimed);
     for (int day = 1; day <= 6; ++day) {
         const int column = (day - 1) % 3, row = (day - 1) / 3;
         calendar.rewardDays.push_back(tile(
@@ -69,7 +72,7 @@ void dailyRewards(qb::Transform& canvas, qb::Transform& menu, const Parts& parts
             colour::kSky));
     }
     calendar.rewardDays.push_back(
-        tile(c, 7, Place::at({0.5f, 1.f}, {0.f, -1100.f}, {1080.f, 390.f}), colour::kPink));
+        tile(c, 7, Place::at({0.5f, 1.f}, {0.f, -1100.f}, {1080.f, 390.f}), colour::kWhite));
 
     calendar.timerText =
         widgets::caption(c, "TimerText", Place::at({0.5f, 0.f}, {0.f, 420.f}, {1000.f, 100.f}), "",

@@ -2,7 +2,8 @@
 // The game's icon atlas, drawn by code: chunky anti-aliased pictures with soft drop shadows.
 //
 // Two kinds of sprite live in it:
-// - coloured pictures shown as they are: the stars, the coin and the lock;
+// - coloured pictures shown as they are: the stars, the coin, the lock and the calendar's
+//   big-prize tiles;
 // - white ones that the interface tints by its image colour: every symbol (arrows, pause,
 //   play, home, restart, close, speaker, music, vibration), the page dots, the frames (panels,
 //   buttons, slider parts, 9-sliced where they stretch), the particle and the blob shadow
@@ -57,6 +58,10 @@ inline constexpr std::string_view kBlobShadow = "blob_shadow";
 // about the centre, eight of them make the fortune wheel.
 inline constexpr std::string_view kWheelSector = "wheel_sector";
 inline constexpr std::string_view kDisc = "disc";  // a plain round face, soft-shadowed
+// The daily calendar's seventh tile, in colour (9-sliced): waiting, a later day, claimed.
+inline constexpr std::string_view kBigPrizeReady = "big_prize_ready";
+inline constexpr std::string_view kBigPrizeLater = "big_prize_later";
+inline constexpr std::string_view kBigPrizeClaimed = "big_prize_claimed";
 }  // namespace icon
 
 // Every sprite name above, in that order.
