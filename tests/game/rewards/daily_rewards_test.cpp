@@ -253,5 +253,19 @@ TEST_F(Calendar, TheButtonsOpenCloseAndToggleThePanel) {
     EXPECT_TRUE(panel.activeSelf());
 }
 
+TEST_F(Calendar, OpeningThePanelInTheTutorialDoesNothing) {
+    qb::GameObject* panel = nullptr;
+    engine.registerScene("Tutorial", [&panel](qb::Scene& s) {
+        panel = &s.createObject("Panel");
+        panel->setActive(false);
+        s.createObject("DailyRewards").addComponent<DailyRewardsManagerScript>().panelReawrded =
+            panel;
+    });
+    engine.loadScene("Tutorial");
+    engine.step(2);
+    engine.findObjectOfType<DailyRewardsManagerScript>()->OpenRewarded();
+    EXPECT_FALSE(panel->activeSelf());
+}
+
 }  // namespace
 }  // namespace quibbo::test
