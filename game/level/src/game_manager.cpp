@@ -68,6 +68,9 @@ int GameManager::calculateScore(int levelNUM) const {
 // ---- win path
 
 void GameManager::viewNextLevelPanel() {
+    // Rolling off the cake and back (a resume clears the HUD's lock) must not win twice.
+    if (cakeReached) return;
+    cakeReached = true;
     // The cake is one more step of the bar.
     if (ScoreLevelUIManager::instance) ScoreLevelUIManager::instance->AddToProgressBar();
     invoke("Show_WinScreen", 1.0, [this] { Show_WinScreen(); });

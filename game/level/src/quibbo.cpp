@@ -55,8 +55,14 @@ void Quibbo::start() {
 
 // ---- input
 
+bool Quibbo::inputLocked() const {
+    if (scoreLevelUIManager && scoreLevelUIManager->pauseFlag) return true;
+    // A resume clears the HUD's lock; a decided attempt stays locked all the same.
+    return GameManager::Instance && GameManager::Instance->cakeReached;
+}
+
 void Quibbo::update() {
-    if (rolling || (scoreLevelUIManager && scoreLevelUIManager->pauseFlag)) return;
+    if (rolling || inputLocked()) return;
     const qb::Input* input = engine().findSystem<qb::Input>();
     if (!input) return;
 

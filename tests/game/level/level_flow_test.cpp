@@ -80,18 +80,26 @@ INSTANTIATE_TEST_SUITE_P(Stars, Win,
                                                         tested.param.stars);
                          });
 
-TEST_F(LevelFlow, ALaterWinScreenOnlyCountsTheWin) {
+// Pausing and resuming before the win panel clears the HUD's lock; the hero still takes no
+// input, and rolling back onto the cake would count nothing.
+TEST_F(LevelFlow, TheCakeDecidesTheAttempt) {
     loadLevel(4);
     takeStars(2);
-    manager().viewNextLevelPanel();
-    engine.run(1.1);
-    manager().viewNextLevelPanel();
-    engine.run(1.1);
+    heroTouches("Quibbly Cake");
+    hud().pause();
+    engine.run(0.2);
+    hud().play();
+    engine.run(0.2);
+    ASSERT_FALSE(hud().pauseFlag);
+    engine.input().keyDown(qb::Key::Down);
+    engine.step();
+    EXPECT_FALSE(quibbo().rolling);
 
-    EXPECT_EQ(store.getInt(keys::kWiningSlider), 2);
+    heroTouches("Quibbly Cake");
+    engine.run(1.1);
+    EXPECT_EQ(store.getInt(keys::kWiningSlider), 1);
     EXPECT_EQ(named("WinStarsHolder").transform().childCount(), 1);
-    // Each cake adds a bar step; only the first win screen adds its points.
-    EXPECT_EQ(store.getInt(keys::kScore), 2 + 4 + 6 + 8 + 2 * 3);
+    EXPECT_EQ(store.getInt(keys::kScore), 2 + 4 + 6 + 3 * 2);  // one cake step, one win
 }
 
 TEST_F(LevelFlow, AWinScreenWithOneStarLoses) {

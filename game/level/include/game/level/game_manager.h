@@ -54,8 +54,11 @@ class GameManager : public qb::Behaviour<GameManager> {
 
     int currentlevelCollectedStars = 0;
     bool semaphore = true;  // the win panel may still be built
-    float delay = 0.25f;    // seconds of real time between a death and the lose panel
-    float fov = 60.f;       // the camera's field of view before the first frame (degrees)
+    // The cake was reached: the attempt is decided, the hero takes no more input and a
+    // second touch of the cake counts nothing.
+    bool cakeReached = false;
+    float delay = 0.25f;  // seconds of real time between a death and the lose panel
+    float fov = 60.f;     // the camera's field of view before the first frame (degrees)
 
     // The level's manager; null once the manager of an earlier scene is gone.
     static inline qb::Ref<GameManager> Instance;
@@ -69,7 +72,8 @@ class GameManager : public qb::Behaviour<GameManager> {
 
     // A star was taken: one more star and one step of the HUD bar.
     void increaseStarsNum();
-    // The cake was reached with two or more stars: a bar step, the win screen 1 s later.
+    // The cake was reached with two or more stars: a bar step, the win screen 1 s later;
+    // once per attempt.
     void viewNextLevelPanel();
     void Show_WinScreen();
     // Fortune-wheel progress of the win screen.

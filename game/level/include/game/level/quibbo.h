@@ -1,8 +1,8 @@
 #pragma once
 // Quibbo: the level hero. Each swipe (threshold SWIPE__THRESHOLD px) or arrow key tips it a
 // quarter turn over one bottom edge, one body width across the table; input is ignored while
-// a roll runs or the HUD's pauseFlag is set. Its trigger contacts decide deaths ("Mixer"),
-// hurts ("Spatula") and the cake ("Quibbly Cake": a win with two stars or more).
+// a roll runs, the HUD's pauseFlag is set or the cake has been reached. Its trigger contacts decide
+// deaths ("Mixer"), hurts ("Spatula") and the cake ("Quibbly Cake": a win with two stars or more).
 //
 // Directions (world, left-handed, y up): "up" rolls towards -x, "down" towards +x, "right"
 // towards +z, "left" towards -z; each only while the hero is within +-5 on that axis.
@@ -63,6 +63,10 @@ class Quibbo : public qb::Behaviour<Quibbo> {
     void start() override;
     void update() override;
     void onTriggerEnter(qb::Collider& other) override;
+
+  private:
+    // The HUD's pauseFlag, or the cake already reached in this attempt.
+    bool inputLocked() const;
 };
 
 }  // namespace quibbo
