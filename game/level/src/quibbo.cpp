@@ -62,15 +62,16 @@ bool Quibbo::inputLocked() const {
 }
 
 void Quibbo::update() {
-    if (rolling || inputLocked()) return;
     const qb::Input* input = engine().findSystem<qb::Input>();
     if (!input) return;
+    const bool idle = !rolling && !inputLocked();
 
     if (input->touchCount() > 0) {
         const qb::Touch& touch = input->getTouch(0);
+        // A touch begun mid-roll is measured from where it began, not from the last swipe.
         if (touch.phase == qb::TouchPhase::Began) {
             fingerUp = fingerDown = touch.position;
-        } else if (touch.phase == qb::TouchPhase::Moved && !detectSwipeOnlyAfterRelease) {
+        } else if (idle && touch.phase == qb::TouchPhase::Moved && !detectSwipeOnlyAfterRelease) {
             fingerDown = touch.position;
             const std::string_view swipe = checkSwipe();
             if (swipe == "up")
@@ -84,7 +85,7 @@ void Quibbo::update() {
         }
     }
     // A swipe and a key in the same frame must not start two rolls at once.
-    if (rolling) return;
+    if (!idle || rolling) return;
     debugCTRL();
 }
 

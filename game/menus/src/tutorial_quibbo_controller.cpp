@@ -9,13 +9,14 @@
 namespace quibbo {
 
 void TutorialQuibboController::update() {
-    if (quibbo && quibbo->rolling) return;
     const qb::Input* input = engine().findSystem<qb::Input>();
     if (!input || input->touchCount() == 0) return;
     const qb::Touch& touch = input->getTouch(0);
+    // A touch begun mid-roll is measured from where it began, not from the last swipe.
     if (touch.phase == qb::TouchPhase::Began) {
         fingerUp = fingerDown = touch.position;
-    } else if (touch.phase == qb::TouchPhase::Moved && !detectSwipeOnlyAfterRelease) {
+    } else if (!(quibbo && quibbo->rolling) && touch.phase == qb::TouchPhase::Moved &&
+               !detectSwipeOnlyAfterRelease) {
         fingerDown = touch.position;
         const std::string_view swipe = classifySwipe(fingerUp, fingerDown, SWIPE_THRESHOLD);
         if (swipe.empty()) return;

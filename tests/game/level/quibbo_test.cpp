@@ -174,6 +174,22 @@ TEST(Roll, TravelDuringARollCountsTowardsTheNextSwipe) {
     expectNear(table.hero().position(), {-2.f, 0.f, 0.f});
 }
 
+// The old swipe point lies far below: measured from there, this drag to the right is "up".
+TEST(Roll, ATouchBegunDuringARollStartsItsOwnSwipe) {
+    Table table;
+    table.swipe({100.f, 100.f}, {100.f, 140.f});  // "up"
+    table.engine.input().touchUp(0, {100.f, 140.f});
+    table.engine.step();
+    table.engine.input().touchDown(0, {100.f, 600.f});  // mid-roll
+    table.engine.step();
+    ASSERT_TRUE(table.quibbo().rolling);
+    table.settle();
+    table.engine.input().touchMove(0, {140.f, 600.f});
+    table.engine.step();
+    table.settle();
+    expectNear(table.hero().position(), {-1.f, 0.f, 1.f});
+}
+
 TEST(Roll, MovesOnlyFromInsideTheTable) {
     Table table;
     table.hero().setPosition({-5.2f, 0.f, 5.3f});

@@ -109,6 +109,24 @@ TEST_F(Tutorial, TouchesWaitForTheRollAndGoOnFromTheLastSwipe) {
     EXPECT_NEAR(hero().z, 2.f, 0.05f);
 }
 
+TEST_F(Tutorial, ATouchBegunDuringARollStartsItsOwnSwipe) {
+    const glm::vec2 start{270.f, 555.f};
+    engine.input().touchDown(0, start);
+    engine.step(1);
+    engine.input().touchMove(0, start + glm::vec2(25.f, 0.f));  // "right": the roll starts
+    engine.step(1);
+    engine.input().touchUp(0, start + glm::vec2(25.f, 0.f));
+    engine.step(1);
+    engine.input().touchDown(0, start + glm::vec2(25.f, 300.f));  // mid-roll, far above
+    engine.step(1);
+    engine.run(0.3);
+    engine.input().touchMove(0, start + glm::vec2(-5.f, 300.f));  // "left" from where it began
+    engine.step(1);
+    engine.run(0.3);
+    EXPECT_NEAR(hero().z, 0.f, 0.05f);
+    EXPECT_NEAR(hero().x, 0.f, 0.05f);
+}
+
 TEST_F(Tutorial, CardsShowTheirObjectsAndMoveThePointer) {
     manager().instructionNumber = 5;
     tap();

@@ -1,7 +1,8 @@
 #pragma once
 // Quibbo: the level hero. Each swipe (threshold SWIPE__THRESHOLD px) or arrow key tips it a
 // quarter turn over one bottom edge, one body width across the table; input is ignored while
-// a roll runs, the HUD's pauseFlag is set or the cake has been reached. Its trigger contacts decide
+// a roll runs, the HUD's pauseFlag is set or the cake has been reached, except that a touch
+// beginning meanwhile still marks where its swipe starts. Its trigger contacts decide
 // deaths ("Mixer"), hurts ("Spatula") and the cake ("Quibbly Cake": a win with two stars or more).
 //
 // Directions (world, left-handed, y up): "up" rolls towards -x, "down" towards +x, "right"
