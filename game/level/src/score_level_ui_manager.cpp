@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/prefs/prefs_system.h"
+#include "game/level/game_manager.h"
 #include "game/progress/saved_state.h"
 
 namespace quibbo {
@@ -18,7 +19,8 @@ void ScoreLevelUIManager::awake() {
 void ScoreLevelUIManager::start() {
     // The pause panel is usually hidden at this point, hence the inactive search.
     if (pausePanel) text = pausePanel->getComponentInChildren<qb::Text>(true);
-    const int level = qb::prefs().getInt(keys::kCurrentLevelNumber);
+    // The level being played: a replay of level 1 reads 1 whatever is unlocked.
+    const int level = GameManager::levelToPlay;
     if (currentLevelTxt) currentLevelTxt->text = std::to_string(level);
     if (nextLevelTxt) nextLevelTxt->text = std::to_string(level + 1);
     ResetActiveStars();
@@ -62,7 +64,7 @@ void ScoreLevelUIManager::pause() {
 
 qb::Routine ScoreLevelUIManager::delayPause() {
     co_await qb::waitSeconds(delay);
-    if (text) text->text = "Level " + std::to_string(qb::prefs().getInt(keys::kCurrentLevelNumber));
+    if (text) text->text = "Level " + std::to_string(GameManager::levelToPlay);
     pauseFlag = true;
     if (pausePanel) pausePanel->setActive(true);
     if (scorePanel) scorePanel->setActive(false);

@@ -50,8 +50,7 @@ TEST_F(Hud, TheBarFillsAtHalfAStepASecond) {
 }
 
 TEST_F(Hud, PauseTakesEffectAfterItsDelayAndResumeGivesInputBackLast) {
-    store.setInt(keys::kCurrentLevelNumber, 7);
-    loadLevel(5);
+    loadLevel(7);
     hud().pause();
     engine.run(0.05);
     EXPECT_FALSE(shown("PausePanel"));
@@ -82,12 +81,15 @@ TEST_F(Hud, PauseWaitsInGameTime) {
     EXPECT_FALSE(shown("PausePanel"));
 }
 
-TEST_F(Hud, CaptionsShowTheFurthestLevelWhateverIsPlayed) {
+TEST_F(Hud, CaptionsShowTheLevelBeingPlayedWhateverIsUnlocked) {
     store.setInt(keys::kCurrentLevelNumber, 12);
     loadLevel(4);
-    EXPECT_EQ(named("CurrentLevel").getComponent<qb::Text>()->text, "12");
-    EXPECT_EQ(named("NextLevel").getComponent<qb::Text>()->text, "13");
+    EXPECT_EQ(named("CurrentLevel").getComponent<qb::Text>()->text, "4");
+    EXPECT_EQ(named("NextLevel").getComponent<qb::Text>()->text, "5");
     EXPECT_FALSE(lit(0));  // all HUD stars start off
+    hud().pause();
+    engine.run(0.2);
+    EXPECT_EQ(named("PauseCaption").getComponent<qb::Text>()->text, "Level 4");
 }
 
 TEST_F(Hud, ClosePopupHidesItAfterTheDelay) {

@@ -24,8 +24,8 @@ class ScoreLevelUIManager : public qb::Behaviour<ScoreLevelUIManager> {
     std::vector<qb::Ref<qb::GameObject>> activeStars;  // HUD stars, lit one per bar step
     // One burst per HUD star, same order; lighting star k activates entry k's object and plays.
     std::vector<qb::Ref<qb::ParticleSystem>> particles;
-    qb::Ref<qb::Text> currentLevelTxt;  // "Current_Level_Number"
-    qb::Ref<qb::Text> nextLevelTxt;     // "Current_Level_Number" + 1
+    qb::Ref<qb::Text> currentLevelTxt;  // the level being played (levelToPlay)
+    qb::Ref<qb::Text> nextLevelTxt;     // the level being played + 1
     float fillSpeed = 0.5f;             // bar units per second
     float targetProgress = 0.f;         // bar steps so far in this scene
     qb::Ref<qb::Text> text;             // the pause caption: first text below pausePanel, at start
