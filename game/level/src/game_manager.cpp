@@ -1,6 +1,7 @@
 // GameManager: creation and first frame, stars, the win path, the lose path, navigation.
 #include "game/level/game_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -107,7 +108,9 @@ void GameManager::Show_WinScreen() {
     if (ScoreLevelUIManager::instance) ScoreLevelUIManager::instance->pauseFlag = true;
 
     score = pointsPerStar(levelToPlay) * currentlevelCollectedStars;
-    store.setInt(keys::levelCollectedStars(levelToPlay), currentlevelCollectedStars);
+    // A worse replay keeps the best result.
+    const std::string starsKey = keys::levelCollectedStars(levelToPlay);
+    store.setInt(starsKey, std::max(store.getInt(starsKey), currentlevelCollectedStars));
     store.setInt(keys::kScore, store.getInt(keys::kScore) + score);
     if (scoreText) scoreText->text = " " + std::to_string(store.getInt(keys::kScore));
     WinSlider();

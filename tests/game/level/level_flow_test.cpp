@@ -153,6 +153,28 @@ TEST_F(LevelFlow, WithoutTheSliderTheWheelNeverOpens) {
     EXPECT_EQ(store.getInt(keys::kWiningSlider), 11);
 }
 
+struct ReplayCase {
+    int stored;    // stars of an earlier win
+    int stars;     // stars of this win
+    int expected;  // stars kept
+};
+
+class Replay : public LevelFlow, public ::testing::WithParamInterface<ReplayCase> {};
+
+TEST_P(Replay, KeepsTheBestStarsOfTheLevel) {
+    const ReplayCase c = GetParam();
+    store.setInt(keys::levelCollectedStars(7), c.stored);
+    loadLevel(7);
+    takeStars(c.stars);
+    manager().viewNextLevelPanel();
+    engine.run(1.1);
+    EXPECT_EQ(store.getInt(keys::levelCollectedStars(7)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, Replay,
+                         ::testing::Values(ReplayCase{3, 2, 3}, ReplayCase{2, 3, 3},
+                                           ReplayCase{0, 2, 2}));
+
 struct DeathCase {
     const char* tag;
     int stars;

@@ -14,7 +14,7 @@ inline constexpr const char* kWiningSlider = "WiningSlider";  // wins towards th
 inline constexpr const char* kTotalCoins = "TotalCoins";      // the wallet (CoinManager)
 inline constexpr const char* kCoins = "Coins";                // the start scene's coin count
 
-// "Level" + n + "CollectedStars": the stars of level n at its latest win.
+// "Level" + n + "CollectedStars": the most stars level n has been won with.
 std::string levelCollectedStars(int level);
 }  // namespace keys
 
