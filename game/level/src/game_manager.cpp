@@ -113,7 +113,15 @@ void GameManager::Show_WinScreen() {
     store.setInt(starsKey, std::max(store.getInt(starsKey), currentlevelCollectedStars));
     store.setInt(keys::kScore, store.getInt(keys::kScore) + score);
     if (scoreText) scoreText->text = " " + std::to_string(store.getInt(keys::kScore));
+    // Recorded with the win: home or restart must not leave the next level locked.
+    unlockNextLevel();
     WinSlider();
+}
+
+void GameManager::unlockNextLevel() {
+    if (levelToPlay < LastActiveLevele) return;
+    LastActiveLevele = levelToPlay + 1;
+    qb::prefs().setInt(keys::kCurrentLevelNumber, LastActiveLevele);
 }
 
 void GameManager::WinSlider() {
@@ -157,10 +165,7 @@ qb::Routine GameManager::delayViewYouLosePanel() {
 void GameManager::LoadNextLevel() {
     if (isLoading) return;
     isLoading = true;
-    if (LastActiveLevele == levelToPlay) {
-        LastActiveLevele = levelToPlay + 1;
-        qb::prefs().setInt(keys::kCurrentLevelNumber, levelToPlay + 1);
-    }
+    unlockNextLevel();
     levelToPlay += 1;
     if (!chooseLevelHandler) {
         qb::log::error("GameManager: no ChooseLevelHandler on its object; level " +

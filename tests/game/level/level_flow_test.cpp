@@ -283,6 +283,19 @@ INSTANTIATE_TEST_SUITE_P(Progress, Next,
                                                         tested.param.playing);
                          });
 
+TEST_P(Next, AWinUnlocksTheNextLevelWhicheverButtonFollows) {
+    const NextCase c = GetParam();
+    store.setInt(keys::kCurrentLevelNumber, c.stored);
+    loadLevel(c.playing);
+    takeStars(2);
+    manager().viewNextLevelPanel();
+    engine.run(1.1);
+    manager().HomeBTN_WinScreen();
+    engine.run(0.6);
+    ASSERT_EQ(engine.activeSceneName(), "Start");
+    EXPECT_EQ(store.getInt(keys::kCurrentLevelNumber), c.expected);
+}
+
 struct ShownLevel {
     int levelToPlay;
     const char* object;

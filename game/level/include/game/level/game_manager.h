@@ -82,7 +82,7 @@ class GameManager : public qb::Behaviour<GameManager> {
     void viewYouLosePanel();
     qb::Routine delayViewYouLosePanel();
     // Buttons.
-    void LoadNextLevel();  // once per scene; unlocks the next level after the furthest one
+    void LoadNextLevel();  // once per scene
     void RestartLevel();
     void loadStartScene();
     void HomeBTN_WinScreen();
@@ -95,6 +95,8 @@ class GameManager : public qb::Behaviour<GameManager> {
     void start() override;
 
   private:
+    // The level after this one opens when this one is the furthest unlocked (or beyond it).
+    void unlockNextLevel();
     void findPlayer();
     qb::Routine lookForPlayerAgain();
     qb::Routine delayLoadScene(double realSeconds, std::string sceneName);
