@@ -8,6 +8,7 @@
 #include "game/level/game_manager.h"
 #include "game/level/level_numbers.h"
 #include "game/progress/saved_state.h"
+#include "game/progress/stored_numbers.h"
 
 namespace quibbo {
 
@@ -63,7 +64,7 @@ qb::Routine ChooseLevelHandler::delayBackToStart() {
 // ---- pages
 
 void ChooseLevelHandler::start() {
-    lastPlayedLevel = qb::prefs().getInt(keys::kCurrentLevelNumber);
+    lastPlayedLevel = readCurrentLevel(qb::prefs(), 0);
     levelHolderIDX = lastPlayedLevel / 10;
     if (Enabled) return;
     // A current level past the last page (60 and above) opens the last page, so the screen

@@ -14,6 +14,7 @@
 #include "game/level/level_numbers.h"
 #include "game/level/score_level_ui_manager.h"
 #include "game/progress/saved_state.h"
+#include "game/progress/stored_numbers.h"
 
 namespace quibbo {
 
@@ -25,7 +26,7 @@ void GameManager::awake() {
     time.timeScale = 1.f;
     time.targetFrameRate = 60;
     qb::Prefs& store = qb::prefs();
-    LastActiveLevele = store.getInt(keys::kCurrentLevelNumber, 1);
+    LastActiveLevele = readCurrentLevel(store, 1);
     chooseLevelHandler = getComponent<ChooseLevelHandler>();
     winingCounter = store.getInt(keys::kWiningSlider);
 }
@@ -110,7 +111,8 @@ void GameManager::Show_WinScreen() {
     score = pointsPerStar(levelToPlay) * currentlevelCollectedStars;
     // A worse replay keeps the best result.
     const std::string starsKey = keys::levelCollectedStars(levelToPlay);
-    store.setInt(starsKey, std::max(store.getInt(starsKey), currentlevelCollectedStars));
+    store.setInt(starsKey,
+                 std::max(readLevelStars(store, levelToPlay), currentlevelCollectedStars));
     store.setInt(keys::kScore, store.getInt(keys::kScore) + score);
     if (scoreText) scoreText->text = " " + std::to_string(store.getInt(keys::kScore));
     // Recorded with the win: home or restart must not leave the next level locked.

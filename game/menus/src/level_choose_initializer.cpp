@@ -4,14 +4,15 @@
 #include "engine/prefs/prefs_system.h"
 #include "game/menus/level_button.h"
 #include "game/progress/saved_state.h"
+#include "game/progress/stored_numbers.h"
 
 namespace quibbo {
 
 void LevelChooseInitializer::start() {
     qb::Prefs& store = qb::prefs();
-    lastPlayedLevel = store.getInt(keys::kCurrentLevelNumber);
+    lastPlayedLevel = readCurrentLevel(store, 0);
     for (LevelButton* button : gameObject().getComponentsInChildren<LevelButton>()) {
-        button->_CollectedStars = store.getInt(keys::levelCollectedStars(idx));
+        button->_CollectedStars = readLevelStars(store, idx);
         button->_IsOpened = checkIfLevelOpen(idx);
         button->updateButtonData();
         ++idx;

@@ -12,6 +12,7 @@
 #include "game/level/level_numbers.h"
 #include "game/menus/menu_keys.h"
 #include "game/progress/saved_state.h"
+#include "game/progress/stored_numbers.h"
 
 namespace quibbo {
 
@@ -180,7 +181,8 @@ qb::Routine StartSceneManager::delaydeActivePanel(qb::Ref<qb::GameObject> target
 // ---- loading a level
 
 void StartSceneManager::LoadLevel() {
-    loadLevel(qb::prefs().getInt(keys::kCurrentLevelNumber));
+    // Absent only before the first-run defaults: there is no level 0 to open.
+    loadLevel(readCurrentLevel(qb::prefs(), 1));
 }
 
 void StartSceneManager::loadLevel(int levelnum) {

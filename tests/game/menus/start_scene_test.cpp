@@ -89,6 +89,18 @@ TEST_F(StartScene, LaterPlaysOpenTheStoredLevelTwoSecondsAfterTheTap) {
     EXPECT_EQ(scene(), "Levels11-20");
 }
 
+TEST_F(StartScene, PlayWithADamagedStoredLevelOpensTheLastLevel) {
+    prefs().setInt(keys::kFirstTimePlay, 1);
+    prefs().setInt(keys::kCurrentLevelNumber, 2147483647);
+    open("Start");
+    press("PlayButton");
+    engine.run(2.1);
+    engine.step(5);
+    EXPECT_EQ(GameManager::levelToPlay, 50);
+    EXPECT_EQ(scene(), "Levels41-50");
+    EXPECT_EQ(prefs().getInt(keys::kCurrentLevelNumber), 50);
+}
+
 TEST_F(StartScene, VolumeSlidersWriteTheirKeysAndApplyAtOnce) {
     open("Start");
     qb::AudioSource& click = component<qb::AudioSource>("Click-FX");
