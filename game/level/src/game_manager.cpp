@@ -122,7 +122,8 @@ void GameManager::Show_WinScreen() {
 
 void GameManager::unlockNextLevel() {
     if (levelToPlay < LastActiveLevele) return;
-    LastActiveLevele = levelToPlay + 1;
+    // Nothing opens beyond the last level.
+    LastActiveLevele = std::min(levelToPlay, kLastLevel - 1) + 1;
     qb::prefs().setInt(keys::kCurrentLevelNumber, LastActiveLevele);
 }
 

@@ -277,7 +277,8 @@ TEST_P(Next, LoadsTheNextLevelOnceAndUnlocksItAfterTheFurthest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, Next,
-                         ::testing::Values(NextCase{15, 15, 16}, NextCase{20, 15, 20}),
+                         ::testing::Values(NextCase{15, 15, 16}, NextCase{20, 15, 20},
+                                           NextCase{50, 50, 50}),
                          [](const auto& tested) {
                              return qb::test::paramName("Stored", tested.param.stored, "Playing",
                                                         tested.param.playing);
