@@ -36,33 +36,25 @@ void StartSceneManager::awake() {
 
 void StartSceneManager::start() {
     qb::Prefs& store = qb::prefs();
-    if (store.getInt(keys::kFirstTimePlay) != 0) {
-        if (music) music->setValueWithoutNotify(store.getFloat(keys::kMusicLevel));
-        if (sound) sound->setValueWithoutNotify(store.getFloat(keys::kVolumeLevel));
-        updateVolume(music.get());
-        updateVolume(sound.get());
-    } else {
-        writeFirstRunDefaults();
-    }
+    writeMissingDefaults();
+    if (music) music->setValueWithoutNotify(store.getFloat(keys::kMusicLevel));
+    if (sound) sound->setValueWithoutNotify(store.getFloat(keys::kVolumeLevel));
+    updateVolume(music.get());
+    updateVolume(sound.get());
     if (coinsText) coinsText->text = std::to_string(store.getInt(keys::kCoins));
     if (!store.hasKey(keys::kCoins)) store.setInt(keys::kCoins, kStartingCoins);
     if (!store.hasKey(keys::kVibrationStatus)) store.setInt(keys::kVibrationStatus, 1);
     showVibration(store.getInt(keys::kVibrationStatus) == 1);
 }
 
-void StartSceneManager::writeFirstRunDefaults() {
+// Only what is missing: a new player may win levels from the selection screen before ever
+// pressing Play, and coming back here must not take that progress (or a volume) away.
+void StartSceneManager::writeMissingDefaults() {
     qb::Prefs& store = qb::prefs();
-    store.setInt(keys::kCurrentLevelNumber, 1);
-    store.setInt(keys::kScore, 0);
-    store.setFloat(keys::kVolumeLevel, kFirstRunVolume);
-    store.setFloat(keys::kMusicLevel, kFirstRunVolume);
-    // The volumes just written are the ones heard: SoundsManager read its own earlier.
-    SoundsManager::FXsVolume = kFirstRunVolume;
-    SoundsManager::musicVolume = kFirstRunVolume;
-    if (SoundsManager::Instance) {
-        SoundsManager::Instance->setSoundValue();
-        SoundsManager::Instance->setMusicValue();
-    }
+    if (!store.hasKey(keys::kCurrentLevelNumber)) store.setInt(keys::kCurrentLevelNumber, 1);
+    if (!store.hasKey(keys::kScore)) store.setInt(keys::kScore, 0);
+    if (!store.hasKey(keys::kVolumeLevel)) store.setFloat(keys::kVolumeLevel, kFirstRunVolume);
+    if (!store.hasKey(keys::kMusicLevel)) store.setFloat(keys::kMusicLevel, kFirstRunVolume);
 }
 
 void StartSceneManager::showVibration(bool on) {

@@ -36,26 +36,20 @@ TEST_F(StartScene, FirstLaunchWritesTheFirstRunDefaults) {
     EXPECT_FLOAT_EQ(SoundsManager::Instance->musicPlayer->volume, 0.5f);
 }
 
-TEST_F(StartScene, ReturningBeforePlayRepeatsTheResetAndPlayEndsIt) {
+// A new player who wins levels from the selection screen, never pressing Play, keeps them.
+TEST_F(StartScene, ReturningBeforePlayKeepsProgressAndVolumes) {
     open("Start");
     prefs().setInt(keys::kCurrentLevelNumber, 6);
     prefs().setInt(keys::kScore, 40);
     prefs().setFloat(keys::kMusicLevel, 0.9f);
+    prefs().setFloat(keys::kVolumeLevel, 0.f);
     prefs().setInt(keys::kCoins, 12);
     engine.loadScene("Start");
     engine.step(2);
-    EXPECT_EQ(prefs().getInt(keys::kCurrentLevelNumber), 1);
-    EXPECT_EQ(prefs().getInt(keys::kScore), 0);
-    EXPECT_FLOAT_EQ(prefs().getFloat(keys::kMusicLevel), 0.5f);
-    EXPECT_EQ(prefs().getInt(keys::kCoins), 12) << "coins are only written when missing";
-
-    prefs().setInt(keys::kFirstTimePlay, 1);
-    prefs().setInt(keys::kCurrentLevelNumber, 6);
-    prefs().setFloat(keys::kMusicLevel, 0.9f);
-    prefs().setFloat(keys::kVolumeLevel, 0.f);
-    engine.loadScene("Start");
-    engine.step(2);
     EXPECT_EQ(prefs().getInt(keys::kCurrentLevelNumber), 6);
+    EXPECT_EQ(prefs().getInt(keys::kScore), 40);
+    EXPECT_EQ(prefs().getInt(keys::kCoins), 12);
+    EXPECT_FLOAT_EQ(prefs().getFloat(keys::kMusicLevel), 0.9f);
     EXPECT_FLOAT_EQ(component<qb::Slider>("Music Slider").value(), 0.9f);
     EXPECT_FLOAT_EQ(component<qb::Slider>("Volume Slider").value(), 0.f);
     EXPECT_EQ(component<qb::Image>("SoundIcon").sprite, "speaker_off");

@@ -2,10 +2,10 @@
 // StartSceneManager: the start scene's controller, on the object "Choose Level Manager" beside
 // its ChooseLevelHandler. Buttons and sliders of the menu call its public operations.
 //
-// Before the first frame: until play has been pressed once ("FirstTimePlay" 0) it writes the
-// first-run defaults ("Current_Level_Number" 1, "Score" 0, both volumes 0.5) every time the
-// scene starts; afterwards it shows the stored volumes on the sliders. Then "Coins" 50 and
-// "VibrationStatus" 1 when missing, the coin caption and the vibration picture. Every frame
+// Before the first frame: it writes the first-run defaults that are missing
+// ("Current_Level_Number" 1, "Score" 0, both volumes 0.5) and shows the stored volumes on the
+// sliders. Then "Coins" 50 and "VibrationStatus" 1 when missing, the coin caption and the
+// vibration picture. Every frame
 // the caption follows "Coins" (key A writes 70, a test hook of the game's design).
 //
 // Menu actions wait delayTime seconds of game time first; loading a level waits one more
@@ -83,7 +83,7 @@ class StartSceneManager : public qb::Behaviour<StartSceneManager> {
     void update() override;
 
   private:
-    void writeFirstRunDefaults();
+    void writeMissingDefaults();
     void showCoins();
     void showVibration(bool on);
 };
