@@ -30,8 +30,22 @@ void AudioSystem::syncSources() {
     for (AudioSource* source : sources_) source->sync();
 }
 
+void AudioSystem::add(AudioSource& source) {
+    sources_.push_back(&source);
+    for (const auto& [id, listener] : joinListeners_) listener(source);
+}
+
 void AudioSystem::remove(AudioSource& source) {
     std::erase(sources_, &source);
+}
+
+int AudioSystem::addJoinListener(std::function<void(AudioSource&)> listener) {
+    joinListeners_.emplace_back(nextJoinListener_, std::move(listener));
+    return nextJoinListener_++;
+}
+
+void AudioSystem::removeJoinListener(int id) {
+    std::erase_if(joinListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 AudioSystem* AudioSystem::of(Engine& engine) {

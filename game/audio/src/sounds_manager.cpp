@@ -1,6 +1,7 @@
 // SoundsManager: the single instance, the volumes and the music of each scene.
 #include "game/audio/sounds_manager.h"
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/prefs/prefs_system.h"
 #include "game/audio/volume_keys.h"
@@ -22,12 +23,20 @@ void SoundsManager::onEnable() {
     if (Instance.get() != this || sceneLoadedListener_ != 0) return;
     sceneLoadedListener_ =
         engine().addSceneLoadedListener([this](qb::Scene& scene) { OnSceneLoaded(scene); });
+    // Sources under panels shown later, copies of templates and sources made later follow
+    // the effects volume from the moment they are enabled.
+    if (auto* audio = engine().findSystem<qb::AudioSystem>())
+        sourceJoinListener_ =
+            audio->addJoinListener([this](qb::AudioSource& source) { applyFXVolumeTo(source); });
 }
 
 void SoundsManager::onDisable() {
     if (sceneLoadedListener_ == 0) return;
     engine().removeSceneLoadedListener(sceneLoadedListener_);
     sceneLoadedListener_ = 0;
+    if (auto* audio = engine().findSystem<qb::AudioSystem>(); audio && sourceJoinListener_ != 0)
+        audio->removeJoinListener(sourceJoinListener_);
+    sourceJoinListener_ = 0;
 }
 
 void SoundsManager::LoadSettings() {
@@ -42,11 +51,14 @@ void SoundsManager::OnSceneLoaded(qb::Scene& scene) {
 }
 
 void SoundsManager::ApplyFXVolume() {
-    for (qb::AudioSource* source : engine().findObjectsOfType<qb::AudioSource>()) {
-        if (source == musicPlayer.get()) continue;
-        source->volume = FXsVolume;
-        source->mute = FXsVolume <= 0.f;
-    }
+    for (qb::AudioSource* source : engine().findObjectsOfType<qb::AudioSource>())
+        applyFXVolumeTo(*source);
+}
+
+void SoundsManager::applyFXVolumeTo(qb::AudioSource& source) {
+    if (&source == musicPlayer.get()) return;
+    source.volume = FXsVolume;
+    source.mute = FXsVolume <= 0.f;
 }
 
 void SoundsManager::CheckAndChangeMusic(const std::string& sceneName) {

@@ -115,19 +115,40 @@ TEST_F(SoundsTest, EffectsVolumeReachesEveryOtherSourceAtEachLoad) {
     EXPECT_FLOAT_EQ(music().volume, 0.4f);
     EXPECT_FALSE(music().mute);
 
-    // A source that wakes after the load keeps its own volume until the effects are set again.
-    auto& late = engine.activeScene().createObject("Late").addComponent<qb::AudioSource>();
-    late.volume = 0.9f;
-    engine.step(1);
-    EXPECT_FLOAT_EQ(late.volume, 0.9f);
     qb::prefs().setFloat(keys::kVolumeLevel, 0.6f);
     SoundsManager::Instance->setSoundValue();
-    EXPECT_FLOAT_EQ(late.volume, 0.6f);
-    EXPECT_FALSE(late.mute);
+    EXPECT_FLOAT_EQ(fx().volume, 0.6f);
+    EXPECT_FALSE(fx().mute);
     EXPECT_FLOAT_EQ(music().volume, 0.4f) << "the music player is not an effect";
 
     load("Levels1-10");
     EXPECT_FLOAT_EQ(fx().volume, 0.6f);
+}
+
+// The win chimes wait in an inactive template; a panel's sound waits hidden; a source is made
+// by code after the load. Each follows the effects volume and its mute once it is enabled.
+TEST_F(SoundsTest, SourcesEnabledAfterTheLoadFollowTheEffectsVolume) {
+    qb::prefs().setFloat(keys::kVolumeLevel, 0.f);
+    engine.loadFirstScene("Start");
+    qb::Scene& scene = engine.activeScene();
+    qb::GameObject& panel = scene.createObject("Panel");
+    panel.setActive(false);
+    auto& chime = scene.createObject("Chime", &panel.transform()).addComponent<qb::AudioSource>();
+    qb::GameObject& chimes = scene.createObject("ChimesTemplate");
+    chimes.addComponent<qb::AudioSource>().playOnAwake = true;
+    chimes.setActive(false);
+    engine.step(1);
+
+    panel.setActive(true);
+    auto& copy = *engine.instantiate(chimes).getComponent<qb::AudioSource>();
+    copy.gameObject().setActive(true);
+    auto& late = scene.createObject("Late").addComponent<qb::AudioSource>();
+    engine.step(1);
+    for (qb::AudioSource* source : {&chime, &copy, &late}) {
+        EXPECT_FLOAT_EQ(source->volume, 0.f) << source->gameObject().name();
+        EXPECT_TRUE(source->mute) << source->gameObject().name();
+    }
+    EXPECT_FALSE(music().mute);
 }
 
 TEST_F(SoundsTest, ZeroMusicVolumeKeepsTheMusicPlayingUnmuted) {

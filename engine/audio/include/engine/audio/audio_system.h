@@ -8,7 +8,9 @@
 //     engine.addSystem(std::make_unique<qb::AudioSystem>(qb::openAudioBackend(output)));
 // Without it audio sources play nothing, and the first one to be enabled says so in the log.
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
@@ -42,8 +44,13 @@ class AudioSystem : public EngineSystem {
     void applicationPause(Engine& engine, bool paused) override;
 
     // Sources join in onEnable and leave in onDisable.
-    void add(AudioSource& source) { sources_.push_back(&source); }
+    void add(AudioSource& source);
     void remove(AudioSource& source);
+    // Calls `listener` with each source as it joins, before it plays anything (playOnAwake
+    // included), so settings that every source must follow reach sources enabled later.
+    // Returns an id for removal.
+    int addJoinListener(std::function<void(AudioSource&)> listener);
+    void removeJoinListener(int id);
 
     // The engine's system, or null (logged once per run) when it has none.
     static AudioSystem* of(Engine& engine);
@@ -55,6 +62,8 @@ class AudioSystem : public EngineSystem {
     AudioListener listener_;
     bool inBackground_ = false;
     std::vector<AudioSource*> sources_;
+    std::vector<std::pair<int, std::function<void(AudioSource&)>>> joinListeners_;
+    int nextJoinListener_ = 1;
 };
 
 }  // namespace qb

@@ -3,8 +3,9 @@
 // one created claims Instance and survives scene loads; a later copy removes its own object at
 // creation and leaves the running music alone.
 //
-// At every scene load it gives every other active audio source the effects volume (muting it
-// at 0) and picks the music by the scene's name: menuMusic for "Start" and "Menu", gameMusic
+// At every scene load, and whenever an audio source is enabled later, it gives every audio
+// source but the music player the effects volume (muting it at 0). At every scene load it
+// also picks the music by the scene's name: menuMusic for "Start" and "Menu", gameMusic
 // for "Tutorial" and names containing "Levels", no change otherwise. A clip already playing is
 // not restarted, so the music runs on from one level scene to the next.
 //
@@ -37,7 +38,7 @@ class SoundsManager : public qb::Behaviour<SoundsManager> {
 
     void GameSoundOff();  // pauses the music
     void GameSoundOn();   // goes on with paused music, or starts it again when it had stopped
-    // "Volume-Level" (default 0.75) into FXsVolume, then applied to every other active source.
+    // "Volume-Level" (default 0.75) into FXsVolume, then applied to every other enabled source.
     void setSoundValue();
     // "Music-Level" (default 0.75) into musicVolume and the music player.
     void setMusicValue();
@@ -50,9 +51,11 @@ class SoundsManager : public qb::Behaviour<SoundsManager> {
     void OnSceneLoaded(qb::Scene& scene);
     void LoadSettings();
     void ApplyFXVolume();
+    void applyFXVolumeTo(qb::AudioSource& source);
     void CheckAndChangeMusic(const std::string& sceneName);
 
     int sceneLoadedListener_ = 0;
+    int sourceJoinListener_ = 0;
 };
 
 }  // namespace quibbo
