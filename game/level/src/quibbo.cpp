@@ -18,8 +18,6 @@
 namespace quibbo {
 
 namespace {
-constexpr float kTableLimit = 5.f;  // the level table is centred on the world origin
-
 qb::AudioSource* soundOf(qb::Engine& engine, std::string_view objectName) {
     qb::GameObject* object = engine.find(objectName);
     return object ? object->getComponent<qb::AudioSource>() : nullptr;
@@ -111,19 +109,19 @@ void Quibbo::debugCTRL() {
 // ---- moves and the roll
 
 void Quibbo::moveUp() {
-    if (transform().position().x >= -kTableLimit) startRoutine(Roll(leftRotationPoint));
+    if (transform().position().x >= -tableLimits.x) startRoutine(Roll(leftRotationPoint));
 }
 
 void Quibbo::moveDown() {
-    if (transform().position().x <= kTableLimit) startRoutine(Roll(rightRotationPoint));
+    if (transform().position().x <= tableLimits.x) startRoutine(Roll(rightRotationPoint));
 }
 
 void Quibbo::moveRight() {
-    if (transform().position().z <= kTableLimit) startRoutine(Roll(forwardRotationPoint));
+    if (transform().position().z <= tableLimits.y) startRoutine(Roll(forwardRotationPoint));
 }
 
 void Quibbo::moveLeft() {
-    if (transform().position().z >= -kTableLimit) startRoutine(Roll(backRotationPoint));
+    if (transform().position().z >= -tableLimits.y) startRoutine(Roll(backRotationPoint));
 }
 
 qb::Routine Quibbo::Roll(glm::vec3 rotationPoint) {

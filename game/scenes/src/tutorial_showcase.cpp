@@ -70,14 +70,18 @@ Showcase buildStage(qb::Scene& scene) {
     menu_props::camera(scene, {5.6f, 9.2f, 0.f}, {-0.1f, 0.f, 0.f}, 44.f);
     qb::GameObject& stage = scene.createObject("TutorialStage");
     qb::Transform& t = stage.transform();
-    menu_props::checkedCloth(t, "TutorialTable", 2, 1, {1.f, 0.8f, 0.55f, 1.f},
+    constexpr int kHalfX = 2, kHalfZ = 1;  // cells either side of the middle one
+    menu_props::checkedCloth(t, "TutorialTable", kHalfX, kHalfZ, {1.f, 0.8f, 0.55f, 1.f},
                              {1.f, 0.96f, 0.91f, 1.f});
 
     // The face (−z) turned towards the camera (+x).
     qb::GameObject& hero = menu_props::hero(t, "Quibbo", glm::vec3(0.f), -90.f);
     hero.setTag("Player");
     // Only the tutorial's own reader moves the hero, so that a swipe counts once.
-    hero.addComponent<Quibbo>().detectSwipeOnlyAfterRelease = true;
+    auto& quibbo = hero.addComponent<Quibbo>();
+    quibbo.detectSwipeOnlyAfterRelease = true;
+    // No roll starts from an edge cell: the hero stays on this small table.
+    quibbo.tableLimits = {kHalfX - 0.5f, kHalfZ - 0.5f};
 
     qb::GameObject& showcase = scene.createObject("Showcase", &t);
     showcase.transform().setLocalScale(kShowcaseScale);

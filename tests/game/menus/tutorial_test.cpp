@@ -93,6 +93,7 @@ TEST_F(Tutorial, OnlyTheSwipeAskedForAtItsStepCounts) {
 }
 
 TEST_F(Tutorial, TouchesWaitForTheRollAndGoOnFromTheLastSwipe) {
+    swipe(kLeft);  // room for two rolls to the right
     const glm::vec2 start{270.f, 555.f};
     engine.input().touchDown(0, start);
     engine.step(1);
@@ -101,12 +102,12 @@ TEST_F(Tutorial, TouchesWaitForTheRollAndGoOnFromTheLastSwipe) {
     engine.input().touchMove(0, start + glm::vec2(60.f, 0.f));  // while rolling: not read
     engine.step(1);
     engine.run(0.3);
-    EXPECT_NEAR(hero().z, 1.f, 0.05f);
+    EXPECT_NEAR(hero().z, 0.f, 0.05f);
     // 45 pixels from where the swipe was recognised, 10 from where the finger last was.
     engine.input().touchMove(0, start + glm::vec2(70.f, 0.f));
     engine.step(1);
     engine.run(0.3);
-    EXPECT_NEAR(hero().z, 2.f, 0.05f);
+    EXPECT_NEAR(hero().z, 1.f, 0.05f);
 }
 
 TEST_F(Tutorial, ATouchBegunDuringARollStartsItsOwnSwipe) {
@@ -125,6 +126,12 @@ TEST_F(Tutorial, ATouchBegunDuringARollStartsItsOwnSwipe) {
     engine.run(0.3);
     EXPECT_NEAR(hero().z, 0.f, 0.05f);
     EXPECT_NEAR(hero().x, 0.f, 0.05f);
+}
+
+TEST_F(Tutorial, TheHeroStaysOnItsTable) {
+    for (glm::vec2 direction : {kRight, kRight, kUp, kUp, kUp}) swipe(direction);
+    EXPECT_NEAR(hero().z, 1.f, 0.05f);
+    EXPECT_NEAR(hero().x, -2.f, 0.05f);
 }
 
 TEST_F(Tutorial, CardsShowTheirObjectsAndMoveThePointer) {

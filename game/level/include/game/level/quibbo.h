@@ -6,7 +6,8 @@
 // deaths ("Mixer"), hurts ("Spatula") and the cake ("Quibbly Cake": a win with two stars or more).
 //
 // Directions (world, left-handed, y up): "up" rolls towards -x, "down" towards +x, "right"
-// towards +z, "left" towards -z; each only while the hero is within +-5 on that axis.
+// towards +z, "left" towards -z; each only while the hero is within tableLimits (+-5) on that
+// axis.
 
 #include <string_view>
 
@@ -47,6 +48,9 @@ class Quibbo : public qb::Behaviour<Quibbo> {
     float SWIPE__THRESHOLD = 30.f;             // pixels
     qb::Ref<ScoreLevelUIManager> scoreLevelUIManager;  // on "Levels_Canvas", at start
     qb::Ref<Cake> cake;                                // any cake of the scene, at start
+    // A roll starts only from within these distances of the table's centre at the world
+    // origin (x, z); the hero may end one body width beyond. A smaller table sets its own.
+    glm::vec2 tableLimits{5.f, 5.f};
 
     // One roll each when within the table limits; they do not look at `rolling`.
     void moveUp();
