@@ -35,11 +35,20 @@ void SwipeController::update() {
 }
 
 void SwipeController::act(std::string_view swipe) {
-    if (isedLevelName == scenes::kEndlessRunner) return;
+    if (isedLevelName == scenes::kEndlessRunner || !pagesShown()) return;
     if (swipe == "right")
         left = true;
     else if (swipe == "left")
         right = true;
+}
+
+// Swipes elsewhere on the start scene (a volume slider's drag) must not turn hidden pages.
+bool SwipeController::pagesShown() {
+    const auto* handler = getComponent<ChooseLevelHandler>();
+    if (!handler) return false;
+    for (const auto& page : handler->levelHolders)
+        if (page && page->activeInHierarchy()) return true;
+    return false;
 }
 
 // Both marks end with their touch: a drag that went both ways turns one page, and nothing is

@@ -126,6 +126,15 @@ TEST_F(LevelSelect, ASwipeTurnsOnePageWhenTheFingerLifts) {
     EXPECT_EQ(pageShown(), 1) << "there is no page before the first";
 }
 
+TEST_F(LevelSelect, SwipesTurnNoPageWhileTheScreenIsHidden) {
+    openWithLevel(1);
+    press("LevelSelectBackButton");
+    engine.run(0.2);
+    ASSERT_FALSE(object("LevelSelect").activeSelf());
+    swipeBy(-300.f);
+    EXPECT_EQ(pageShown(), 1) << "the page shown when the screen opens again";
+}
+
 TEST_F(LevelSelect, SwipeThresholdAndLeftovers) {
     openWithLevel(1);
     swipeBy(-20.f, 1);

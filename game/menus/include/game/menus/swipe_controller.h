@@ -3,7 +3,8 @@
 // the ChooseLevelHandler of its own object. Every frame it looks at the first touch: the
 // swipe rule (game/level/swipe.h, SWIPE_THRESHOLD pixels) runs on each moving frame, a
 // finger moving left marks a turn forward and one moving right a turn back, and the page
-// turns when the finger lifts: one page at most per touch, never past pages 0 and 5.
+// turns when the finger lifts: one page at most per touch, never past pages 0 and 5. Swipes
+// count only while a page of the handler is shown.
 //
 // With isedLevelName "EndlessRunner" it is in runner mode and never turns pages; steering
 // the runner hero from there comes with the runner.
@@ -30,6 +31,7 @@ class SwipeController : public qb::Behaviour<SwipeController> {
 
   private:
     void act(std::string_view swipe);
+    bool pagesShown();
     void turnPage();
 };
 
