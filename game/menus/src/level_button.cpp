@@ -13,23 +13,22 @@ void LevelButton::awake() {
     if (qb::GameObject* manager = engine().find(kHandlerObjectName))
         levelHandler = manager->getComponent<ChooseLevelHandler>();
     if (LevelNumTxt) LevelNumTxt->text = std::to_string(_LevelNumber);
-    if (!_IsOpened) {
-        if (LockImg) LockImg->setActive(true);
-    } else {
-        attachClick();
-    }
+    showLock(!_IsOpened);
+    if (_IsOpened) attachClick();
 }
 
 void LevelButton::updateButtonData() {
-    if (_IsOpened) {
-        attachClick();
-        if (LockImg) LockImg->setActive(false);
-    } else if (LockImg) {
-        LockImg->setActive(true);
-    }
+    if (_IsOpened) attachClick();
+    showLock(!_IsOpened);
     const int shown = std::clamp(_CollectedStars, 0, static_cast<int>(_StarsImg.size()));
     for (int i = 0; i < shown; ++i)
         if (_StarsImg[i]) _StarsImg[i]->setActive(true);
+}
+
+// The lock hides the number: two digits would show beside the lock's picture.
+void LevelButton::showLock(bool locked) {
+    if (LockImg) LockImg->setActive(locked);
+    if (LevelNumTxt) LevelNumTxt->gameObject().setActive(!locked);
 }
 
 // Once only: a second listener would start a second load of the same level.

@@ -46,10 +46,12 @@ TEST_F(LevelSelect, ButtonsOpenExactlyUpToTheStoredLevel) {
     openWithLevel(7);
     for (int level = 1; level <= 10; ++level) {
         const std::string n = std::to_string(level);
-        qb::GameObject& button = object("Level" + n);
-        EXPECT_EQ(text("Level" + n), n);
-        const bool locked = button.transform().find("Lock")->gameObject().activeSelf();
+        qb::Transform& button = object("Level" + n).transform();
+        qb::GameObject& number = button.find("Label")->gameObject();
+        EXPECT_EQ(number.getComponent<qb::Text>()->text, n);
+        const bool locked = button.find("Lock")->gameObject().activeSelf();
         EXPECT_EQ(locked, level > 7) << "level " << level;
+        EXPECT_EQ(number.activeSelf(), !locked) << "the lock hides the number of level " << level;
     }
     qb::Transform& three = object("Level3").transform();
     EXPECT_TRUE(three.find("Star1")->gameObject().activeSelf());

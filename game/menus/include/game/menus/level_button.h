@@ -1,8 +1,8 @@
 #pragma once
-// LevelButton: one level on the selection screen. It shows its number, and either the lock or
-// its collected stars; when open, a tap asks the handler on "Choose Level Manager" to load
-// the level. Its LevelChooseInitializer fills in _IsOpened and _CollectedStars before the
-// first frame and calls updateButtonData.
+// LevelButton: one level on the selection screen. It shows its number and collected stars,
+// or, while locked, the lock in place of the number; when open, a tap asks the handler on "Choose
+// Level Manager" to load the level. Its LevelChooseInitializer fills in _IsOpened and
+// _CollectedStars before the first frame and calls updateButtonData.
 
 #include <vector>
 
@@ -35,6 +35,7 @@ class LevelButton : public qb::Behaviour<LevelButton> {
     void awake() override;
 
   private:
+    void showLock(bool locked);  // the lock, or the number
     void attachClick();
     int clickListener_ = 0;
 };
