@@ -84,6 +84,8 @@ qb::Routine ScoreLevelUIManager::delayPlay() {
 }
 
 void ScoreLevelUIManager::close() {
+    // Written before anything of the shut-down can go wrong.
+    qb::prefs().save();
     engine().requestQuit();
 }
 

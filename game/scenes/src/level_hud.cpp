@@ -62,7 +62,7 @@ void buildPausePanel(qb::Transform& canvas, ScoreLevelUIManager& hud, GameManage
     hud.pausePanel = pausePanel;
     widgets::dimLayer(pausePanel.transform(), "PauseDim");
     qb::GameObject& card = widgets::panel(pausePanel.transform(), "PauseCard",
-                                          Place::centre({0.f, 0.f}, {1100.f, 1700.f}));
+                                          Place::centre({0.f, 0.f}, {1100.f, 1800.f}));
     qb::Transform& c = card.transform();
     // The HUD takes the first text below the panel as its caption: keep this one first.
     widgets::caption(c, "PauseCaption", Place::at({0.5f, 1.f}, {0.f, -90.f}, {900.f, 150.f}),
@@ -70,20 +70,25 @@ void buildPausePanel(qb::Transform& canvas, ScoreLevelUIManager& hud, GameManage
     widgets::caption(c, "PausedLabel", Place::at({0.5f, 1.f}, {0.f, -220.f}, {900.f, 90.f}),
                      "Paused", 70.f, colour::kLavender);
 
-    const glm::vec2 size{760.f, 220.f};
+    const glm::vec2 size{760.f, 210.f};
     qb::Button& resume =
-        widgets::candyButton(c, "ResumeButton", Place::centre({0.f, 400.f}, size),
+        widgets::candyButton(c, "ResumeButton", Place::centre({0.f, 470.f}, size),
                              widgets::ButtonStyle::labelled(colour::kMint, icon::kPlay, "Resume"));
     widgets::bindClick(resume, hud, &ScoreLevelUIManager::play);
     qb::Button& restart = widgets::candyButton(
-        c, "PauseRestartButton", Place::centre({0.f, 150.f}, size),
+        c, "PauseRestartButton", Place::centre({0.f, 240.f}, size),
         widgets::ButtonStyle::labelled(colour::kButter, icon::kRestart, "Restart"));
     widgets::bindClick(restart, manager, &GameManager::RestartLevel);
     qb::Button& home =
-        widgets::candyButton(c, "PauseHomeButton", Place::centre({0.f, -100.f}, size),
+        widgets::candyButton(c, "PauseHomeButton", Place::centre({0.f, 10.f}, size),
                              widgets::ButtonStyle::labelled(colour::kCoral, icon::kHome, "Home"));
     widgets::bindClick(home, manager, &GameManager::loadStartScene);
-    addPauseVolumeSliders(c, {0.f, -470.f});
+    // The game's one way to shut down.
+    qb::Button& quit = widgets::candyButton(
+        c, "QuitButton", Place::centre({0.f, -220.f}, size),
+        widgets::ButtonStyle::labelled(colour::kLavender, icon::kClose, "Quit"));
+    widgets::bindClick(quit, hud, &ScoreLevelUIManager::close);
+    addPauseVolumeSliders(c, {0.f, -580.f});
     pausePanel.setActive(false);
 }
 }  // namespace

@@ -92,6 +92,14 @@ TEST_F(Hud, CaptionsShowTheLevelBeingPlayedWhateverIsUnlocked) {
     EXPECT_EQ(named("PauseCaption").getComponent<qb::Text>()->text, "Level 4");
 }
 
+TEST_F(Hud, CloseSavesTheStoreAndQuits) {
+    loadLevel(2);
+    hud().AddToProgressBar();
+    hud().close();
+    EXPECT_EQ(saved.savedInt(keys::kScore), 2);
+    EXPECT_TRUE(engine.quitRequested());
+}
+
 TEST_F(Hud, ClosePopupHidesItAfterTheDelay) {
     loadLevel(5);
     qb::GameObject& popup = named("WinPanel");

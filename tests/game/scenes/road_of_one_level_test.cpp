@@ -108,5 +108,15 @@ TEST_F(RoadOfOneLevel, NextUnlocksALevelOnlyFromTheFurthestOne) {
     }
 }
 
+// The pause panel's quit button is the game's one way to shut down.
+TEST_F(RoadOfOneLevel, QuitOnThePausePanelEndsTheGame) {
+    playLevel(1);
+    press("PauseButton");
+    engine.run(0.2);
+    ASSERT_FALSE(engine.quitRequested());
+    press("QuitButton");
+    EXPECT_TRUE(engine.quitRequested());
+}
+
 }  // namespace
 }  // namespace quibbo::test

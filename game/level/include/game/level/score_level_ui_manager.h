@@ -42,7 +42,7 @@ class ScoreLevelUIManager : public qb::Behaviour<ScoreLevelUIManager> {
     qb::Routine delayPause();
     void play();  // time scale 1 at once; panels and input back after `delay`
     qb::Routine delayPlay();
-    void close();  // quits the application
+    void close();  // saves the store, then quits the application
     bool getPauseFalge() const { return pauseFlag; }
     void setPauseFlag(bool val) { pauseFlag = val; }
     void closePopup(qb::GameObject& obj);  // hides obj after `delay`
