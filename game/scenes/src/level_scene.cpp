@@ -17,6 +17,7 @@
 #include "level_hud.h"
 #include "level_objects.h"
 #include "level_sounds.h"
+#include "wallet.h"
 
 namespace quibbo {
 
@@ -81,6 +82,7 @@ void buildLevelScene(qb::Scene& scene, std::string_view sceneName,
     const int firstLevel = firstLevelOf(sceneName);
 
     level_sounds::addSoundObjects(scene);
+    wallet::addWallet(scene);
     qb::GameObject& explosion = level_effects::addTemplates(scene);
 
     // LevelManager first: it shows the level before the manager looks for the hero and the

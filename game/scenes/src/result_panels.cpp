@@ -4,6 +4,7 @@
 
 #include "game/art/icons.h"
 #include "level_effects.h"
+#include "wallet.h"
 #include "wheel_panel.h"
 #include "widgets.h"
 #include "win_stars.h"
@@ -38,6 +39,7 @@ void buildWinPanel(qb::Transform& canvas, GameManager& manager, qb::GameObject& 
     qb::Transform& card =
         popup(canvas, "WinPanel", {1160.f, 1900.f}, "Well done!", colour::kPink, layer);
     manager.nexetLevelPanel = layer;
+    wallet::addBalance(layer->transform(), "WinWallet");
 
     const Place starsPlace = Place::at({0.5f, 1.f}, {0.f, -360.f}, {900.f, 320.f});
     manager.winStarsholder =
@@ -97,6 +99,8 @@ void buildLosePanel(qb::Transform& canvas, GameManager& manager) {
     qb::Transform& card =
         popup(canvas, "LosePanel", {1160.f, 1500.f}, "Oh no!", colour::kCoral, layer);
     manager.youLosePanel = layer;
+    // What a continue is paid from.
+    wallet::addBalance(layer->transform(), "LoseWallet");
 
     widgets::caption(card, "LoseMessage", Place::at({0.5f, 1.f}, {0.f, -250.f}, {960.f, 160.f}),
                      "The cake is still waiting!", 66.f);

@@ -21,15 +21,10 @@ void oncePerVisit(qb::Button& button) {
     button.onClick.addListener(callWith(button, [](qb::Button& b) { b.interactable = false; }));
 }
 
+// "Coins", the start scene's own count (the wallet shows on the result panels).
 void coinBadge(qb::Transform& menu, StartSceneManager& manager) {
-    qb::GameObject& badge = widgets::panel(
-        menu, "CoinBadge", Place::at({0.f, 1.f}, {50.f, -60.f}, {440.f, 160.f}), colour::kButter);
-    widgets::image(badge.transform(), "CoinIcon",
-                   Place::at({0.f, 0.5f}, {24.f, 6.f}, {116.f, 116.f}), icon::kCoin);
-    manager.coinsText =
-        &widgets::caption(badge.transform(), "CoinsText",
-                          {{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {70.f, 6.f}, {-180.f, 0.f}}, "0",
-                          88.f, colour::kInk);
+    manager.coinsText = &widgets::coinBadge(menu, "CoinBadge", "CoinsText",
+                                            Place::at({0.f, 1.f}, {50.f, -60.f}, {440.f, 160.f}));
 }
 
 // Shown once per run, under the logo.

@@ -9,6 +9,7 @@
 #include "menu_props.h"
 #include "prize_machine_screen.h"
 #include "start_menu_parts.h"
+#include "wallet.h"
 #include "widgets.h"
 
 namespace quibbo {
@@ -49,6 +50,7 @@ void backdrop(qb::Scene& scene) {
 void buildStartScene(qb::Scene& scene) {
     backdrop(scene);
     menu_audio::addSoundsManager(scene);
+    wallet::addWallet(scene);
     menu_audio::addEffect(scene, "QuibblyMove-FX", GameSound::Roll);
     qb::AudioSource& click = menu_audio::addEffect(scene, "Click-FX", GameSound::Click);
 

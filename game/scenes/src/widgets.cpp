@@ -113,6 +113,16 @@ qb::Text& badge(qb::Transform& parent, std::string name, const Place& place, std
     return caption(tag.transform(), "Text", textPlace, std::move(text), fontSize, colour::kWhite);
 }
 
+qb::Text& coinBadge(qb::Transform& parent, std::string name, std::string textName,
+                    const Place& place) {
+    qb::GameObject& badge = panel(parent, std::move(name), place, colour::kButter);
+    image(badge.transform(), "CoinIcon", Place::at({0.f, 0.5f}, {24.f, 6.f}, {116.f, 116.f}),
+          icon::kCoin);
+    return caption(badge.transform(), std::move(textName),
+                   {{0.f, 0.f}, {1.f, 1.f}, {0.5f, 0.5f}, {70.f, 6.f}, {-180.f, 0.f}}, "0", 88.f,
+                   colour::kInk);
+}
+
 // ---- controls
 
 ButtonStyle ButtonStyle::roundIcon(glm::vec4 colour, std::string_view icon) {

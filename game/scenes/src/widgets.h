@@ -97,6 +97,11 @@ qb::Text& caption(qb::Transform& parent, std::string name, const Place& place, s
 qb::Text& badge(qb::Transform& parent, std::string name, const Place& place, std::string text,
                 float fontSize, glm::vec4 tint, bool round);
 
+// A butter panel `name` with a coin (its child "CoinIcon") at its left and a count beside it,
+// "0" until set; returns the count's text, the child `textName`.
+qb::Text& coinBadge(qb::Transform& parent, std::string name, std::string textName,
+                    const Place& place);
+
 struct ButtonStyle {
     glm::vec4 colour = colour::kMint;
     std::string_view icon;  // a sprite shown left of the label, or centred without one

@@ -7,6 +7,7 @@
 #include "game/level/bonaro_events.h"
 #include "game/level/game_manager.h"
 #include "game/level/score_level_ui_manager.h"
+#include "game/progress/coin_manager.h"
 #include "game/progress/saved_state.h"
 #include "game/support/level_scene_fixture.h"
 
@@ -106,6 +107,26 @@ TEST_F(RoadOfOneLevel, NextUnlocksALevelOnlyFromTheFurthestOne) {
             << "furthest level " << c.furthest;
         EXPECT_EQ(GameManager::levelToPlay, 2);
     }
+}
+
+// The level scenes hold the wallet: one for the whole run, its balance on the lose panel.
+TEST_F(RoadOfOneLevel, TheWalletLivesThroughTheLevelsAndShowsOnTheLosePanel) {
+    store().setInt(keys::kTotalCoins, 23);
+    playLevel(1);
+    ASSERT_TRUE(CoinManager::Instance);
+    const CoinManager* wallet = CoinManager::Instance.get();
+    EXPECT_EQ(wallet->totalCoins, 23);
+    GameManager::Instance->viewYouLosePanel();
+    engine.run(0.4);
+    ASSERT_TRUE(active("LoseWalletText"));
+    EXPECT_EQ(find("LoseWalletText")->getComponent<qb::Text>()->text, "23");
+
+    CoinManager::Instance->AddCoins(4);
+    engine.step();
+    EXPECT_EQ(find("LoseWalletText")->getComponent<qb::Text>()->text, "27");
+    press("LoseRestartButton");
+    waitForNextScene("Levels1-10");
+    EXPECT_EQ(CoinManager::Instance.get(), wallet);
 }
 
 // The pause panel's quit button is the game's one way to shut down.
