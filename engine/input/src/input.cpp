@@ -54,6 +54,9 @@ void Input::keyUp(Key key) {
 }
 
 void Input::releaseAll() {
+    // What waits to be sampled came before the break: played after it, a tap made before the
+    // app went away would land on whatever shows when it comes back.
+    queue_.clear();
     for (const Touch& t : touches_)
         if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Cancelled)
             touchCancel(t.fingerId);

@@ -22,7 +22,37 @@ void EventPump::setMapping(const PixelMapping& mapping, Input& input) {
     touches(input).setMapping(mapping);
 }
 
+// Touches and keys that arrive while the app is away are dropped, not kept for its return.
+bool EventPump::isInput(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void EventPump::handle(const SDL_Event& event, Input& input) {
+    if (isInput(event) && wantsBackground()) return;
+    const bool wasAway = wantsBackground();
+    dispatch(event, input);
+    // Let go at once, not at settle(): later events of this batch may bring the app back.
+    if (!wasAway && wantsBackground()) letGo(input);
+}
+
+void EventPump::letGo(Input& input) {
+    input.releaseAll();
+    touches(input).forgetAll();
+}
+
+void EventPump::dispatch(const SDL_Event& event, Input& input) {
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
@@ -111,11 +141,8 @@ bool EventPump::settle(Engine& engine, Input& input) {
     const bool background = wantsBackground();
     if (background == paused_) return false;
     paused_ = background;
-    if (background) {
-        // Whatever was held when the app left is let go: no key stays down forever.
-        input.releaseAll();
-        touches(input).forgetAll();
-    }
+    // Whatever was held when the app left is let go: no key stays down forever.
+    if (background) letGo(input);
     engine.applicationPause(background);
     return true;
 }

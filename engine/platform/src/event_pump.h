@@ -18,7 +18,8 @@ namespace qb::platform {
 
 class EventPump {
   public:
-    // Handles one event; what it means for the lifecycle is applied by settle().
+    // Handles one event; what it means for the lifecycle is applied by settle(). Touches and
+    // keys are dropped while the app is in the background (unfocused, minimised, hidden).
     void handle(const SDL_Event& event, Input& input);
     // Tells the engine (and the input) when the app went to the background or came back.
     // Returns true when the state changed.
@@ -30,6 +31,10 @@ class EventPump {
     bool exposed() { return std::exchange(exposed_, false); }
 
   private:
+    static bool isInput(const SDL_Event& event);
+    void dispatch(const SDL_Event& event, Input& input);
+    // Releases every touch and key, and what the input has not sampled yet.
+    void letGo(Input& input);
     TouchTranslator& touches(Input& input);
     bool wantsBackground() const { return minimised_ || !focused_ || appBackground_; }
 

@@ -37,6 +37,28 @@ TEST(Input, HeldTouchIsStationaryUntilItMoves) {
     EXPECT_EQ(input.getTouch(0).deltaPosition, glm::vec2(9, 3));
 }
 
+// Focus lost: a held finger is cancelled, a held key released, and a tap and a key that had
+// not been sampled yet are dropped rather than played when the app is back.
+TEST(Input, ReleaseAllLetsGoOfHeldInputAndDropsWhatWaits) {
+    test::TestEngine engine;
+    Input& input = engine.input();
+    input.touchDown(0, {0, 0});
+    input.keyDown(Key::Left);
+    engine.step();
+    input.touchDown(1, {50, 50});
+    input.touchUp(1, {50, 50});
+    input.keyDown(Key::H);
+    input.releaseAll();
+    engine.step();
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.getTouch(0).phase, TouchPhase::Cancelled);
+    EXPECT_TRUE(input.getKeyUp(Key::Left));
+    EXPECT_FALSE(input.getKeyDown(Key::H));
+    engine.step();
+    EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_FALSE(input.getKey(Key::H));
+}
+
 TEST(Input, KeysAndGradualAxes) {
     test::TestEngine engine(0.1f);
     Input& input = engine.input();

@@ -211,6 +211,37 @@ TEST_F(PlatformTest, LosingFocusPausesTheAppUntilItComesBack) {
     EXPECT_FALSE(engine->input().getKey(Key::Left));  // nothing stays held across the break
 }
 
+// A tap and a key made on the unfocused window (and one made just before) do nothing later.
+TEST_F(PlatformTest, TouchesAndKeysMadeAwayAreDroppedNotReplayed) {
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 100;
+    down.button.y = 200;
+    SDL_Event up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_h;
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    for (SDL_Event* e : {&down, &lost, &up, &down, &up, &key}) SDL_PushEvent(e);
+    std::thread comesBack([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        SDL_Event gained{};
+        gained.type = SDL_WINDOWEVENT;
+        gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+        SDL_PushEvent(&gained);
+    });
+    EXPECT_TRUE(platform->pumpEvents(*engine, engine->input()));
+    comesBack.join();
+    engine->step();
+    EXPECT_EQ(engine->input().touchCount(), 0);
+    EXPECT_FALSE(engine->input().primaryPointerDown());
+    EXPECT_FALSE(engine->input().getKeyDown(Key::H));
+}
+
 TEST_F(PlatformTest, ClosingTheWindowOrAskingTheEngineEndsTheLoop) {
     EXPECT_TRUE(platform->pumpEvents(*engine, engine->input()));
     engine->requestQuit();

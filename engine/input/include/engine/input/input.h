@@ -77,7 +77,8 @@ class Input : public EngineSystem {
     void touchCancel(int fingerId);
     void keyDown(Key key);
     void keyUp(Key key);
-    // Forgets held keys and touches (e.g. when the window loses focus).
+    // Forgets held keys and touches and drops the events not yet sampled (e.g. when the
+    // window loses focus): touches show as cancelled and keys as released in the next frame.
     void releaseAll();
 
     // Reading (gameplay), valid for the current frame.
