@@ -29,6 +29,7 @@ struct Platform::Impl {
     FramePacer pacer{false};
     std::string description;
     bool drewFrame = false;
+    bool shown = false;  // the window opens hidden and shows at the first pumpEvents
     bool offscreen = false;
 
     ~Impl() {
@@ -85,7 +86,9 @@ void setContextAttributes(const ContextKind& kind) {
 // when it is created.
 bool createWindowAndContext(const WindowOptions& options, SDL_Window*& window,
                             SDL_GLContext& context, bool& gles, std::string& error) {
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+    // Hidden until the first frame: the game's start-up reads no events, so a window shown
+    // meanwhile could be closed and not answer until the start-up is over.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     std::vector<ContextKind> kinds;
@@ -168,6 +171,10 @@ Platform::~Platform() = default;
 
 bool Platform::pumpEvents(Engine& engine, Input& input) {
     Impl& impl = *impl_;
+    if (!impl.shown) {
+        SDL_ShowWindow(impl.window);
+        impl.shown = true;
+    }
     const glm::vec2 window = impl.windowSize();
     const glm::vec2 drawable = impl.drawableSize();
     impl.pump.setMapping({window, drawable}, input);

@@ -242,6 +242,17 @@ TEST_F(PlatformTest, TouchesAndKeysMadeAwayAreDroppedNotReplayed) {
     EXPECT_FALSE(engine->input().getKeyDown(Key::H));
 }
 
+// While the game starts up it reads no events: a window shown then could be closed and not
+// answer until the start-up is over. It shows when the frames begin.
+TEST_F(PlatformTest, TheWindowShowsAtTheFirstFrame) {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN);
+    EXPECT_TRUE(platform->pumpEvents(*engine, engine->input()));
+    EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN);
+    EXPECT_FALSE(platform->inBackground());
+}
+
 TEST_F(PlatformTest, ClosingTheWindowOrAskingTheEngineEndsTheLoop) {
     EXPECT_TRUE(platform->pumpEvents(*engine, engine->input()));
     engine->requestQuit();

@@ -61,7 +61,8 @@ class Platform {
 
     // Feeds pointer, touch and key events to `input` and going to the background or coming
     // back to Engine::applicationPause. False once the window was closed or the engine was
-    // asked to quit. While in the background it waits for events instead of spinning.
+    // asked to quit. While in the background it waits for events instead of spinning. The
+    // window opens hidden and shows at the first call, when the game can answer it.
     bool pumpEvents(Engine& engine, Input& input);
 
     // The pictures that interface images name by their sprite; uploaded once here. Images
