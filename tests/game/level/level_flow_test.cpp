@@ -171,9 +171,11 @@ TEST_P(Replay, KeepsTheBestStarsOfTheLevel) {
     EXPECT_EQ(store.getInt(keys::levelCollectedStars(7)), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stars, Replay,
-                         ::testing::Values(ReplayCase{3, 2, 3}, ReplayCase{2, 3, 3},
-                                           ReplayCase{0, 2, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Stars, Replay, ::testing::Values(ReplayCase{3, 2, 3}, ReplayCase{2, 3, 3}, ReplayCase{0, 2, 2}),
+    [](const auto& tested) {
+        return qb::test::paramName("Stored", tested.param.stored, "Won", tested.param.stars);
+    });
 
 struct DeathCase {
     const char* tag;

@@ -3,11 +3,13 @@
 
 #include <climits>
 #include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "game/progress/saved_state.h"
+#include "support/param_name.h"
 
 namespace quibbo {
 namespace {
@@ -45,7 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{true, 51, 50, true}, StoredCase{true, 0, 1, true},
                       StoredCase{true, INT_MIN, 1, true}, StoredCase{false, std::nullopt, 0, false},
                       StoredCase{false, 3, 3, false}, StoredCase{false, 4, 3, true},
-                      StoredCase{false, -1, 0, true}));
+                      StoredCase{false, -1, 0, true}),
+    [](const auto& tested) {
+        const StoredCase& c = tested.param;
+        return qb::test::paramName(c.level ? "Level" : "Stars",
+                                   c.stored ? std::to_string(*c.stored) : "Absent");
+    });
 
 }  // namespace
 }  // namespace quibbo
