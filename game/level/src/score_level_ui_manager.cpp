@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/device/device.h"
 #include "engine/prefs/prefs_system.h"
 #include "game/level/game_manager.h"
 #include "game/progress/saved_state.h"
@@ -86,7 +87,7 @@ qb::Routine ScoreLevelUIManager::delayPlay() {
 void ScoreLevelUIManager::close() {
     // Written before anything of the shut-down can go wrong.
     qb::prefs().save();
-    engine().requestQuit();
+    qb::device().quit();
 }
 
 // ---- popups
