@@ -1,5 +1,7 @@
 #include "engine_setup.h"
 
+#include "engine/analytics/analytics.h"
+#include "engine/analytics/events_file_analytics.h"
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/device/device.h"
@@ -23,6 +25,12 @@ void installGameSystems(Engine& engine, std::unique_ptr<Prefs> store, AudioOutpu
     engine.addSystem(std::make_unique<AudioSystem>(openAudioBackend(sound)));
     engine.addSystem(std::make_unique<DeviceSystem>(engine));
     engine.addSystem(std::make_unique<NetworkSystem>());
+    engine.addSystem(std::make_unique<AnalyticsSystem>());
+}
+
+void installLocalServices(Engine& engine, const std::filesystem::path& dataDir) {
+    engine.findSystem<AnalyticsSystem>()->install(
+        std::make_unique<EventsFileAnalytics>(dataDir / "analytics_events.jsonl"));
 }
 
 void installSystems(Engine& engine, const std::filesystem::path& dataDir, bool withSound) {
@@ -30,6 +38,7 @@ void installSystems(Engine& engine, const std::filesystem::path& dataDir, bool w
     engine.addSystem(std::make_unique<Input>());
     installGameSystems(engine, Prefs::open(dataDir),
                        withSound ? AudioOutput::SoundDevice : AudioOutput::Silent);
+    installLocalServices(engine, dataDir);
 }
 
 }  // namespace qb::app

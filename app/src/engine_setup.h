@@ -15,6 +15,10 @@ namespace qb::app {
 // test engine in its constructor).
 void installGameSystems(Engine& engine, std::unique_ptr<Prefs> store, AudioOutput sound);
 
+// The services that keep their records in `dataDir` (the analytics events file), in place of
+// the in-memory ones installGameSystems starts with.
+void installLocalServices(Engine& engine, const std::filesystem::path& dataDir);
+
 // A whole run's engine: input, then the game's systems with the store in `dataDir`; sound on
 // the device when one opens (else silent, said once in the log).
 void installSystems(Engine& engine, const std::filesystem::path& dataDir, bool withSound);

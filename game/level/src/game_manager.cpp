@@ -15,6 +15,7 @@
 #include "game/level/score_level_ui_manager.h"
 #include "game/progress/saved_state.h"
 #include "game/progress/stored_numbers.h"
+#include "game/services/funnel_steps.h"
 
 namespace quibbo {
 
@@ -90,6 +91,7 @@ void GameManager::Show_WinScreen() {
 
     if (!semaphore) return;
     semaphore = false;
+    funnel::reportLevelWon(levelToPlay);
 
     if (scorePanel) scorePanel->setActive(false);
     if (nexetLevelPanel) nexetLevelPanel->setActive(true);

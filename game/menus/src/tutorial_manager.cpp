@@ -9,6 +9,7 @@
 #include "game/menus/menu_keys.h"
 #include "game/menus/quibbo_shader_controller.h"
 #include "game/menus/tutorial_quibbo_controller.h"
+#include "game/services/funnel_steps.h"
 
 namespace quibbo {
 
@@ -126,6 +127,7 @@ void TutorialManager::viewNextInstruction(int num) {
 void TutorialManager::Skip() {
     qb::prefs().setInt(keys::kFirstTimePlay, 1);
     qb::prefs().save();
+    funnel::report(funnel::kTutorialFinished);
     GameManager::levelToPlay = kTutorialLevel;
     engine().loadScene(levelSceneName(kTutorialLevel));
 }

@@ -1,6 +1,8 @@
 #include "splash_scene.h"
 
 #include "game/menus/splash_screen.h"
+#include "game/services/funnel_scene_steps.h"
+#include "game/services/tallyo_manager.h"
 #include "game/sounds/game_sounds.h"
 #include "menu_audio.h"
 #include "menu_props.h"
@@ -32,6 +34,10 @@ void buildSplashScene(qb::Scene& scene) {
                      "Warming up the oven...", 64.f, widgets::colour::kInk);
 
     scene.createObject("SplashScreen").addComponent<SplashScreen>();
+    // The splash is loaded once per run, and no copy of the analytics manager removes another.
+    qb::GameObject& analytics = scene.createObject("TallyoManager");
+    analytics.addComponent<TallyoManager>();
+    analytics.addComponent<FunnelSceneSteps>();
 }
 
 }  // namespace quibbo

@@ -1,0 +1,32 @@
+#pragma once
+// The shipped analytics backend: every event is one JSON line appended to a file (in the data
+// directory, so a player can read what the game reports), for example
+//   {"time":"2026-12-24T15:10:03Z","event":"progression","status":"Complete","progression":"1
+//   FirstStart"}
+// and each start of reporting writes {"time":...,"event":"session_start"}. A file that cannot be
+// written is one warning; the events then stay in the log only.
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/analytics/analytics.h"
+
+namespace qb {
+
+class EventsFileAnalytics : public AnalyticsBackend {
+  public:
+    explicit EventsFileAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
+    void started() override;
+    void send(const ProgressionEvent& event) override;
+
+    const std::filesystem::path& file() const { return file_; }
+
+  private:
+    void writeLine(const std::string& line);
+
+    std::filesystem::path file_;
+    std::ofstream out_;
+    bool failed_ = false;
+};
+
+}  // namespace qb
