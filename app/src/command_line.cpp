@@ -30,7 +30,8 @@ const char* usage() {
            "              [--fixed-dt SECONDS] [--quit-after SECONDS] [--script FILE]\n"
            "              [--window WxH] [--fullscreen]\n"
            "              [--screenshot FILE.png [--screenshot-at SECONDS]]\n"
-           "              [--level N | --scene NAME]\n";
+           "              [--level N | --scene NAME]\n"
+           "       quibbo --list-notifications [--data-dir DIR]\n";
 }
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
@@ -53,6 +54,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.fullscreen = o.windowRequested = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--list-notifications") {
+            o.listNotifications = true;
         } else if (arg == "--data-dir") {
             if (!value(v)) break;
             o.dataDir = v;

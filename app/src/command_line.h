@@ -3,6 +3,7 @@
 //   quibbo [--headless] [--data-dir DIR] [--settings FILE] [--seed N] [--fixed-dt SECONDS]
 //          [--quit-after SECONDS] [--script FILE] [--window WxH] [--fullscreen]
 //          [--screenshot FILE.png --screenshot-at SECONDS] [--level N | --scene NAME]
+//   quibbo --list-notifications [--data-dir DIR]
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,7 @@ struct Options {
     std::optional<int> level;          // start in this level, through the level loading
     std::optional<std::string> scene;  // start in this scene instead of the splash
     bool help = false;
+    bool listNotifications = false;  // print the reminder schedule of the data folder and stop
 };
 
 struct ParseResult {

@@ -7,6 +7,7 @@
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/net/network.h"
+#include "engine/notifications/notifications.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/physics_world_2d.h"
 #include "engine/prefs/prefs_system.h"
@@ -26,11 +27,13 @@ void installGameSystems(Engine& engine, std::unique_ptr<Prefs> store, AudioOutpu
     engine.addSystem(std::make_unique<DeviceSystem>(engine));
     engine.addSystem(std::make_unique<NetworkSystem>());
     engine.addSystem(std::make_unique<AnalyticsSystem>());
+    engine.addSystem(std::make_unique<NotificationCenter>());
 }
 
 void installLocalServices(Engine& engine, const std::filesystem::path& dataDir) {
     engine.findSystem<AnalyticsSystem>()->install(
         std::make_unique<EventsFileAnalytics>(dataDir / "analytics_events.jsonl"));
+    engine.findSystem<NotificationCenter>()->keepIn(dataDir / kNotificationsFile);
 }
 
 void installSystems(Engine& engine, const std::filesystem::path& dataDir, bool withSound) {

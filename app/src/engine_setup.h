@@ -15,7 +15,10 @@ namespace qb::app {
 // test engine in its constructor).
 void installGameSystems(Engine& engine, std::unique_ptr<Prefs> store, AudioOutput sound);
 
-// The services that keep their records in `dataDir` (the analytics events file), in place of
+// The notification schedule's file in the data folder.
+inline constexpr const char* kNotificationsFile = "notifications.json";
+
+// The services that keep their records in `dataDir` (analytics events, notifications), in place of
 // the in-memory ones installGameSystems starts with.
 void installLocalServices(Engine& engine, const std::filesystem::path& dataDir);
 

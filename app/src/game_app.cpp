@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/net/network.h"
+#include "engine/notifications/notifications.h"
 #include "engine_setup.h"
 #include "first_scene.h"
 #include "frame_loops.h"
@@ -17,6 +18,7 @@
 #include "game/rewards/time_service_address.h"
 #include "game/scenes/scenes.h"
 #include "network_commands.h"
+#include "notification_listing.h"
 #include "quit_signal.h"
 #include "script.h"
 #include "settings.h"
@@ -68,6 +70,7 @@ int run(const std::vector<std::string>& args) {
     }
 
     const std::filesystem::path dataDir = resolveDataDir(options.dataDir);
+    if (options.listNotifications) return listNotifications(dataDir);
     ensureDataDir(dataDir);
 
     catchQuitSignals();
@@ -96,6 +99,7 @@ int run(const std::vector<std::string>& args) {
         log::info("Graphics: " + window->graphicsDescription());
         // A person is at the screen: links open in their browser.
         engine.findSystem<DeviceSystem>()->install(std::make_unique<DesktopDevice>(true));
+        engine.findSystem<NotificationCenter>()->install(qb::makeDesktopPresenter("Quibbo"));
     }
     if (script) {
         addUiCommands(*script);

@@ -1,11 +1,14 @@
 #include "splash_scene.h"
 
 #include "game/menus/splash_screen.h"
+#include "game/services/android_notifications.h"
 #include "game/services/funnel_scene_steps.h"
+#include "game/services/ios_notifications.h"
 #include "game/services/tallyo_manager.h"
 #include "game/sounds/game_sounds.h"
 #include "menu_audio.h"
 #include "menu_props.h"
+#include "reminder_texts.h"
 #include "title_logo.h"
 #include "widgets.h"
 
@@ -38,6 +41,14 @@ void buildSplashScene(qb::Scene& scene) {
     qb::GameObject& analytics = scene.createObject("TallyoManager");
     analytics.addComponent<TallyoManager>();
     analytics.addComponent<FunnelSceneSteps>();
+
+    qb::GameObject& reminders = scene.createObject("Notifications");
+    auto& android = reminders.addComponent<AndroidNotifications>();
+    android.titleVariations = reminder_texts::kTitles;
+    android.textVariations = reminder_texts::kTexts;
+    auto& iphone = reminders.addComponent<IOSNotifications>();
+    iphone.titleVariations = reminder_texts::kTitles;
+    iphone.textVariations = reminder_texts::kTexts;
 }
 
 }  // namespace quibbo

@@ -1,0 +1,81 @@
+// Due notifications on the desktop, through libnotify. The desktop's service is reached over
+// D-Bus; without a session (a server, a test run, a bare X display) the first show fails, says
+// so once, and from then on the log carries the notifications.
+
+#include <libnotify/notify.h>
+
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/notifications/notifications.h"
+
+namespace qb {
+
+namespace {
+class DesktopPresenter : public NotificationPresenter {
+  public:
+    explicit DesktopPresenter(std::string appName) : appName_(std::move(appName)) {}
+    ~DesktopPresenter() override {
+        for (auto& [id, shown] : shown_) g_object_unref(shown);
+        if (started_) notify_uninit();
+    }
+    DesktopPresenter(const DesktopPresenter&) = delete;
+    DesktopPresenter& operator=(const DesktopPresenter&) = delete;
+
+    void show(const ScheduledNotification& notification) override {
+        if (!ready()) {
+            fallback_.show(notification);
+            return;
+        }
+        withdraw(notification.id);
+        NotifyNotification* shown =
+            notify_notification_new(notification.notification.title.c_str(),
+                                    notification.notification.text.c_str(), nullptr);
+        GError* error = nullptr;
+        if (!notify_notification_show(shown, &error)) {
+            giveUp(error ? error->message : "no answer");
+            if (error) g_error_free(error);
+            g_object_unref(shown);
+            fallback_.show(notification);
+            return;
+        }
+        shown_[notification.id] = shown;
+    }
+
+    void withdraw(int id) override {
+        const auto it = shown_.find(id);
+        if (it == shown_.end()) return;
+        notify_notification_close(it->second, nullptr);
+        g_object_unref(it->second);
+        shown_.erase(it);
+    }
+
+  private:
+    bool ready() {
+        if (failed_) return false;
+        if (!started_) {
+            started_ = notify_init(appName_.c_str());
+            if (!started_) giveUp("it did not start");
+        }
+        return started_;
+    }
+
+    void giveUp(const std::string& why) {
+        failed_ = true;
+        log::info("Notifications: the desktop's notification service cannot be reached (" + why +
+                  "); reminders are shown in the log");
+    }
+
+    std::string appName_;
+    bool started_ = false;
+    bool failed_ = false;
+    std::map<int, NotifyNotification*> shown_;
+    LogPresenter fallback_;
+};
+}  // namespace
+
+std::unique_ptr<NotificationPresenter> makeDesktopPresenter(const std::string& appName) {
+    return std::make_unique<DesktopPresenter>(appName);
+}
+
+}  // namespace qb
