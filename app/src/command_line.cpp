@@ -31,7 +31,9 @@ const char* usage() {
            "              [--window WxH] [--fullscreen]\n"
            "              [--screenshot FILE.png [--screenshot-at SECONDS]]\n"
            "              [--level N | --scene NAME]\n"
-           "       quibbo --list-notifications [--data-dir DIR]\n";
+           "       quibbo --list-notifications [--data-dir DIR]\n"
+           "       quibbo --debug-crash signal|exception [--data-dir DIR]   (tests crash "
+           "reports)\n";
 }
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
@@ -56,6 +58,13 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (arg == "--list-notifications") {
             o.listNotifications = true;
+        } else if (arg == "--debug-crash") {
+            if (!value(v)) break;
+            if (v != "signal" && v != "exception") {
+                result.error = "--debug-crash takes 'signal' or 'exception', not '" + v + "'";
+                break;
+            }
+            o.debugCrash = v;
         } else if (arg == "--data-dir") {
             if (!value(v)) break;
             o.dataDir = v;

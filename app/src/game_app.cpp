@@ -5,9 +5,12 @@
 #include <memory>
 
 #include "command_line.h"
+#include "crash_on_purpose.h"
 #include "data_dir.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/device/build_version.h"
+#include "engine/device/crash_reports.h"
 #include "engine/device/device.h"
 #include "engine/net/network.h"
 #include "engine/notifications/notifications.h"
@@ -27,6 +30,8 @@
 namespace qb::app {
 
 namespace {
+constexpr const char* kCrashFolder = "crashes";
+
 platform::WindowOptions windowOptions(const Options& options) {
     platform::WindowOptions w;
     w.width = options.windowWidth;
@@ -72,6 +77,9 @@ int run(const std::vector<std::string>& args) {
     const std::filesystem::path dataDir = resolveDataDir(options.dataDir);
     if (options.listNotifications) return listNotifications(dataDir);
     ensureDataDir(dataDir);
+    log::info("Quibbo " + buildVersion());
+    announceCrashReports(dataDir / kCrashFolder);
+    startCrashReports(dataDir / kCrashFolder, buildVersion());
 
     catchQuitSignals();
     Engine engine;
@@ -112,6 +120,7 @@ int run(const std::vector<std::string>& args) {
         return 2;
     }
 
+    if (options.debugCrash) crashOnPurpose(*options.debugCrash);
     const int status = window ? runWindowed(engine, *window, options, script.get())
                               : runHeadless(engine, options, script.get());
     engine.applicationQuit();

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "engine/prefs/prefs.h"
 #include "support/temp_folder.h"
@@ -80,6 +82,56 @@ TEST_F(ProcessTest, APoliteKillQuitsTheNormalWayAndKeepsUnsavedWrites) {
     auto store = qb::Prefs::open(dir / "data");
     EXPECT_EQ(store->getInt("Coins", -1), 50);
     EXPECT_EQ(store->getInt("Current_Level_Number", -1), 1);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::filesystem::path> crashReports(const std::filesystem::path& data) {
+    std::vector<std::filesystem::path> reports;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(data / "crashes", ec))
+        if (entry.path().extension() == ".txt") reports.push_back(entry.path());
+    return reports;
+}
+
+TEST_F(ProcessTest, ACrashLeavesAReadableReportThatTheNextStartMentionsOnce) {
+    const std::string data = "--headless --data-dir " + (dir / "data").string();
+    for (const char* kind : {"signal", "exception"}) {
+        std::filesystem::remove_all(dir / "data" / "crashes");
+        const GameRun crashed = runGame(data + " --debug-crash " + kind);
+        EXPECT_NE(crashed.status, 0) << kind;
+        const auto reports = crashReports(dir / "data");
+        ASSERT_EQ(reports.size(), 1u) << crashed.output;
+        std::ifstream in(reports[0]);
+        const std::string report{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_TRUE(report.starts_with("Quibbo crash report\nversion: 0.")) << report;
+        EXPECT_NE(report.find("\ntime: 20"), std::string::npos) << report;
+        EXPECT_NE(report.find(kind == std::string("signal") ? "cause: signal 11 SIGSEGV"
+                                                            : "cause: an uncaught exception: "),
+                  std::string::npos)
+            << report;
+        EXPECT_NE(report.find("(_ZN2qb3app3run"), std::string::npos) << "no symbols:\n" << report;
+
+        const std::string line = "Crash report from an earlier run: " + reports[0].string();
+        EXPECT_NE(runGame(data + " --quit-after 0").output.find(line), std::string::npos) << kind;
+        EXPECT_EQ(runGame(data + " --quit-after 0").output.find("Crash report"), std::string::npos)
+            << "announced twice";
+    }
+}
+
+TEST_F(ProcessTest, SeveralStartsLeaveOneReminderInTheSchedule) {
+    const std::string data = "--data-dir " + (dir / "data").string();
+    for (int start = 0; start < 3; ++start)
+        ASSERT_EQ(runGame("--headless --quit-after 0.2 " + data).status, 0);
+    const GameRun listed = runGame("--list-notifications " + data);
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_NE(listed.output.find("channel 0 \"Lets Play\": Lets Play again (importance 3)\n"
+                                 "1 notification\n#1 on channel 0, scheduled: next "),
+              std::string::npos)
+        << listed.output;
+    EXPECT_NE(listed.output.find(", every 1 day\n"), std::string::npos) << listed.output;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/engine.h"
+#include "engine/device/build_version.h"
 #include "game/art/icons.h"
 #include "menu_audio.h"
 #include "menu_binding.h"
@@ -146,6 +147,9 @@ qb::GameObject& about(qb::Transform& canvas, const Parts& parts) {
         .onClick.addListener(callWith(parts.animator, [](StartMenuAnimator& a) {
             a.openExternalLink("https://example.com/quibbo/privacy");
         }));
+    // The build a player runs, for their messages to us.
+    widgets::caption(*card, "VersionText", Place::centre({0.f, -800.f}, {1000.f, 90.f}),
+                     "Version " + qb::buildVersion(), 48.f, colour::kInk);
     return panel;
 }
 
