@@ -14,6 +14,7 @@
 #include "engine/device/device.h"
 #include "engine/net/network.h"
 #include "engine/notifications/notifications.h"
+#include "engine/ui/ui_system.h"
 #include "engine_setup.h"
 #include "first_scene.h"
 #include "frame_loops.h"
@@ -101,6 +102,7 @@ int run(const std::vector<std::string>& args) {
     installSystems(engine, dataDir, window != nullptr);
     engine.findSystem<NetworkSystem>()->forceReachable(settings.network);
     quibbo::setTimeServiceUrl(settings.timeServiceUrl);
+    engine.findSystem<UiSystem>()->setSafeArea(settings.safeArea);
     if (window) {
         window->setSpriteAtlas(
             std::shared_ptr<const SpriteAtlas>(&quibbo::iconAtlas(), [](const SpriteAtlas*) {}));

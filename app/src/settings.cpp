@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "settings_safe_area.h"
 
 namespace qb::app {
 
@@ -52,6 +53,12 @@ SettingsResult parseSettings(const std::string& text, const std::string& sourceN
             if (const std::string why = readNetworkSetting(key, value, result.settings);
                 !why.empty()) {
                 result.error = "settings file " + sourceName + ": " + why;
+                return result;
+            }
+        } else if (key == "safeArea") {
+            if (const std::string error = parseSafeArea(value, result.settings.safeArea);
+                !error.empty()) {
+                result.error = "settings file " + sourceName + ": " + error;
                 return result;
             }
         } else {

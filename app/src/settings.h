@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/ui/ui_system.h"
+
 namespace qb::app {
 
 struct Settings {
@@ -13,6 +15,7 @@ struct Settings {
     std::string timeServiceUrl = "http://127.0.0.1:8645/MobileGames/time.php";
     // "network": "online" | "offline" forces the reachability answer; absent: the system's.
     std::optional<bool> network;
+    SafeAreaInsets safeArea;  // "safeArea": see settings_safe_area.h
 };
 
 struct SettingsResult {

@@ -47,5 +47,24 @@ TEST(Settings, UnknownKeysWarnMalformedFilesAndWrongTypesAreErrors) {
     EXPECT_NE(loadSettings("/nonexistent/settings.json").error, "");
 }
 
+TEST(Settings, TheSafeAreaSimulatesANotchAndAHomeBar) {
+    const SettingsResult ok =
+        parseSettings(R"({"safeArea": {"top": 88, "bottom": 34.5}})", "s.json");
+    EXPECT_EQ(ok.error, "");
+    EXPECT_EQ(ok.settings.safeArea, (SafeAreaInsets{88.f, 34.5f, 0.f, 0.f}));
+    EXPECT_EQ(parseSettings("{}", "s.json").settings.safeArea, SafeAreaInsets{});
+    const char* bad[] = {
+        R"({"safeArea": 10})",
+        R"({"safeArea": {"top": -1}})",
+        R"({"safeArea": {"top": "88"}})",
+        R"({"safeArea": {"notch": 88}})",
+        R"({"safeArea": {"bottom": 1e9}})",
+    };
+    for (const char* text : bad) {
+        const SettingsResult r = parseSettings(text, "s.json");
+        EXPECT_NE(r.error.find("s.json: safeArea"), std::string::npos) << text << ": " << r.error;
+    }
+}
+
 }  // namespace
 }  // namespace qb::app

@@ -11,6 +11,7 @@
 #include "gpu_mesh_cache.h"
 #include "mesh_pass.h"
 #include "particle_pass.h"
+#include "safe_area_bands.h"
 #include "scene_meshes.h"
 #include "shadow_blobs.h"
 #include "skeleton_pass.h"
@@ -133,6 +134,8 @@ void Renderer::render(Engine& engine, glm::ivec2 drawableSize) {
         drawParticles(engine, view, *p.softQuads, inInterface);
         drawSkeletons(engine, view, *p.sprites, p.shapes, inInterface);
     }
+    if (auto bands = safeAreaBands(engine, drawableSize); !bands.empty())
+        p.ui->draw(bands, drawableSize);
     p.meshCache.sweep();
 }
 

@@ -33,6 +33,19 @@ UiRect Canvas::rect() const {
     return {-0.5f * s, s};
 }
 
+UiRect Canvas::contentRect() const {
+    const UiSystem* ui = engine().findSystem<UiSystem>();
+    const SafeAreaInsets insets = ui ? ui->safeArea() : SafeAreaInsets{};
+    const UiRect whole = rect();
+    const float scale = scaleFactor();
+    const glm::vec2 low = glm::vec2(insets.left, insets.bottom) / scale;
+    const glm::vec2 high = glm::vec2(insets.right, insets.top) / scale;
+    const glm::vec2 kept = whole.size - low - high;
+    // A window too small for the insets (a resize, a tiny test screen) keeps its whole area.
+    if (kept.x < 0.1f * whole.size.x || kept.y < 0.1f * whole.size.y) return whole;
+    return {whole.min + low, kept};
+}
+
 glm::vec2 Canvas::worldToCanvas(const Camera& camera, const glm::vec3& world) const {
     return screenToCanvas(glm::vec2(camera.worldToScreenPoint(world, screenSize())));
 }

@@ -61,7 +61,7 @@ glm::vec2 RectTransform::parentSize() const {
     const Transform* parent = transform().parent();
     if (!parent) return glm::vec2(0.f);
     const GameObject& node = parent->gameObject();
-    if (const Canvas* canvas = node.getComponent<Canvas>()) return canvas->size();
+    if (const Canvas* canvas = node.getComponent<Canvas>()) return canvas->contentRect().size;
     if (const RectTransform* rect = node.getComponent<RectTransform>()) return rect->size();
     return glm::vec2(0.f);
 }
@@ -78,8 +78,12 @@ UiRect RectTransform::localRect() const {
 
 glm::vec2 RectTransform::anchorReference() const {
     const Transform* parent = transform().parent();
-    const glm::vec2 parentMin =
-        parent ? -pivotOfNode(parent->gameObject()) * parentSize() : glm::vec2(0.f);
+    glm::vec2 parentMin(0.f);
+    if (parent) {
+        const Canvas* canvas = parent->gameObject().getComponent<Canvas>();
+        parentMin =
+            canvas ? canvas->contentRect().min : -pivotOfNode(parent->gameObject()) * parentSize();
+    }
     return parentMin + parentSize() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
 }
 

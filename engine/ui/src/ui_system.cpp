@@ -52,6 +52,13 @@ void UiSystem::setScreenSize(glm::vec2 pixels) {
     detail::rootCanvases(*engine_);  // places every canvas for the new size at once
 }
 
+void UiSystem::setSafeArea(SafeAreaInsets insets) {
+    insets = {std::max(insets.top, 0.f), std::max(insets.bottom, 0.f), std::max(insets.left, 0.f),
+              std::max(insets.right, 0.f)};
+    safeArea_ = insets;
+    detail::rootCanvases(*engine_);
+}
+
 // ---- lookups
 
 GameObject* UiSystem::touchTargetAt(glm::vec2 screenPoint) const {

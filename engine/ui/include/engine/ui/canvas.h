@@ -39,8 +39,11 @@ class Canvas : public Behaviour<Canvas> {
     glm::vec2 canvasToScreen(glm::vec2 canvasPoint) const { return canvasPoint * scaleFactor(); }
     // Where a world point appears, in canvas units from the bottom-left, seen by `camera`.
     glm::vec2 worldToCanvas(const Camera& camera, const glm::vec3& world) const;
-    // The canvas rectangle relative to its centre (the parent rectangle of top elements).
+    // The canvas rectangle relative to its centre: the whole screen.
     UiRect rect() const;
+    // The safe area (UiSystem::safeArea) in the same units: the parent rectangle of the top
+    // elements, so that no control sits under a notch or a home bar.
+    UiRect contentRect() const;
 
     // Places the canvas's Transform for the current screen size. Cheap and idempotent; the
     // UI system and the geometry reads call it, so settings changed at any time take effect.

@@ -36,6 +36,17 @@ class Canvas;
 class RectTransform;
 struct Touch;
 
+// The part of the screen a phone keeps free of its notch, rounded corners and home bar, as
+// insets from each edge in pixels. On a desktop the whole window is safe (all zero); a setting
+// can simulate a phone so layouts can be checked.
+struct SafeAreaInsets {
+    float top = 0.f;
+    float bottom = 0.f;
+    float left = 0.f;
+    float right = 0.f;
+    bool operator==(const SafeAreaInsets&) const = default;
+};
+
 class UiSystem : public EngineSystem {
   public:
     static constexpr glm::vec2 kDefaultScreenSize{540.f, 1110.f};  // headless window, pixels
@@ -46,6 +57,12 @@ class UiSystem : public EngineSystem {
     glm::vec2 screenSize() const { return screenSize_; }
     // Sizes below one pixel are refused with an error line (the old size stays).
     void setScreenSize(glm::vec2 pixels);
+
+    // The interface is laid out inside the safe area: every canvas places its top elements in
+    // it (its own rectangle stays the whole screen). Negative insets count as 0; on a screen
+    // where they would leave less than a tenth of its width or height, they are not applied.
+    SafeAreaInsets safeArea() const { return safeArea_; }
+    void setSafeArea(SafeAreaInsets insets);
 
     GameObject* currentSelected() const { return selected_.get(); }
     void setSelected(GameObject* object) { selected_ = object; }
@@ -79,6 +96,7 @@ class UiSystem : public EngineSystem {
 
     Engine* engine_;
     glm::vec2 screenSize_ = kDefaultScreenSize;
+    SafeAreaInsets safeArea_;
     std::vector<Press> presses_;
     std::vector<Handle> pressedOver_;  // receivers held by a touch that is over them
     Ref<GameObject> selected_;
