@@ -14,6 +14,7 @@
 #include "engine/device/device.h"
 #include "engine/net/network.h"
 #include "engine/notifications/notifications.h"
+#include "engine/platform/rumble_device.h"
 #include "engine/ui/ui_system.h"
 #include "engine_setup.h"
 #include "first_scene.h"
@@ -108,7 +109,8 @@ int run(const std::vector<std::string>& args) {
             std::shared_ptr<const SpriteAtlas>(&quibbo::iconAtlas(), [](const SpriteAtlas*) {}));
         log::info("Graphics: " + window->graphicsDescription());
         // A person is at the screen: links open in their browser.
-        engine.findSystem<DeviceSystem>()->install(std::make_unique<DesktopDevice>(true));
+        engine.findSystem<DeviceSystem>()->install(
+            std::make_unique<platform::RumbleDevice>(*window, true));
         engine.findSystem<NotificationCenter>()->install(qb::makeDesktopPresenter("Quibbo"));
     }
     if (script) {

@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
 #include "event_pump.h"
+#include "game_controllers.h"
 #include "png_writer.h"
 #include "renderer.h"
 
@@ -26,13 +27,21 @@ struct Platform::Impl {
     bool ttf = false;
     std::unique_ptr<Renderer> renderer;
     EventPump pump;
+    std::unique_ptr<GameControllers> controllers;
     FramePacer pacer{false};
     std::string description;
     bool drewFrame = false;
     bool shown = false;  // the window opens hidden and shows at the first pumpEvents
     bool offscreen = false;
 
+    // Every event goes to the pump; controller events also to the controllers.
+    void feed(const SDL_Event& event, Input& input) {
+        pump.handle(event, input);
+        if (controllers) controllers->handle(event, input, pump.inBackground());
+    }
+
     ~Impl() {
+        controllers.reset();
         renderer.reset();  // GL objects go while their context is still current
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
@@ -158,6 +167,7 @@ std::unique_ptr<Platform> Platform::open(const WindowOptions& options, std::stri
         error = "the renderer does not build on this GL: " + error;
         return nullptr;
     }
+    impl->controllers = std::make_unique<GameControllers>();
     impl->description = std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))) +
                         " / " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (" +
                         driver + ")";
@@ -182,13 +192,13 @@ bool Platform::pumpEvents(Engine& engine, Input& input) {
     if (auto* ui = engine.findSystem<UiSystem>(); ui && ui->screenSize() != drawable)
         ui->setScreenSize(drawable);
     SDL_Event event;
-    while (SDL_PollEvent(&event)) impl.pump.handle(event, input);
+    while (SDL_PollEvent(&event)) impl.feed(event, input);
     impl.pump.settle(engine, input);
     // In the background the game sleeps until it is back, showing its last picture.
     while (impl.pump.inBackground() && !impl.pump.quitRequested()) {
         if (SDL_WaitEventTimeout(&event, 250)) {
-            impl.pump.handle(event, input);
-            while (SDL_PollEvent(&event)) impl.pump.handle(event, input);
+            impl.feed(event, input);
+            while (SDL_PollEvent(&event)) impl.feed(event, input);
         }
         if (impl.pump.exposed() && impl.drewFrame) {
             render(engine);
@@ -197,6 +207,10 @@ bool Platform::pumpEvents(Engine& engine, Input& input) {
         if (impl.pump.settle(engine, input)) impl.pacer.restart();
     }
     return !impl.pump.quitRequested() && !engine.quitRequested();
+}
+
+bool Platform::rumble(int milliseconds) {
+    return impl_->controllers && impl_->controllers->rumble(milliseconds);
 }
 
 // ---- frames

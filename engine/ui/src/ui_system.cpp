@@ -140,6 +140,7 @@ void UiSystem::beforeFrame(Engine& engine) {
         if (receiver && receiverAt(touch.position) == receiver)
             pressedOver_.push_back(receiver->handle());
     }
+    if (input->getKeyDown(Key::Return)) submit();
 }
 
 void UiSystem::begin(const Touch& touch) {

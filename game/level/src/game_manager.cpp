@@ -15,9 +15,15 @@
 #include "game/level/score_level_ui_manager.h"
 #include "game/progress/saved_state.h"
 #include "game/progress/stored_numbers.h"
+#include "game/progress/vibration.h"
 #include "game/services/funnel_steps.h"
 
 namespace quibbo {
+
+namespace {
+// A short buzz as the hero bursts, felt in the hand (or a controller).
+constexpr int kDeathBuzzMilliseconds = 300;
+}  // namespace
 
 // ---- creation and first frame
 
@@ -152,6 +158,7 @@ void GameManager::viewYouLosePanel() {
         engine().instantiate(*explosion, player->transform().position(), glm::quat(1, 0, 0, 0));
         player->setActive(false);
         qb::log::info("Player Died");
+        vibrateIfAllowed(kDeathBuzzMilliseconds);
     }
     startRoutine(delayViewYouLosePanel());
 }

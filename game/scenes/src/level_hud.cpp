@@ -75,6 +75,7 @@ void buildPausePanel(qb::Transform& canvas, ScoreLevelUIManager& hud, GameManage
         widgets::candyButton(c, "ResumeButton", Place::centre({0.f, 470.f}, size),
                              widgets::ButtonStyle::labelled(colour::kMint, icon::kPlay, "Resume"));
     widgets::bindClick(resume, hud, &ScoreLevelUIManager::play);
+    resume.isDefault = true;
     qb::Button& restart = widgets::candyButton(
         c, "PauseRestartButton", Place::centre({0.f, 240.f}, size),
         widgets::ButtonStyle::labelled(colour::kButter, icon::kRestart, "Restart"));

@@ -86,10 +86,12 @@ void buildWinPanel(qb::Transform& canvas, GameManager& manager, qb::GameObject& 
         card, "NextButton", Place::centre({0.f, rowY}, {460.f, 230.f}),
         widgets::ButtonStyle::labelled(colour::kMint, icon::kArrowRight, "Next", 90.f));
     widgets::bindClick(next, manager, &GameManager::LoadNextLevel);
+    next.isDefault = true;
     qb::Button& restart =
         widgets::candyButton(card, "WinRestartButton", Place::centre({390.f, rowY}, kRoundButton),
                              widgets::ButtonStyle::roundIcon(colour::kButter, icon::kRestart));
     widgets::bindClick(restart, manager, &GameManager::RestartLevel);
+    restart.isDefault = true;
     layer->setActive(false);
 }
 

@@ -68,6 +68,7 @@ qb::GameObject& mainMenu(qb::Transform& canvas, const Parts& parts, qb::GameObje
         button(m, "PlayButton", Place::at({0.5f, 0.f}, {0.f, 1020.f}, {840.f, 300.f}),
                widgets::ButtonStyle::labelled(colour::kPink, icon::kPlay, "Play", 120.f), parts);
     widgets::bindClick(play, manager, &StartSceneManager::startPlay);
+    play.isDefault = true;
     oncePerVisit(play);
 
     button(m, "LevelsButton", Place::at({0.5f, 0.f}, {0.f, 730.f}, {840.f, 220.f}),

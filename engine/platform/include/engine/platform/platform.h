@@ -65,6 +65,11 @@ class Platform {
     // window opens hidden and shows at the first call, when the game can answer it.
     bool pumpEvents(Engine& engine, Input& input);
 
+    // Rumbles the game controller used last for `milliseconds`; false when none is connected
+    // or it cannot rumble. Controllers also steer: pumpEvents feeds their d-pad and left stick
+    // as the arrow keys, A as Return and B as Escape.
+    bool rumble(int milliseconds);
+
     // The pictures that interface images name by their sprite; uploaded once here. Images
     // whose sprite is not in it are plain rectangles of their colour.
     void setSpriteAtlas(std::shared_ptr<const SpriteAtlas> atlas);

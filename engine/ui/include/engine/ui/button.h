@@ -10,6 +10,9 @@ namespace qb {
 class Button : public Behaviour<Button, Selectable> {
   public:
     UiEvent<> onClick;
+    // The button a confirm key (Return, a game controller's A) presses when nothing is
+    // selected: a panel's main choice ("Next", "Play", "Resume"). See UiSystem::submit.
+    bool isDefault = false;
 
     void onPointerClick(const PointerEvent& event) override;
 };

@@ -17,6 +17,8 @@
 //     pointer_listener.h). A target with no listener above it swallows the touch.
 //   - The current selection is the last interactable Button or Slider pressed; a touch that
 //     begins anywhere else clears it.
+//   - Key::Return pressed this frame submits (see submit()), so the game plays from a
+//     keyboard or a sofa.
 
 #include <string_view>
 #include <vector>
@@ -63,6 +65,12 @@ class UiSystem : public EngineSystem {
     // where they would leave less than a tenth of its width or height, they are not applied.
     SafeAreaInsets safeArea() const { return safeArea_; }
     void setSafeArea(SafeAreaInsets insets);
+
+    // A confirm key (Key::Return, which a game controller's A button also sends) presses the
+    // current selection when it is an active, interactable Button; otherwise the top-most
+    // visible, interactable Button marked isDefault whose centre is on the screen. Returns
+    // whether one was pressed.
+    bool submit();
 
     GameObject* currentSelected() const { return selected_.get(); }
     void setSelected(GameObject* object) { selected_ = object; }

@@ -13,6 +13,7 @@ inline constexpr const char* kScore = "Score";                // running score o
 inline constexpr const char* kWiningSlider = "WiningSlider";  // wins towards the next wheel spin
 inline constexpr const char* kTotalCoins = "TotalCoins";      // the wallet (CoinManager)
 inline constexpr const char* kCoins = "Coins";                // the start scene's coin count
+inline constexpr const char* kVibrationStatus = "VibrationStatus";  // 1 on, 0 off
 
 // "Level" + n + "CollectedStars": the most stars level n has been won with.
 std::string levelCollectedStars(int level);
