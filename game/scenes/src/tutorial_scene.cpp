@@ -1,5 +1,6 @@
 #include "tutorial_scene.h"
 
+#include "cut_scene.h"
 #include "game/art/icons.h"
 #include "game/level/quibbo.h"
 #include "game/menus/tutorial_manager.h"
@@ -66,6 +67,13 @@ void buildTutorialScene(qb::Scene& scene) {
         widgets::ButtonStyle::labelled(colour::kCoral, {}, "Skip", 70.f));
     menu_audio::clickSound(skip, click);
     widgets::bindClick(skip, manager, &TutorialManager::Skip);
+
+    // A newcomer meets Quibbo in a short story first; the first card follows it.
+    managerObject.setActive(false);
+    const qb::Ref<qb::GameObject> lesson = &managerObject;
+    buildCutScene(scene, [lesson] {
+        if (lesson) lesson->setActive(true);
+    });
 }
 
 }  // namespace quibbo

@@ -11,7 +11,11 @@ namespace {
 
 class Tutorial : public MenuScene {
   protected:
-    Tutorial() { open("Tutorial"); }
+    // The opening cut-scene is skipped with a tap; the tutorial starts then.
+    Tutorial() {
+        open("Tutorial");
+        press("SkipArea");
+    }
 
     TutorialManager& manager() { return component<TutorialManager>("Tutorial Manager"); }
     TutorialQuibboController& swipes() {
