@@ -130,7 +130,9 @@ void Renderer::render(Engine& engine, glm::ivec2 drawableSize) {
         p.meshes->draw(items, view, true);
     }
     for (bool inInterface : {false, true}) {
-        if (inInterface) p.ui->draw(buildUiDrawList(engine), drawableSize);
+        if (inInterface)
+            p.ui->draw(buildUiDrawList(engine), drawableSize,
+                       static_cast<float>(engine.time().realtimeSinceStartup));
         drawParticles(engine, view, *p.softQuads, inInterface);
         drawSkeletons(engine, view, *p.sprites, p.shapes, inInterface);
     }

@@ -21,6 +21,10 @@ struct SpriteVertex {
     glm::vec3 position;
     glm::vec2 uv;
     glm::vec4 colour;  // premultiplied
+    // The liquid wobble: amount (0 still to 2), then the centre (x, y) and size of the
+    // wobbling image, in the projection's units. The vertex shader moves the vertex along a
+    // travelling ripple; quads that wobble need inner vertices to bend (see UiPass).
+    glm::vec4 wobble{0.f};
 };
 
 class SpriteBatch {
@@ -30,16 +34,18 @@ class SpriteBatch {
     SpriteBatch(const SpriteBatch&) = delete;
     SpriteBatch& operator=(const SpriteBatch&) = delete;
 
-    // Starts a run of drawing with this projection (pixels or the camera's view).
-    void begin(const glm::mat4& projection);
+    // Starts a run of drawing with this projection (pixels or the camera's view); `seconds`
+    // drives the wobble's ripple.
+    void begin(const glm::mat4& projection, float seconds = 0.f);
     // Corners in order around the quad; uv per corner; colour premultiplied.
     void add(const Texture& texture, const std::array<glm::vec3, 4>& corners,
-             const std::array<glm::vec2, 4>& uvs, const glm::vec4& colour);
+             const std::array<glm::vec2, 4>& uvs, const glm::vec4& colour,
+             const glm::vec4& wobble = glm::vec4(0.f));
     void flush();
 
   private:
     ShaderProgram program_;
-    GLint projection_, sampler_;
+    GLint projection_, sampler_, time_;
     VertexArray vertexArray_;
     const Texture* texture_ = nullptr;
     std::vector<SpriteVertex> vertices_;

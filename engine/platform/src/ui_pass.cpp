@@ -47,13 +47,15 @@ void UiPass::setSpriteAtlas(std::shared_ptr<const SpriteAtlas> atlas) {
         std::make_unique<Texture>(atlas_->width, atlas_->height, atlas_->pixels.data(), true);
 }
 
-void UiPass::draw(const std::vector<UiDrawItem>& items, glm::ivec2 size) {
+void UiPass::draw(const std::vector<UiDrawItem>& items, glm::ivec2 size, float seconds) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    batch_->begin(pixelProjection(size));
+    batch_->begin(pixelProjection(size), seconds);
     for (const UiDrawItem& item : items) {
         const glm::vec4 colour = shownColour(item);
         if (colour.a <= 0.f) continue;
+        wobble_ = item.wobble > 0.f ? glm::vec4(item.wobble, item.wobbleCentre, item.wobbleSize)
+                                    : glm::vec4(0.f);
         if (item.kind == UiDrawKind::Image)
             image(item, colour);
         else
@@ -81,10 +83,19 @@ const Texture& UiPass::imageTexture(const UiDrawItem& item, const Sprite*& sprit
 
 void UiPass::quad(const Frame& frame, const UvFrame& uv, glm::vec2 from, glm::vec2 to,
                   const glm::vec4& colour) {
-    // Corners bottom-left, top-left, top-right, bottom-right, like the draw list's.
-    const glm::vec2 f[4] = {from, {from.x, to.y}, to, {to.x, from.y}};
-    batch_->add(*currentTexture_, {frame.at(f[0]), frame.at(f[1]), frame.at(f[2]), frame.at(f[3])},
-                {uv.at(f[0]), uv.at(f[1]), uv.at(f[2]), uv.at(f[3])}, colour);
+    // A wobbling quad is cut into a grid, so the shader has inner vertices to bend.
+    constexpr int kWobbleCells = 8;
+    const int cells = wobble_.x > 0.f ? kWobbleCells : 1;
+    const glm::vec2 step = (to - from) / static_cast<float>(cells);
+    for (int row = 0; row < cells; ++row)
+        for (int col = 0; col < cells; ++col) {
+            const glm::vec2 lo = from + step * glm::vec2(col, row), hi = lo + step;
+            // Corners bottom-left, top-left, top-right, bottom-right, like the draw list's.
+            const glm::vec2 f[4] = {lo, {lo.x, hi.y}, hi, {hi.x, lo.y}};
+            batch_->add(*currentTexture_,
+                        {frame.at(f[0]), frame.at(f[1]), frame.at(f[2]), frame.at(f[3])},
+                        {uv.at(f[0]), uv.at(f[1]), uv.at(f[2]), uv.at(f[3])}, colour, wobble_);
+        }
 }
 
 void UiPass::image(const UiDrawItem& item, const glm::vec4& colour) {
@@ -161,7 +172,7 @@ void UiPass::filled(const Frame& frame, const UvFrame& uv, const UiDrawItem& ite
         const glm::vec2 f[4] = {glm::vec2(0.5f), edgePoint(from), edgePoint(to), edgePoint(to)};
         batch_->add(*currentTexture_,
                     {frame.at(f[0]), frame.at(f[1]), frame.at(f[2]), frame.at(f[3])},
-                    {uv.at(f[0]), uv.at(f[1]), uv.at(f[2]), uv.at(f[3])}, colour);
+                    {uv.at(f[0]), uv.at(f[1]), uv.at(f[2]), uv.at(f[3])}, colour, wobble_);
         if (to >= end) break;
         from = to;
     }
@@ -203,7 +214,7 @@ void UiPass::text(const UiDrawItem& item, const glm::vec4& colour) {
             batch_->add(texture, {corners[0], corners[1], corners[2], corners[3]},
                         {g.uvTopLeft * glm::vec2(1, 0) + g.uvBottomRight * glm::vec2(0, 1),
                          g.uvTopLeft, glm::vec2(g.uvBottomRight.x, g.uvTopLeft.y), g.uvBottomRight},
-                        pass == 0 ? shadowColour : colour);
+                        pass == 0 ? shadowColour : colour, wobble_);
         }
 }
 

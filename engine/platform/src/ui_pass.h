@@ -25,7 +25,8 @@ class UiPass {
         : batch_(&batch), glyphs_(&glyphs), shapes_(&shapes) {}
 
     void setSpriteAtlas(std::shared_ptr<const SpriteAtlas> atlas);
-    void draw(const std::vector<UiDrawItem>& items, glm::ivec2 size);
+    // `seconds`: real time, for the wobble's ripple.
+    void draw(const std::vector<UiDrawItem>& items, glm::ivec2 size, float seconds = 0.f);
 
   private:
     // The item's rectangle: local fractions (0..1 across, 0..1 up) to screen pixels.
@@ -58,6 +59,7 @@ class UiPass {
     std::set<std::string, std::less<>> reportedSprites_;
     std::vector<PlacedGlyph> placed_;
     const Texture* currentTexture_ = nullptr;  // the image being drawn
+    glm::vec4 wobble_{0.f};                    // of the item being drawn (SpriteVertex)
 };
 
 }  // namespace qb::platform

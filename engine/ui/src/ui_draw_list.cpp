@@ -32,6 +32,24 @@ void describeImage(const Image& image, glm::vec2 scale, UiDrawItem& item) {
     item.material = image.material;
 }
 
+// The wobble of the nearest image at or above `object` whose material asks for one.
+void describeWobble(const GameObject& object, UiDrawItem& item) {
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        const Image* image = t->gameObject().getComponent<Image>();
+        if (!image) continue;
+        const float amount = image->material.getFloat(kLiquidWobble);
+        if (amount <= 0.f) continue;
+        const RectTransform* rect = t->gameObject().getComponent<RectTransform>();
+        if (!rect) return;
+        const ScreenQuad quad = rect->screenQuad();
+        const glm::vec2 size = quad.size();
+        item.wobble = amount;
+        item.wobbleCentre = quad.center();
+        item.wobbleSize = std::max(size.x, size.y);
+        return;
+    }
+}
+
 void describeText(const Text& text, glm::vec2 scale, UiDrawItem& item) {
     item.kind = UiDrawKind::Text;
     item.text = text.text;
@@ -73,6 +91,7 @@ std::vector<UiDrawItem> buildUiDrawList(const Engine& engine) {
                     describeImage(*image, scale, item);
                 else
                     describeText(*text, scale, item);
+                describeWobble(*node.object, item);
                 items.push_back(std::move(item));
             }
         });

@@ -71,5 +71,21 @@ TEST_F(UiTest, DrawListIsInDrawOrderWithLayerAlphaAndButtonState) {
     EXPECT_EQ(items[3].colour, play.disabledTint);
 }
 
+TEST_F(UiTest, AWobblingImageCarriesItsTextsWithItAndTheRestStaysStill) {
+    GameObject& bubble = element("Bubble", {500.f, 500.f}, {300.f, 200.f});
+    bubble.addComponent<Image>().material.setFloat(kLiquidWobble, 1.5f);
+    element("Letter", {150.f, 100.f}, {100.f, 100.f}, &bubble).addComponent<Text>().text = "Q";
+    element("Still", {900.f, 500.f}, {100.f, 100.f}).addComponent<Image>();
+    const std::vector<UiDrawItem> items = buildUiDrawList(engine);
+    ASSERT_EQ(items.size(), 3u);
+    for (int i : {0, 1}) {
+        EXPECT_FLOAT_EQ(items[i].wobble, 1.5f) << i;
+        EXPECT_NEAR(items[i].wobbleCentre.x, 500.f, 1e-3f);
+        EXPECT_NEAR(items[i].wobbleCentre.y, 500.f, 1e-3f);
+        EXPECT_FLOAT_EQ(items[i].wobbleSize, 300.f) << "the image's larger side, for both";
+    }
+    EXPECT_EQ(items[2].wobble, 0.f);
+}
+
 }  // namespace
 }  // namespace qb

@@ -9,6 +9,10 @@
 
 namespace qb {
 
+// The interface shader's liquid wobble of an image (and of the texts on it): 0 still, 2 a
+// full wobble; a float parameter of the image's material.
+inline constexpr const char* kLiquidWobble = "LiquidUV_Speed_1";
+
 struct Material {
     glm::vec4 colour{1.f};
     float shininess = 0.2f;  // 0 matte ... 1 polished steel

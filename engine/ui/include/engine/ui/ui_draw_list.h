@@ -50,6 +50,12 @@ struct UiDrawItem {
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1.f;  // Filled: 0 to 1
     Material material;
+    // The liquid wobble (kLiquidWobble) of the nearest image at or above this element that
+    // has one, so the texts on a wobbling image wobble with it: its amount (0 to 2) and that
+    // image's centre and larger side on the screen, in pixels. 0: still.
+    float wobble = 0.f;
+    glm::vec2 wobbleCentre{0.f};
+    float wobbleSize = 0.f;
 
     // Text.
     std::string text;      // UTF-8, "\n" breaks lines

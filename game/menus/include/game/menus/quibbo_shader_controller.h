@@ -14,7 +14,7 @@ namespace quibbo {
 
 class QuibboShaderController : public qb::Behaviour<QuibboShaderController> {
   public:
-    static constexpr const char* kParameter = "LiquidUV_Speed_1";
+    static constexpr const char* kParameter = qb::kLiquidWobble;  // "LiquidUV_Speed_1"
     static constexpr const char* kClickSoundObject = "QuibblyMove-FX";
 
     qb::Ref<qb::AudioSource> clickAudio;  // on "QuibblyMove-FX", before the first frame
