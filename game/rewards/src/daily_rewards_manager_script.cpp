@@ -1,6 +1,7 @@
 // Sections: start-up and the time request; where the player stands in the cycle; the tiles
 // and the claim button; the countdown; the claim.
 #include "game/rewards/daily_rewards_manager_script.h"
+#include "game/services/funnel_steps.h"
 
 #include <algorithm>
 #include <charconv>
@@ -182,6 +183,7 @@ void DailyRewardsManagerScript::update() {
 
 void DailyRewardsManagerScript::ClaimRewardButton() {
     if (isClaiming || !rewardReady()) return;
+    funnel::report(funnel::kFirstDailyReward);
     startRoutine(ProcessClaim());
 }
 

@@ -1,5 +1,6 @@
 // Sections: appearance; the spin; the winner and its prize; closing.
 #include "game/rewards/fortune_wheel.h"
+#include "game/services/funnel_steps.h"
 
 #include <charconv>
 #include <cmath>
@@ -58,6 +59,7 @@ qb::Routine FortuneWheel::ShowItem(std::size_t item) {
 void FortuneWheel::Spin() {
     if (isSpinning) return;
     isSpinning = true;
+    funnel::report(funnel::kFirstWheelSpin);
     if (spinBTN) spinBTN->interactable = false;
     if (spinIMG) {
         if (spinBTN)

@@ -8,7 +8,7 @@
 #include "engine/anim/skeleton.h"
 #include "game/menus/bonaro_animation_manager.h"
 #include "game/menus/tutorial_manager.h"
-#include "menu_scene.h"
+#include "game/support/menu_scene.h"
 #include "support/test_engine.h"
 
 namespace quibbo::test {
