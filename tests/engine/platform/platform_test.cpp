@@ -356,3 +356,38 @@ TEST(PlatformFont, AMissingFontIsOneErrorAndTextStillShows) {
 
 }  // namespace
 }  // namespace qb::platform
+
+namespace qb::platform {
+namespace {
+
+TEST_F(PlatformTest, AGameControllerSteersWithTheArrowsAndConfirmsWithReturn) {
+    const auto push = [](Uint32 type, auto fill) {
+        SDL_Event event{};
+        event.type = type;
+        fill(event);
+        SDL_PushEvent(&event);
+    };
+    push(SDL_CONTROLLERBUTTONDOWN, [](SDL_Event& e) {
+        e.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+        e.cbutton.state = SDL_PRESSED;
+    });
+    push(SDL_CONTROLLERAXISMOTION, [](SDL_Event& e) {
+        e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+        e.caxis.value = -30000;
+    });
+    frame();
+    EXPECT_TRUE(engine->input().getKeyDown(Key::Return));
+    EXPECT_TRUE(engine->input().getKeyDown(Key::Left));
+
+    push(SDL_CONTROLLERBUTTONDOWN, [](SDL_Event& e) {
+        e.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_UP;
+        e.cbutton.state = SDL_PRESSED;
+    });
+    frame();
+    EXPECT_TRUE(engine->input().getKeyDown(Key::Up));
+    EXPECT_TRUE(engine->input().getKey(Key::Left)) << "the stick is still pushed";
+    EXPECT_FALSE(platform->rumble(200)) << "no controller is connected";
+}
+
+}  // namespace
+}  // namespace qb::platform
