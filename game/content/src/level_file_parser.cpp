@@ -6,7 +6,9 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <map>
 #include <optional>
+#include <tuple>
 
 namespace quibbo {
 namespace {
@@ -29,6 +31,22 @@ std::optional<int> parseNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// A positive, finite number of seconds (or cells per second); nothing for anything else.
+std::optional<float> parsePositive(std::string_view text) {
+    float value = 0.f;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+        !(value > 0.f) || !(value < 1e6f))
+        return std::nullopt;
+    return value;
+}
+
+constexpr std::string_view kWait = "wait:";
+
+bool isPropLetter(char c) {
+    return c >= 'a' && c <= 'z';
 }
 
 // A symbol as an error message shows it; bytes that would not print are given in hex.
@@ -78,6 +96,7 @@ class Parser {
         int tableRows = 0;
         int heroes = 0;
         int cakes = 0;
+        std::map<char, std::vector<GridCell>> letters;  // prop letters seen in the picture
     };
 
     bool fail(int line, const std::string& message);
@@ -87,6 +106,9 @@ class Parser {
     bool sceneLine(int number, std::string_view value);
     bool levelLine(int number, std::string_view value);
     bool solutionLine(int number, std::string_view value);
+    bool propLine(int number, std::string_view value);
+    bool propSetting(int number, PropLayout& prop, std::string_view name, std::string_view value);
+    bool checkProps();
     bool tableRow(int number, std::string_view row);
     bool place(int number, char symbol, GridCell cell);
     bool tableCutShort(int line);
@@ -128,7 +150,8 @@ bool Parser::line(int number, std::string_view raw) {
 
 bool Parser::keyLine(int number, std::string_view key, std::string_view value) {
     const std::string quoted = "'" + std::string(key) + "'";
-    if (key != "scene" && key != "level" && key != "title" && key != "table" && key != "solution")
+    if (key != "scene" && key != "level" && key != "title" && key != "table" && key != "solution" &&
+        key != "prop")
         return fail(number, "unknown key " + quoted);
     if (key == "table" && !value.empty())
         return fail(number, "'table' takes no value: its rows follow on the next lines");
@@ -136,6 +159,7 @@ bool Parser::keyLine(int number, std::string_view key, std::string_view value) {
     if (key == "scene") return sceneLine(number, value);
     if (key == "level") return levelLine(number, value);
     if (!level_) return fail(number, quoted + " comes before the first level");
+    if (key == "prop") return propLine(number, value);
 
     int& seenOn = key == "title"   ? level_->titleLine
                   : key == "table" ? level_->tableLine
@@ -196,10 +220,205 @@ bool Parser::solutionLine(int number, std::string_view value) {
     while (!value.empty()) {
         const auto end = value.find_first_of(kSpace);
         const std::string_view word = value.substr(0, end);
-        const auto move = parseMove(word);
-        if (!move) return fail(number, "unknown move '" + std::string(word) + "' in the solution");
-        level_->layout.solution.push_back(*move);
+        if (word.starts_with(kWait)) {
+            const auto seconds = parsePositive(word.substr(kWait.size()));
+            if (!seconds)
+                return fail(number, "'" + std::string(word) +
+                                        "' in the solution: a wait needs a positive number of "
+                                        "seconds, as in wait:1.5");
+            level_->layout.steps.push_back({std::nullopt, *seconds});
+        } else {
+            const auto move = parseMove(word);
+            if (!move)
+                return fail(number, "unknown move '" + std::string(word) + "' in the solution");
+            level_->layout.solution.push_back(*move);
+            level_->layout.steps.push_back({*move, 0.f});
+        }
         value = end == std::string_view::npos ? std::string_view{} : trim(value.substr(end));
+    }
+    return true;
+}
+
+// --- Props --------------------------------------------------------------------------------
+
+struct KindName {
+    std::string_view name;
+    PropKind kind;
+    std::string_view settings;  // the settings it takes, space separated
+};
+
+constexpr KindName kKinds[] = {
+    {"kettle", PropKind::Kettle, "facing open closed"},
+    {"mixer", PropKind::Mixer, "every"},
+    {"door", PropKind::Door, ""},
+    {"button", PropKind::Button, "opens douses uncovers spring"},
+    {"flame", PropKind::Flame, ""},
+    {"jam", PropKind::Jam, ""},
+    {"plate", PropKind::Plate, ""},
+    {"toaster", PropKind::Toaster, "facing"},
+    {"mover", PropKind::Mover, "speed from to"},
+};
+
+const KindName& kindName(PropKind kind) {
+    for (const KindName& k : kKinds)
+        if (k.kind == kind) return k;
+    return kKinds[0];
+}
+
+bool takes(const KindName& kind, std::string_view setting) {
+    std::string_view list = kind.settings;
+    while (!list.empty()) {
+        const auto end = list.find(' ');
+        if (list.substr(0, end) == setting) return true;
+        list = end == std::string_view::npos ? std::string_view{} : list.substr(end + 1);
+    }
+    return false;
+}
+
+// "prop: k kettle facing=down open=2 closed=1.5"
+bool Parser::propLine(int number, std::string_view value) {
+    std::vector<std::string_view> words;
+    while (!value.empty()) {
+        const auto end = value.find_first_of(" \t");
+        words.push_back(value.substr(0, end));
+        value = end == std::string_view::npos ? std::string_view{} : trim(value.substr(end));
+    }
+    if (words.size() < 2 || words[0].size() != 1 || !isPropLetter(words[0][0]))
+        return fail(number, "a prop is 'prop: LETTER KIND SETTING=VALUE ...' with a letter a-z");
+    PropLayout prop;
+    prop.symbol = words[0][0];
+    prop.line = number;
+    if (const PropLayout* twin = level_->layout.prop(prop.symbol))
+        return fail(number, "prop '" + std::string(1, prop.symbol) +
+                                "' is already defined on line " + std::to_string(twin->line));
+    const KindName* kind = nullptr;
+    for (const KindName& k : kKinds)
+        if (k.name == words[1]) kind = &k;
+    if (!kind)
+        return fail(number, "unknown prop kind '" + std::string(words[1]) +
+                                "' (kettle, mixer, door, button, flame, jam, plate, toaster, "
+                                "mover)");
+    prop.kind = kind->kind;
+    for (size_t i = 2; i < words.size(); ++i) {
+        const auto equals = words[i].find('=');
+        const std::string_view name = words[i].substr(0, equals);
+        if (!takes(*kind, name))
+            return fail(number, "a " + std::string(kind->name) + " has no setting '" +
+                                    std::string(name) + "'");
+        const std::string_view setting =
+            equals == std::string_view::npos ? std::string_view{} : words[i].substr(equals + 1);
+        if (!propSetting(number, prop, name, setting)) return false;
+    }
+    if (prop.kind == PropKind::Mover && prop.from > prop.to)
+        return fail(number, "mover '" + std::string(1, prop.symbol) + "': from must not pass to");
+    level_->layout.props.push_back(std::move(prop));
+    return true;
+}
+
+bool Parser::propSetting(int number, PropLayout& prop, std::string_view name,
+                         std::string_view value) {
+    const std::string quoted = "'" + std::string(name) + "'";
+    const bool flag = name == "uncovers" || name == "spring";
+    if (flag != value.empty())
+        return fail(number, flag ? quoted + " takes no value" : quoted + " needs a value");
+    if (flag) {
+        (name == "spring" ? prop.spring : prop.uncovers) = true;
+        return true;
+    }
+    if (name == "facing") {
+        const auto move = parseMove(value);
+        if (!move) return fail(number, "facing must be up, down, left or right");
+        prop.facing = *move;
+        return true;
+    }
+    if (name == "opens" || name == "douses") {
+        if (value.size() != 1 || !isPropLetter(value[0]))
+            return fail(number, quoted + " needs the letter of a prop");
+        (name == "opens" ? prop.opens : prop.douses) = value[0];
+        return true;
+    }
+    if (name == "from" || name == "to") {
+        const auto z = parseNumber(value);
+        if (!z || *z < -kTableHalfSize || *z > kTableHalfSize)
+            return fail(number, quoted + " must be a column from -5 to 5");
+        (name == "from" ? prop.from : prop.to) = *z;
+        return true;
+    }
+    const auto seconds = parsePositive(value);
+    if (!seconds)
+        return fail(number,
+                    quoted + " must be a positive number, not '" + std::string(value) + "'");
+    (name == "open"     ? prop.open
+     : name == "closed" ? prop.closed
+     : name == "every"  ? prop.every
+                        : prop.speed) = *seconds;
+    return true;
+}
+
+// At the end of a level: every letter has its prop and every prop its cells, each button
+// drives something that exists, and everything a prop reaches lies on the table.
+bool Parser::checkProps() {
+    LevelLayout& layout = level_->layout;
+    for (const auto& [letter, cells] : level_->letters)
+        if (!layout.prop(letter))
+            return fail(level_->tableLine,
+                        "'" + std::string(1, letter) + "' in the table has no 'prop:' line");
+    for (PropLayout& prop : layout.props) {
+        const std::string name =
+            std::string(kindName(prop.kind).name) + " '" + std::string(1, prop.symbol) + "'";
+        const auto found = level_->letters.find(prop.symbol);
+        if (found == level_->letters.end())
+            return fail(prop.line, name + " stands nowhere: its letter is not on the table");
+        prop.cells = found->second;
+        const bool spreads = prop.kind == PropKind::Flame || prop.kind == PropKind::Jam;
+        if (!spreads && prop.cells.size() > 1)
+            return fail(prop.line, name + " stands on " + std::to_string(prop.cells.size()) +
+                                       " cells; only flames and jam may cover several");
+        if (prop.kind == PropKind::Kettle || prop.kind == PropKind::Toaster) {
+            const GridCell f = prop.front();
+            const char* what = prop.kind == PropKind::Kettle ? "steam" : "slot";
+            if (!layout.hasTable(f))
+                return fail(prop.line, "the " + std::string(what) + " of " + name +
+                                           " is over a hole or off the table");
+            if (f == layout.hero || f == layout.cake || layout.propAt(f))
+                return fail(prop.line, "the " + std::string(what) + " of " + name +
+                                           " lies on the hero's start, the cake or another prop");
+        }
+        if (prop.kind == PropKind::Mover) {
+            const GridCell c = prop.cell();
+            if (c.z < prop.from || c.z > prop.to)
+                return fail(prop.line, name + " starts outside its path from " +
+                                           std::to_string(prop.from) + " to " +
+                                           std::to_string(prop.to));
+            for (int z = prop.from; z <= prop.to; ++z)
+                if (!layout.hasTable({c.x, z}))
+                    return fail(prop.line,
+                                name + " would walk off the table at column " + std::to_string(z));
+        }
+        if (prop.kind == PropKind::Button) {
+            if (!prop.opens && !prop.douses && !prop.uncovers)
+                return fail(prop.line, name +
+                                           " is wired to nothing: give it opens=, douses= or "
+                                           "uncovers");
+            for (auto [target, kind, verb] : {std::tuple{prop.opens, PropKind::Door, "opens"},
+                                              std::tuple{prop.douses, PropKind::Flame, "douses"}}) {
+                if (!target) continue;
+                const PropLayout* t = layout.prop(target);
+                if (!t || t->kind != kind)
+                    return fail(prop.line, name + " " + verb + " '" + std::string(1, target) +
+                                               "', which is not a " +
+                                               std::string(kindName(kind).name));
+            }
+        }
+    }
+    for (const PropLayout& prop : layout.props) {
+        if (prop.kind != PropKind::Door && prop.kind != PropKind::Flame) continue;
+        const bool driven = std::any_of(layout.props.begin(), layout.props.end(), [&](auto& b) {
+            return b.opens == prop.symbol || b.douses == prop.symbol;
+        });
+        if (!driven)
+            return fail(prop.line, std::string(kindName(prop.kind).name) + " '" +
+                                       std::string(1, prop.symbol) + "' has no button");
     }
     return true;
 }
@@ -245,6 +464,10 @@ bool Parser::place(int number, char symbol, GridCell cell) {
             layout.spatulas.push_back(cell);
             break;
         default:
+            if (isPropLetter(symbol)) {
+                level_->letters[symbol].push_back(cell);
+                break;
+            }
             return fail(number, "unknown symbol " + describeSymbol(symbol) + " in the table");
     }
     layout.table.push_back(cell);
@@ -275,6 +498,7 @@ bool Parser::finishLevel() {
     if (level_->titleLine == 0) return fail(level_->line, levelName() + " has no title");
     if (level_->tableLine == 0) return fail(level_->line, levelName() + " has no table");
     if (level_->solutionLine == 0) return fail(level_->line, levelName() + " has no solution");
+    if (!checkProps()) return false;
     levelLines_.push_back(level_->line);
     file_.levels.push_back(std::move(level_->layout));
     level_.reset();

@@ -8,6 +8,34 @@ bool LevelLayout::hasTable(GridCell cell) const {
     return std::binary_search(table.begin(), table.end(), cell);
 }
 
+GridCell PropLayout::front() const {
+    return rolledCell(cell(), facing);
+}
+
+bool PropLayout::timed() const {
+    return kind == PropKind::Kettle || kind == PropKind::Mixer || kind == PropKind::Mover;
+}
+
+const PropLayout* LevelLayout::prop(char symbol) const {
+    for (const PropLayout& p : props)
+        if (p.symbol == symbol) return &p;
+    return nullptr;
+}
+
+const PropLayout* LevelLayout::propAt(GridCell cell) const {
+    for (const PropLayout& p : props)
+        if (std::binary_search(p.cells.begin(), p.cells.end(), cell)) return &p;
+    return nullptr;
+}
+
+bool LevelLayout::hasTimedProps() const {
+    return std::any_of(props.begin(), props.end(), [](const PropLayout& p) { return p.timed(); });
+}
+
+bool LevelLayout::coveredCake() const {
+    return std::any_of(props.begin(), props.end(), [](const PropLayout& p) { return p.uncovers; });
+}
+
 const LevelLayout* LevelFile::find(int number) const {
     auto it = std::find_if(levels.begin(), levels.end(),
                            [number](const LevelLayout& level) { return level.number == number; });

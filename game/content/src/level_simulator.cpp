@@ -1,6 +1,9 @@
 #include "game/content/level_simulator.h"
 
 #include <algorithm>
+#include <queue>
+#include <set>
+#include <tuple>
 
 namespace quibbo {
 namespace {
@@ -9,8 +12,41 @@ bool contains(const std::vector<GridCell>& cells, GridCell cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
-// What rolling onto `cell` does: a fall or a mixer ends the level at once; a star is taken
-// before the cake looks at the count.
+bool pressed(const SimulationResult& result, char button) {
+    return result.buttonsPressed.find(button) != std::string::npos;
+}
+
+// Whether a button that drives `target` (a door or flames) has acted: a spring button only
+// while the hero stands on it.
+bool driven(const LevelLayout& level, const SimulationResult& result, char target) {
+    for (const PropLayout& b : level.props) {
+        if (b.opens != target && b.douses != target) continue;
+        if (b.spring ? result.cell == b.cell() : pressed(result, b.symbol)) return true;
+    }
+    return false;
+}
+
+bool coverLifted(const LevelLayout& level, const SimulationResult& result) {
+    for (const PropLayout& b : level.props)
+        if (b.uncovers && pressed(result, b.symbol)) return true;
+    return false;
+}
+
+// Whether something solid stands on `cell` and keeps the hero out.
+bool blocked(const LevelLayout& level, const SimulationResult& result, GridCell cell) {
+    if (cell == level.cake && level.coveredCake() && !coverLifted(level, result)) return true;
+    const PropLayout* p = level.propAt(cell);
+    if (!p) return false;
+    if (p->kind == PropKind::Kettle || p->kind == PropKind::Toaster) return true;
+    return p->kind == PropKind::Door && !driven(level, result, p->symbol);
+}
+
+void reachCake(SimulationResult& result) {
+    result.outcome = result.stars() >= kStarsToWin ? Outcome::Won : Outcome::TooFewStars;
+}
+
+// What rolling onto `cell` does: a fall, a mixer or a flame ends the level at once; a star is
+// taken before the cake looks at the count; a plate throws the hero onto the cake.
 void arrive(const LevelLayout& level, GridCell cell, SimulationResult& result) {
     result.cell = cell;
     if (!level.hasTable(cell)) {
@@ -21,10 +57,22 @@ void arrive(const LevelLayout& level, GridCell cell, SimulationResult& result) {
         result.outcome = Outcome::HitMixer;
         return;
     }
+    if (const PropLayout* p = level.propAt(cell)) {
+        if (p->kind == PropKind::Flame && !driven(level, result, p->symbol)) {
+            result.outcome = Outcome::HitMixer;
+            return;
+        }
+        if (p->kind == PropKind::Button && !pressed(result, p->symbol))
+            result.buttonsPressed += p->symbol;
+        if (p->kind == PropKind::Plate && !(level.coveredCake() && !coverLifted(level, result))) {
+            result.cell = level.cake;
+            reachCake(result);
+            return;
+        }
+    }
     if (contains(level.stars, cell) && !contains(result.starsCollected, cell))
         result.starsCollected.push_back(cell);
-    if (cell == level.cake)
-        result.outcome = result.stars() >= kStarsToWin ? Outcome::Won : Outcome::TooFewStars;
+    if (cell == level.cake) reachCake(result);
 }
 
 }  // namespace
@@ -35,9 +83,36 @@ SimulationResult simulate(const LevelLayout& level, std::span<const Move> moves)
     for (Move move : moves) {
         if (result.outcome != Outcome::Playing) break;
         ++result.movesPlayed;
-        if (isMoveAllowed(result.cell, move)) arrive(level, rolledCell(result.cell, move), result);
+        const GridCell next = rolledCell(result.cell, move);
+        if (isMoveAllowed(result.cell, move) && !blocked(level, result, next))
+            arrive(level, next, result);
     }
     return result;
+}
+
+std::optional<std::vector<Move>> shortestThreeStarWin(const LevelLayout& level) {
+    if (level.hasTimedProps()) return std::nullopt;
+    using State = std::tuple<GridCell, std::vector<GridCell>, std::string>;
+    std::set<State> seen;
+    std::queue<std::vector<Move>> open;
+    open.push({});
+    while (!open.empty()) {
+        const std::vector<Move> moves = std::move(open.front());
+        open.pop();
+        for (Move m : {Move::Up, Move::Down, Move::Left, Move::Right}) {
+            std::vector<Move> next = moves;
+            next.push_back(m);
+            SimulationResult r = simulate(level, next);
+            if (r.outcome == Outcome::Won && r.stars() == static_cast<int>(level.stars.size()))
+                return next;
+            if (r.outcome != Outcome::Playing) continue;
+            std::sort(r.starsCollected.begin(), r.starsCollected.end());
+            std::sort(r.buttonsPressed.begin(), r.buttonsPressed.end());
+            if (seen.insert({r.cell, r.starsCollected, r.buttonsPressed}).second)
+                open.push(std::move(next));
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace quibbo

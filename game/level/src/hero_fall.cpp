@@ -18,12 +18,14 @@ void HeroFall::start() {
     hero_ = getComponent<Quibbo>();
 }
 
-void HeroFall::letGo() {
-    if (!body_) return;
+bool HeroFall::letGo() {
+    // A roll turns the body by script; a push in the middle of one would tear it off its edge.
+    if (!body_ || (hero_ && hero_->rolling)) return false;
     flying_ = true;
     stepsFlown_ = 0;
     body_->isKinematic = false;
     body_->constraints = qb::RigidbodyConstraints::FreezeRotation;
+    return true;
 }
 
 std::optional<float> HeroFall::tableTopBelow() const {

@@ -11,7 +11,6 @@
 namespace quibbo {
 
 namespace {
-constexpr glm::vec3 kFlungScale{5.f, 4.2f, 5.f};
 constexpr float kJumpHeight = 0.2f;
 constexpr float kJumpSeconds = 2.f;
 }  // namespace
@@ -21,7 +20,7 @@ void Plate::onTriggerStay(qb::Collider& other) {
     qb::log::info("trig for winanimation");
     qb::GameObject& hero = other.gameObject();
     if (trailer) engine().instantiate(*trailer, hero.transform());
-    hero.transform().setLocalScale(kFlungScale);
+    hero.transform().setLocalScale(flungScale);
     if (cakeAnimator) cakeAnimator->setEnabled(false);
     // The tween carries the hero, so its body must not fall or fly meanwhile.
     if (auto* fall = hero.getComponent<HeroFall>()) fall->setEnabled(false);

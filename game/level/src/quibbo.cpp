@@ -9,15 +9,19 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/level/cake.h"
 #include "game/level/game_manager.h"
+#include "game/level/hero_fall.h"
 #include "game/level/score_level_ui_manager.h"
 #include "game/level/swipe.h"
 
 namespace quibbo {
 
 namespace {
+constexpr float kBlockingReach = 0.95f;  // from the centre: anything solid inside the next cell
+
 qb::AudioSource* soundOf(qb::Engine& engine, std::string_view objectName) {
     qb::GameObject* object = engine.find(objectName);
     return object ? object->getComponent<qb::AudioSource>() : nullptr;
@@ -62,7 +66,9 @@ bool Quibbo::inputLocked() const {
 void Quibbo::update() {
     const qb::Input* input = engine().findSystem<qb::Input>();
     if (!input) return;
-    const bool idle = !rolling && !inputLocked();
+    // In the air after a throw there is no edge to roll over.
+    const auto* fall = getComponent<HeroFall>();
+    const bool idle = !rolling && !inputLocked() && !(fall && fall->flying());
 
     if (input->touchCount() > 0) {
         const qb::Touch& touch = input->getTouch(0);
@@ -108,20 +114,34 @@ void Quibbo::debugCTRL() {
 
 // ---- moves and the roll
 
+// Something solid on the next cell (a kettle, a closed door, a resting mixer) keeps the hero
+// where it is: its rolls are scripted, so nothing else would stop it passing through.
+bool Quibbo::blockedTowards(glm::vec3 direction) const {
+    auto* world = engine().findSystem<qb::PhysicsWorld>();
+    return world && world
+                        ->raycast(transform().position(), direction, kBlockingReach,
+                                  qb::QueryTriggers::Ignore)
+                        .has_value();
+}
+
 void Quibbo::moveUp() {
-    if (transform().position().x >= -tableLimits.x) startRoutine(Roll(leftRotationPoint));
+    if (transform().position().x >= -tableLimits.x && !blockedTowards({-1.f, 0.f, 0.f}))
+        startRoutine(Roll(leftRotationPoint));
 }
 
 void Quibbo::moveDown() {
-    if (transform().position().x <= tableLimits.x) startRoutine(Roll(rightRotationPoint));
+    if (transform().position().x <= tableLimits.x && !blockedTowards({1.f, 0.f, 0.f}))
+        startRoutine(Roll(rightRotationPoint));
 }
 
 void Quibbo::moveRight() {
-    if (transform().position().z <= tableLimits.y) startRoutine(Roll(forwardRotationPoint));
+    if (transform().position().z <= tableLimits.y && !blockedTowards({0.f, 0.f, 1.f}))
+        startRoutine(Roll(forwardRotationPoint));
 }
 
 void Quibbo::moveLeft() {
-    if (transform().position().z >= -tableLimits.y) startRoutine(Roll(backRotationPoint));
+    if (transform().position().z >= -tableLimits.y && !blockedTowards({0.f, 0.f, -1.f}))
+        startRoutine(Roll(backRotationPoint));
 }
 
 qb::Routine Quibbo::Roll(glm::vec3 rotationPoint) {

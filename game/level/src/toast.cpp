@@ -32,8 +32,9 @@ qb::Routine Toast::throwHero(qb::Ref<qb::GameObject> hero) {
     }
     if (hero) {
         // A resting hero's body is kinematic; it must be free for the force to move it.
-        if (auto* fall = hero->getComponent<HeroFall>()) fall->letGo();
-        if (auto* body = hero->getComponent<qb::Rigidbody>()) body->addForce(kThrowForce);
+        auto* fall = hero->getComponent<HeroFall>();
+        if (!fall || fall->letGo())
+            if (auto* body = hero->getComponent<qb::Rigidbody>()) body->addForce(kThrowForce);
     }
     flag = true;
 }

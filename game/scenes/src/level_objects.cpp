@@ -18,6 +18,8 @@
 #include "game/level/quibbo.h"
 #include "game/level/star.h"
 #include "level_camera.h"
+#include "level_parts.h"
+#include "level_props.h"
 #include "level_table.h"
 
 namespace quibbo {
@@ -25,49 +27,7 @@ namespace quibbo {
 namespace {
 constexpr glm::vec4 kBackground{1.f, 0.957f, 0.878f, 1.f};  // cream
 constexpr glm::vec4 kSkyTop{0.992f, 0.859f, 0.855f, 1.f};   // a blush towards the top
-constexpr float kPickupTrigger = 0.6f;  // side of the star, cake and hazard volumes
 constexpr float kHeroColliderSide = 0.9f;
-
-// The kitchen meshes face −z; the camera looks along −x, so they turn to face +x.
-glm::quat facingCamera() {
-    return glm::angleAxis(glm::radians(-90.f), glm::vec3(0.f, 1.f, 0.f));
-}
-
-glm::vec3 cellCentre(GridCell c, float y) {
-    return {float(c.x), y, float(c.z)};
-}
-
-qb::GameObject& child(qb::Transform& parent, std::string name, glm::vec3 position,
-                      std::string tag = "Untagged") {
-    qb::GameObject& o = parent.gameObject().scene().createObject(std::move(name), &parent);
-    o.transform().setLocalPosition(position);
-    o.setTag(std::move(tag));
-    return o;
-}
-
-// The mesh on a child "Model", turned to the camera, shrunk to fit `footprint` across and
-// standing on (or, when `centred`, centred on) its parent's origin.
-void model(qb::GameObject& owner, KitchenMesh kind, float footprint, bool centred = false) {
-    const auto mesh = kitchenMesh(kind);
-    const qb::Bounds b = mesh->localBounds();
-    const glm::vec3 size = b.size();
-    const float scale = std::min(1.f, footprint / std::max({size.x, size.z, 1e-3f}));
-    const glm::quat turn = facingCamera();
-    glm::vec3 anchor = b.center();
-    if (!centred) anchor.y = b.min.y;
-    qb::GameObject& o = child(owner.transform(), "Model", -(turn * (anchor * scale)));
-    o.transform().setLocalRotation(turn);
-    o.transform().setLocalScale(glm::vec3(scale));
-    o.addComponent<qb::MeshRenderer>().mesh = mesh;
-}
-
-qb::BoxCollider& trigger(qb::GameObject& o, glm::vec3 center) {
-    auto& box = o.addComponent<qb::BoxCollider>();
-    box.size = glm::vec3(kPickupTrigger);
-    box.center = center;
-    box.isTrigger = true;
-    return box;
-}
 
 // The hero: a soft cube with eyes, rolled by its own script; its body is kinematic on the
 // table and falls once a roll leaves it over none (HeroFall).
@@ -96,11 +56,12 @@ void addStar(qb::Transform& level, GridCell cell) {
     star.addComponent<Star>();
 }
 
-void addCake(qb::Transform& level, GridCell cell) {
+qb::GameObject& addCake(qb::Transform& level, GridCell cell) {
     qb::GameObject& cake = child(level, "Cake", cellCentre(cell, 0.f), "Quibbly Cake");
     model(cake, KitchenMesh::Cake, 0.9f);
     trigger(cake, {0.f, 0.5f, 0.f});
     cake.addComponent<Cake>();
+    return cake;
 }
 
 void addMixer(qb::Transform& level, GridCell cell) {
@@ -147,7 +108,7 @@ qb::GameObject& buildLevelObject(qb::Scene& scene, int levelNumber, const LevelL
         for (const GridCell& c : layout->stars) addStar(t, c);
         for (const GridCell& c : layout->mixers) addMixer(t, c);
         for (const GridCell& c : layout->spatulas) addSpatula(t, c);
-        addCake(t, layout->cake);
+        addProps(t, *layout, addCake(t, layout->cake));
         addHero(t, layout->hero);
     }
     level.setActive(false);

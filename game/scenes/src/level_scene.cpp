@@ -76,9 +76,19 @@ void registerLevelScenes(qb::Engine& engine, const std::filesystem::path& dataDi
     }
 }
 
+void registerLevelScene(qb::Engine& engine, LevelFile file) {
+    const std::string name = file.scene;
+    engine.registerScene(name, [name, file = std::move(file)](qb::Scene& scene) {
+        buildLevelSceneFrom(scene, name, file);
+    });
+}
+
 void buildLevelScene(qb::Scene& scene, std::string_view sceneName,
                      const std::filesystem::path& dataDir) {
-    const LevelFile file = readLevels(sceneName, dataDir);
+    buildLevelSceneFrom(scene, sceneName, readLevels(sceneName, dataDir));
+}
+
+void buildLevelSceneFrom(qb::Scene& scene, std::string_view sceneName, const LevelFile& file) {
     const int firstLevel = firstLevelOf(sceneName);
 
     level_sounds::addSoundObjects(scene);

@@ -78,6 +78,49 @@ TEST(LevelFileParser, ReadsThePictureAsTheCameraSeesIt) {
     EXPECT_EQ(result.file.find(3), nullptr);
 }
 
+TEST(LevelFileParser, ReadsPropsTheirSettingsAndWaits) {
+    const std::string rows =
+        "...........\n"
+        "...........\n"
+        "...........\n"
+        "....=C=....\n"
+        "...d=*=k...\n"
+        "....f*f....\n"
+        "....bH=....\n"
+        "...........\n"
+        "...........\n"
+        "...........\n"
+        "...........\n";
+    const std::string props =
+        "prop: k kettle facing=left open=1.5\n"
+        "prop: f flame\n"
+        "prop: d door\n"
+        "prop: b button douses=f opens=d spring\n";
+    const LevelFileResult result =
+        parseLevelFile(fileText(levelText(rows, "up wait:2.5 up")) + props, "t.level");
+    ASSERT_TRUE(result.ok()) << result.error;
+    const LevelLayout& level = result.file.levels.front();
+    ASSERT_EQ(level.props.size(), 4u);
+    const PropLayout& kettle = *level.prop('k');
+    EXPECT_EQ(kettle.kind, PropKind::Kettle);
+    EXPECT_EQ(kettle.cell(), (GridCell{-1, 2}));
+    EXPECT_EQ(kettle.front(), (GridCell{-1, 1}));
+    EXPECT_FLOAT_EQ(kettle.open, 1.5f);
+    EXPECT_FLOAT_EQ(kettle.closed, 2.f);
+    EXPECT_EQ(level.prop('f')->cells, (std::vector<GridCell>{{0, -1}, {0, 1}}));
+    const PropLayout& button = *level.prop('b');
+    EXPECT_EQ(button.douses, 'f');
+    EXPECT_EQ(button.opens, 'd');
+    EXPECT_TRUE(button.spring);
+    EXPECT_EQ(level.propAt({1, -1}), &button);
+    EXPECT_TRUE(level.hasTable({-1, 2}));  // a prop's letter is a table cell
+    EXPECT_TRUE(level.hasTimedProps());
+    EXPECT_EQ(level.solution, (std::vector<Move>{Move::Up, Move::Up}));
+    ASSERT_EQ(level.steps.size(), 3u);
+    EXPECT_FALSE(level.steps[1].move);
+    EXPECT_FLOAT_EQ(level.steps[1].waitSeconds, 2.5f);
+}
+
 struct BrokenFile {
     const char* what;
     std::string text;
@@ -94,6 +137,7 @@ std::string tenLevels() {
 std::vector<BrokenFile> brokenFiles() {
     const std::string rows = std::string(kSmallTable);
     const std::string sevenRows = rows.substr(0, 7 * 12);
+    const std::string kettleRows = replaced(rows, "=H=", "kH=");  // 'k' at (1, -1)
     return {
         {"no scene", levelText(), "t.level:1: the scene must be named before the first level"},
         {"unknown scene", "scene: Levels2-11\n",
@@ -121,8 +165,8 @@ std::vector<BrokenFile> brokenFiles() {
         {"ragged row",
          fileText(levelText(replaced(rows, "....=*=....\n....=H", "....=*=...\n....=H"))),
          "t.level:10: table row has 10 cells, expected 11"},
-        {"unknown symbol", fileText(levelText(replaced(rows, "=C=", "=Cx"))),
-         "t.level:8: unknown symbol 'x' in the table"},
+        {"unknown symbol", fileText(levelText(replaced(rows, "=C=", "=CX"))),
+         "t.level:8: unknown symbol 'X' in the table"},
         {"unprintable symbol", fileText(levelText(replaced(rows, "=C=", "=C\x01"))),
          "t.level:8: unknown symbol (byte 0x01) in the table"},
         {"table cut short by a key", fileText(levelText(sevenRows)),
@@ -155,6 +199,42 @@ std::vector<BrokenFile> brokenFiles() {
          "t.level:2: level 1 has no table"},
         {"no solution", fileText("level: 1\ntitle: T\ntable:\n" + rows),
          "t.level:2: level 1 has no solution"},
+        {"wait of no time", fileText(levelText(rows, "up wait:0 up")),
+         "t.level:16: 'wait:0' in the solution: a wait needs a positive number of seconds, as in "
+         "wait:1.5"},
+        // Props: their lines follow the solution, from line 17.
+        {"letter without its prop", fileText(levelText(kettleRows)),
+         "t.level:4: 'k' in the table has no 'prop:' line"},
+        {"prop off the table", fileText(levelText(rows) + "prop: q jam\n"),
+         "t.level:17: jam 'q' stands nowhere: its letter is not on the table"},
+        {"unknown prop kind", fileText(levelText(kettleRows) + "prop: k fridge\n"),
+         "t.level:17: unknown prop kind 'fridge' (kettle, mixer, door, button, flame, jam, "
+         "plate, toaster, mover)"},
+        {"unknown setting", fileText(levelText(kettleRows) + "prop: k kettle colour=red\n"),
+         "t.level:17: a kettle has no setting 'colour'"},
+        {"timer of no time", fileText(levelText(kettleRows) + "prop: k kettle open=0\n"),
+         "t.level:17: 'open' must be a positive number, not '0'"},
+        {"timer not a number", fileText(levelText(kettleRows) + "prop: k mixer every=soon\n"),
+         "t.level:17: 'every' must be a positive number, not 'soon'"},
+        {"prop defined twice", fileText(levelText(kettleRows) + "prop: k jam\nprop: k jam\n"),
+         "t.level:18: prop 'k' is already defined on line 17"},
+        {"steam over a hole", fileText(levelText(kettleRows) + "prop: k kettle facing=left\n"),
+         "t.level:17: the steam of kettle 'k' is over a hole or off the table"},
+        {"steam on the cake",
+         fileText(levelText(replaced(rows, "=C=", "kC=")) + "prop: k kettle facing=right\n"),
+         "t.level:17: the steam of kettle 'k' lies on the hero's start, the cake or another prop"},
+        {"kettle on two cells",
+         fileText(levelText(replaced(kettleRows, "=C=", "kC=")) + "prop: k kettle facing=up\n"),
+         "t.level:17: kettle 'k' stands on 2 cells; only flames and jam may cover several"},
+        {"button wired to nothing", fileText(levelText(kettleRows) + "prop: k button\n"),
+         "t.level:17: button 'k' is wired to nothing: give it opens=, douses= or uncovers"},
+        {"button wired to a missing door",
+         fileText(levelText(kettleRows) + "prop: k button opens=d\n"),
+         "t.level:17: button 'k' opens 'd', which is not a door"},
+        {"door without a button", fileText(levelText(kettleRows) + "prop: k door\n"),
+         "t.level:17: door 'k' has no button"},
+        {"mover off the table", fileText(levelText(kettleRows) + "prop: k mover from=-3 to=0\n"),
+         "t.level:17: mover 'k' would walk off the table at column -3"},
         {"empty file", "", "t.level:1: the file holds no levels"},
         {"scene only", "scene: Levels1-10\n# nothing yet\n", "t.level:2: the file holds no levels"},
     };

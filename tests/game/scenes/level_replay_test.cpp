@@ -1,5 +1,9 @@
-// Every shipped level, won in the real scene by its known solution, swiped move by move.
+// Every shipped level, won with three stars in the real scene by its known solution, played
+// through the input by the replay rule that the level tool uses too.
+#include "game/level/level_numbers.h"
 #include "game/progress/saved_state.h"
+#include "game/scenes/solution_replay.h"
+#include "game/scenes/start_level.h"
 #include "game/support/level_scene_fixture.h"
 #include "support/param_name.h"
 
@@ -11,11 +15,12 @@ class ShippedLevel : public LevelSceneTest, public ::testing::WithParamInterface
 TEST_P(ShippedLevel, ItsSolutionWinsWithThreeStars) {
     const int n = GetParam();
     const LevelLayout layout = layoutOf(n);
-    playLevel(n);
+    startLevel(engine, n);
+    waitForNextScene(levelSceneName(n));
     ASSERT_NE(hero(), nullptr);
     ASSERT_EQ(heroCell(), layout.hero);
 
-    play(layout.solution);
+    replaySolution(engine, layout.steps, engine.frameSeconds(), [this] { engine.step(); });
     engine.run(1.2);  // the win screen follows the cake by a second
 
     EXPECT_TRUE(active("WinPanel"))

@@ -6,6 +6,7 @@
 // with its centre at (x, 0.5, z), the table top being y = 0. Every table cell lies within
 // x, z in [-kTableHalfSize, kTableHalfSize].
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,48 @@ inline constexpr int kMaxLevelsPerFile = 10;
 inline constexpr int kStarsToWin = 2;
 inline constexpr int kMaxStars = 3;  // the HUD's star bar has three steps
 
+// The kitchen props a level can place. Each stands on the cells of its letter in the picture.
+enum class PropKind {
+    Kettle,   // a solid kettle whose steam covers the next cell towards `facing` while its lid is
+              // open (`open` seconds), and not while closed (`closed` seconds); open first
+    Mixer,    // spins for `every` seconds (deadly), rests for as long (solid: it blocks)
+    Door,     // a microwave door: solid until a button opens it
+    Button,   // a pressure button: opens a door, douses flames or uncovers the cake
+    Flame,    // burner flames: deadly until a button douses them
+    Jam,      // slows the roll inside, and speeds it up on leaving
+    Plate,    // flings the hero onto the cake
+    Toaster,  // a solid toaster whose slot, the next cell towards `facing`, pops the hero up
+    Mover,    // an ant that patrols its row between z = `from` and `to` at `speed`: deadly
+};
+
+struct PropLayout {
+    char symbol = 0;  // its letter in the picture, 'a' to 'z'
+    PropKind kind = PropKind::Jam;
+    std::vector<GridCell> cells;  // sorted; one cell except for flames and jam
+    int line = 0;                 // of its "prop:" line in the file
+    Move facing = Move::Down;     // kettle, toaster
+    float open = 2.f;             // kettle, seconds
+    float closed = 2.f;           // kettle, seconds
+    float every = 4.f;            // mixer, seconds of each phase
+    char opens = 0;               // button: the door it opens
+    char douses = 0;              // button: the flames it puts out
+    bool uncovers = false;        // button: lifts the cover off the cake
+    bool spring = false;          // button: the door closes again when the hero steps off
+    float speed = 1.f;            // mover, cells per second
+    int from = 0, to = 0;         // mover, z bounds (cells), from <= to
+
+    GridCell cell() const { return cells.front(); }
+    // The cell the steam or the slot covers.
+    GridCell front() const;
+    bool timed() const;  // kettle, mixer, mover: what it does depends on when the hero comes
+};
+
+// One token of a solution: a move, or extra seconds of waiting.
+struct SolutionStep {
+    std::optional<Move> move;
+    float waitSeconds = 0.f;
+};
+
 struct LevelLayout {
     int number = 0;  // the level's 1-based number in the game (1 to 50)
     std::string title;
@@ -26,9 +69,15 @@ struct LevelLayout {
     std::vector<GridCell> stars;  // two or three
     std::vector<GridCell> mixers;
     std::vector<GridCell> spatulas;
-    std::vector<Move> solution;  // wins with three stars
+    std::vector<Move> solution;       // wins with three stars (its moves; the waits are in steps)
+    std::vector<SolutionStep> steps;  // the whole solution, in order
+    std::vector<PropLayout> props;
 
     bool hasTable(GridCell cell) const;
+    const PropLayout* prop(char symbol) const;
+    const PropLayout* propAt(GridCell cell) const;
+    bool hasTimedProps() const;
+    bool coveredCake() const;  // a button uncovers it
 };
 
 // The levels of one level scene, in file order.

@@ -2,7 +2,9 @@
 // Plays a level on its grid, with no physics: each move rolls the hero one cell, under the
 // same rules as the game. Tests use it to prove levels winnable; nothing here is timed.
 
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "game/content/level_layout.h"
@@ -21,14 +23,22 @@ struct SimulationResult {
     Outcome outcome = Outcome::Playing;
     std::vector<GridCell> starsCollected;  // in the order they were taken
     GridCell cell;                         // where the hero ended (also where it fell)
+    std::string buttonsPressed;            // letters of the buttons pressed so far
     int movesPlayed = 0;  // moves read before the level ended; later ones are ignored
 
     int stars() const { return static_cast<int>(starsCollected.size()); }
     bool lost() const { return outcome != Outcome::Playing && outcome != Outcome::Won; }
 };
 
-// Moves outside the table limits do nothing, as in the game. Spatulas only hurt, so they do not
-// change the outcome.
+// Moves outside the table limits, and moves into a solid prop (a kettle, a toaster, a closed
+// door, the covered cake), do nothing, as in the game. Spatulas only hurt, so they do not change
+// the outcome. Props that act on a timer (kettles, alternating mixers, movers) are not
+// simulated: for a level with them only the real scene can tell.
 SimulationResult simulate(const LevelLayout& level, std::span<const Move> moves);
+
+// The fewest moves that win with every star of the level, by a breadth-first search over the
+// grid (cells, stars taken, buttons pressed); nothing when the grid allows none, or when the
+// level has timed props, which the grid cannot judge.
+std::optional<std::vector<Move>> shortestThreeStarWin(const LevelLayout& level);
 
 }  // namespace quibbo

@@ -23,8 +23,9 @@ class HeroFall : public qb::Behaviour<HeroFall> {
   public:
     float supportDistance = 0.6f;  // how far below its centre a table top still holds it
 
-    // The body turns dynamic at once, so that forces added from now on move it.
-    void letGo();
+    // The body turns dynamic at once, so that forces added from now on move it; false (and
+    // nothing changes) while a roll runs.
+    bool letGo();
     bool flying() const { return flying_; }
 
     void start() override;

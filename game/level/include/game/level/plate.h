@@ -1,8 +1,10 @@
 #pragma once
 // Plate: the end of a level's run. The first physics step the hero (tag "Player") stands in its
 // trigger, unless the cake is still covered, it logs "trig for winanimation", gives the hero a
-// trail, stretches it to 5 x 4.2 x 5, stops the cake's animator and jumps the hero onto the
+// trail, sets its scale to `flungScale`, stops the cake's animator and jumps the hero onto the
 // object tagged "CakeMissedVolume" (height 0.2, one hop, 2 s). It acts once per scene.
+
+#include <glm/vec3.hpp>
 
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
@@ -15,8 +17,9 @@ class Plate : public qb::Behaviour<Plate> {
   public:
     qb::Ref<qb::GameObject> trailer;  // effect template that travels with the hero
     qb::Ref<qb::Animator> cakeAnimator;
-    bool flag = true;            // armed; cleared after its one use
-    bool isCakeCovered = false;  // while set the plate ignores the hero
+    bool flag = true;                      // armed; cleared after its one use
+    bool isCakeCovered = false;            // while set the plate ignores the hero
+    glm::vec3 flungScale{5.f, 4.2f, 5.f};  // the hero's local scale for the flight
 
     void onTriggerStay(qb::Collider& other) override;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // Quibbo: the level hero. Each swipe (threshold SWIPE__THRESHOLD px) or arrow key tips it a
 // quarter turn over one bottom edge, one body width across the table; input is ignored while
-// a roll runs, the HUD's pauseFlag is set or the cake has been reached, except that a touch
-// beginning meanwhile still marks where its swipe starts. Its trigger contacts decide
+// a roll runs, the HUD's pauseFlag is set, the cake has been reached or a throw has it in
+// the air, except that a touch beginning meanwhile still marks where its swipe starts. Its
+// trigger contacts decide
 // deaths ("Mixer"), hurts ("Spatula") and the cake ("Quibbly Cake": a win with two stars or more).
 //
 // Directions (world, left-handed, y up): "up" rolls towards -x, "down" towards +x, "right"
@@ -52,7 +53,8 @@ class Quibbo : public qb::Behaviour<Quibbo> {
     // origin (x, z); the hero may end one body width beyond. A smaller table sets its own.
     glm::vec2 tableLimits{5.f, 5.f};
 
-    // One roll each when within the table limits; they do not look at `rolling`.
+    // One roll each when within the table limits and nothing solid stands on the next cell;
+    // they do not look at `rolling`.
     void moveUp();
     void moveDown();
     void moveRight();
@@ -72,6 +74,7 @@ class Quibbo : public qb::Behaviour<Quibbo> {
   private:
     // The HUD's pauseFlag, or the cake already reached in this attempt.
     bool inputLocked() const;
+    bool blockedTowards(glm::vec3 direction) const;
 };
 
 }  // namespace quibbo

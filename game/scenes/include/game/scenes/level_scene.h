@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/engine.h"
+#include "game/content/level_layout.h"
 
 namespace quibbo {
 
@@ -18,5 +19,9 @@ void registerLevelScenes(qb::Engine& engine, const std::filesystem::path& dataDi
 // empty level objects.
 void buildLevelScene(qb::Scene& scene, std::string_view sceneName,
                      const std::filesystem::path& dataDir);
+// Builds a level scene from levels already read (a designer's file, say).
+void buildLevelSceneFrom(qb::Scene& scene, std::string_view sceneName, const LevelFile& file);
+// Registers the scene `file` names with these levels, in place of what it had.
+void registerLevelScene(qb::Engine& engine, LevelFile file);
 
 }  // namespace quibbo

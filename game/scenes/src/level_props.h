@@ -1,0 +1,14 @@
+#pragma once
+// The kitchen props of one level object, from its layout: kettles, alternating mixers, doors
+// and their buttons, burner flames, jam, the plate, toasters and patrolling ants, each with its
+// component, its animation and its effects, wired as the layout says.
+
+#include "engine/core/game_object.h"
+#include "game/content/level_layout.h"
+
+namespace quibbo {
+
+// `cake` is the level's cake object (a cover goes over it when a button uncovers it).
+void addProps(qb::Transform& level, const LevelLayout& layout, qb::GameObject& cake);
+
+}  // namespace quibbo

@@ -1,0 +1,28 @@
+#pragma once
+// The props' state machines and clips, made in code. Each controller has the parameters that
+// the prop's component drives; the clips move the prop's named children (see level_props).
+
+#include <memory>
+
+#include "engine/anim/animator_controller.h"
+
+namespace quibbo::prop_animations {
+
+// "is_close": the lid lifts and puffs while open; in the last half second of its closed time
+// it rattles, so a player sees the puff coming. Children: "Model/Lid".
+std::shared_ptr<const qb::AnimatorController> kettle(float closeSeconds);
+// "rotate": the whisk spins; in the last second of a rest it shivers. Children: "Model/Whisk".
+std::shared_ptr<const qb::AnimatorController> mixer(float restSeconds);
+// "open" / "close": the door swings a quarter turn and more about its hinge. Children: "Hinge".
+std::shared_ptr<const qb::AnimatorController> door();
+// "RunAnimation": the cap sinks while pressed. Children: "Cap".
+std::shared_ptr<const qb::AnimatorController> button();
+// "Jumb": the slice pops up out of its slot, once.
+std::shared_ptr<const qb::AnimatorController> toastSlice();
+// "GoUp": the glass dome lifts off the cake and away.
+std::shared_ptr<const qb::AnimatorController> cakeCover();
+// A cake that turns a little to show itself off (its "Model" faces the camera at -90
+// degrees); stopped by the plate's throw.
+std::shared_ptr<const qb::AnimatorController> cakeIdle();
+
+}  // namespace quibbo::prop_animations

@@ -1,0 +1,88 @@
+// level_check [FILE...]: see CMakeLists.txt. One line per level:
+//   Levels11-20.level level 12 "Title": won, 3 stars, 14 moves, 9.8 s; shortest 12 moves
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/prefs/prefs_system.h"
+#include "engine_setup.h"  // app
+#include "game/content/level_file_loader.h"
+#include "game/content/level_simulator.h"
+#include "game/level/game_manager.h"
+#include "game/level/level_numbers.h"
+#include "game/progress/saved_state.h"
+#include "game/scenes/level_scene.h"
+#include "game/scenes/scenes.h"
+#include "game/scenes/solution_replay.h"
+#include "game/scenes/start_level.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kWinPanelWait = 1.2;  // the win panel follows the cake by a second
+
+struct Replay {
+    bool won = false;
+    int stars = 0;
+};
+
+// One level in a fresh engine, so that no level's saved stars or state leak into the next.
+Replay replay(const quibbo::LevelFile& file, const quibbo::LevelLayout& level) {
+    qb::Engine engine;
+    engine.addSystem(std::make_unique<qb::Input>());
+    qb::app::installGameSystems(engine, qb::Prefs::inMemory(), qb::AudioOutput::Silent);
+    quibbo::registerScenes(engine);
+    quibbo::registerLevelScene(engine, file);
+    engine.loadFirstScene(quibbo::kFirstScene);
+    int loads = 0;
+    engine.addSceneLoadedListener([&](qb::Scene&) { ++loads; });
+    quibbo::startLevel(engine, level.number);
+    for (int i = 0; i < 600 && loads == 0; ++i) engine.frame(float(kFrame));
+    if (loads == 0 || engine.activeSceneName() != file.scene) return {};
+    engine.frame(float(kFrame));  // its first frame
+    quibbo::replaySolution(engine, level.steps, kFrame, [&] { engine.frame(float(kFrame)); });
+    for (double t = 0; t < kWinPanelWait; t += kFrame) engine.frame(float(kFrame));
+    return {engine.find("WinPanel") != nullptr,
+            qb::prefs().getInt(quibbo::keys::levelCollectedStars(level.number))};
+}
+
+std::string shortest(const quibbo::LevelLayout& level) {
+    if (level.hasTimedProps()) return "timed props: no grid shortest";
+    const auto best = quibbo::shortestThreeStarWin(level);
+    return best ? "shortest " + std::to_string(best->size()) + " moves" : "the grid finds no win";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qb::log::setStderrLevel(qb::LogLevel::Error);
+    std::vector<std::filesystem::path> paths;
+    for (int i = 1; i < argc; ++i) paths.emplace_back(argv[i]);
+    if (paths.empty())
+        for (int first = 1; first <= 41; first += 10)
+            paths.push_back(
+                quibbo::levelFilePath(quibbo::contentDataDir(), quibbo::levelSceneName(first)));
+
+    bool allGood = true;
+    for (const auto& path : paths) {
+        const quibbo::LevelFileResult result = quibbo::loadLevelFile(path);
+        if (!result.ok()) {
+            std::printf("%s\n", result.error.c_str());
+            allGood = false;
+            continue;
+        }
+        for (const quibbo::LevelLayout& level : result.file.levels) {
+            const Replay r = replay(result.file, level);
+            const bool good = r.won && r.stars == quibbo::kMaxStars;
+            allGood = allGood && good;
+            std::printf("%s level %d \"%s\": %s, %d stars, %zu moves, %.1f s; %s\n",
+                        path.filename().string().c_str(), level.number, level.title.c_str(),
+                        r.won ? "won" : "NOT WON", r.stars, level.solution.size(),
+                        quibbo::replaySeconds(level.steps), shortest(level).c_str());
+        }
+    }
+    return allGood ? 0 : 1;
+}
