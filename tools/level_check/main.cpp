@@ -27,6 +27,7 @@ constexpr double kWinPanelWait = 1.2;  // the win panel follows the cake by a se
 struct Replay {
     bool won = false;
     int stars = 0;
+    std::string end;  // for a level not won: how it ended and where the hero was
 };
 
 // One level in a fresh engine, so that no level's saved stars or state leak into the next.
@@ -38,6 +39,10 @@ Replay replay(const quibbo::LevelFile& file, const quibbo::LevelLayout& level) {
     quibbo::registerLevelScene(engine, file);
     engine.loadFirstScene(quibbo::kFirstScene);
     int loads = 0;
+    bool died = false;
+    const int sink = qb::log::attachSink([&](qb::LogLevel, const std::string& line) {
+        if (line == "Player Died") died = true;
+    });
     engine.addSceneLoadedListener([&](qb::Scene&) { ++loads; });
     quibbo::startLevel(engine, level.number);
     for (int i = 0; i < 600 && loads == 0; ++i) engine.frame(float(kFrame));
@@ -45,8 +50,21 @@ Replay replay(const quibbo::LevelFile& file, const quibbo::LevelLayout& level) {
     engine.frame(float(kFrame));  // its first frame
     quibbo::replaySolution(engine, level.steps, kFrame, [&] { engine.frame(float(kFrame)); });
     for (double t = 0; t < kWinPanelWait; t += kFrame) engine.frame(float(kFrame));
-    return {engine.find("WinPanel") != nullptr,
-            qb::prefs().getInt(quibbo::keys::levelCollectedStars(level.number))};
+    qb::log::detachSink(sink);
+    Replay r{engine.find("WinPanel") != nullptr,
+             qb::prefs().getInt(quibbo::keys::levelCollectedStars(level.number)),
+             {}};
+    if (!r.won) {
+        r.end = died ? " (the hero died" : " (the hero stopped";
+        if (const qb::GameObject* hero = engine.findWithTag("Player")) {
+            const glm::vec3 p = hero->transform().position();
+            char at[64];
+            std::snprintf(at, sizeof at, " at x %.1f, z %.1f", p.x, p.z);
+            r.end += at;
+        }
+        r.end += ")";
+    }
+    return r;
 }
 
 std::string shortest(const quibbo::LevelLayout& level) {
@@ -78,9 +96,9 @@ int main(int argc, char** argv) {
             const Replay r = replay(result.file, level);
             const bool good = r.won && r.stars == quibbo::kMaxStars;
             allGood = allGood && good;
-            std::printf("%s level %d \"%s\": %s, %d stars, %zu moves, %.1f s; %s\n",
+            std::printf("%s level %d \"%s\": %s%s, %d stars, %zu moves, %.1f s; %s\n",
                         path.filename().string().c_str(), level.number, level.title.c_str(),
-                        r.won ? "won" : "NOT WON", r.stars, level.solution.size(),
+                        r.won ? "won" : "NOT WON", r.end.c_str(), r.stars, level.solution.size(),
                         quibbo::replaySeconds(level.steps), shortest(level).c_str());
         }
     }

@@ -249,7 +249,7 @@ struct KindName {
 
 constexpr KindName kKinds[] = {
     {"kettle", PropKind::Kettle, "facing open closed"},
-    {"mixer", PropKind::Mixer, "every"},
+    {"mixer", PropKind::Mixer, "facing every"},
     {"door", PropKind::Door, ""},
     {"button", PropKind::Button, "opens douses uncovers spring"},
     {"flame", PropKind::Flame, ""},
@@ -374,9 +374,11 @@ bool Parser::checkProps() {
         if (!spreads && prop.cells.size() > 1)
             return fail(prop.line, name + " stands on " + std::to_string(prop.cells.size()) +
                                        " cells; only flames and jam may cover several");
-        if (prop.kind == PropKind::Kettle || prop.kind == PropKind::Toaster) {
+        if (prop.reachesFront()) {
             const GridCell f = prop.front();
-            const char* what = prop.kind == PropKind::Kettle ? "steam" : "slot";
+            const char* what = prop.kind == PropKind::Kettle  ? "steam"
+                               : prop.kind == PropKind::Mixer ? "whisk"
+                                                              : "slot";
             if (!layout.hasTable(f))
                 return fail(prop.line, "the " + std::string(what) + " of " + name +
                                            " is over a hole or off the table");

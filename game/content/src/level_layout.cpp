@@ -12,6 +12,14 @@ GridCell PropLayout::front() const {
     return rolledCell(cell(), facing);
 }
 
+bool PropLayout::reachesFront() const {
+    return kind == PropKind::Kettle || kind == PropKind::Mixer || kind == PropKind::Toaster;
+}
+
+bool PropLayout::solid() const {
+    return reachesFront();
+}
+
 bool PropLayout::timed() const {
     return kind == PropKind::Kettle || kind == PropKind::Mixer || kind == PropKind::Mover;
 }

@@ -37,7 +37,7 @@ bool blocked(const LevelLayout& level, const SimulationResult& result, GridCell 
     if (cell == level.cake && level.coveredCake() && !coverLifted(level, result)) return true;
     const PropLayout* p = level.propAt(cell);
     if (!p) return false;
-    if (p->kind == PropKind::Kettle || p->kind == PropKind::Toaster) return true;
+    if (p->solid()) return true;
     return p->kind == PropKind::Door && !driven(level, result, p->symbol);
 }
 

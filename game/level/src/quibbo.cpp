@@ -114,14 +114,14 @@ void Quibbo::debugCTRL() {
 
 // ---- moves and the roll
 
-// Something solid on the next cell (a kettle, a closed door, a resting mixer) keeps the hero
-// where it is: its rolls are scripted, so nothing else would stop it passing through.
+// An obstacle on the next cell (a kettle, a closed door) keeps the hero where it is: its rolls
+// are scripted, so nothing else would stop it passing through.
 bool Quibbo::blockedTowards(glm::vec3 direction) const {
     auto* world = engine().findSystem<qb::PhysicsWorld>();
-    return world && world
-                        ->raycast(transform().position(), direction, kBlockingReach,
-                                  qb::QueryTriggers::Ignore)
-                        .has_value();
+    if (!world) return false;
+    const auto hit = world->raycast(transform().position(), direction, kBlockingReach,
+                                    qb::QueryTriggers::Ignore);
+    return hit && hit->collider->compareTag("Obstacle");
 }
 
 void Quibbo::moveUp() {

@@ -30,6 +30,7 @@ namespace {
 constexpr glm::vec4 kBurner{0.23f, 0.18f, 0.29f, 1.f};
 constexpr glm::vec4 kJamGloss{0.86f, 0.1f, 0.28f, 1.f};
 constexpr glm::vec3 kHeroFlungScale{1.f, 0.84f, 1.f};  // the plate's squash, for a unit hero
+constexpr const char* kObstacle = "Obstacle";          // what the hero cannot roll into
 
 // The turn that points a mesh's +x (a kettle's spout, a toaster's slot) along `facing`.
 glm::quat towards(Move facing) {
@@ -65,7 +66,7 @@ qb::MeshRenderer& draw(qb::GameObject& o, qb::Mesh mesh) {
 // ---- one builder per prop kind
 
 void addKettle(qb::Transform& level, const PropLayout& p) {
-    qb::GameObject& kettle = child(level, "Kettle", cellCentre(p.cell(), 0.f));
+    qb::GameObject& kettle = child(level, "Kettle", cellCentre(p.cell(), 0.f), kObstacle);
     qb::GameObject& body = model(kettle, KitchenMesh::Kettle, 0.8f, false, towards(p.facing));
     child(body.transform(), "Lid", kKettleLidPosition).addComponent<qb::MeshRenderer>().mesh =
         kitchenMesh(KitchenMesh::KettleLid);
@@ -85,11 +86,18 @@ void addKettle(qb::Transform& level, const PropLayout& p) {
 
 void addMixer(qb::Transform& level, const PropLayout& p) {
     qb::GameObject& mixer = child(level, "TimedMixer", cellCentre(p.cell(), 0.f));
-    qb::GameObject& body = model(mixer, KitchenMesh::Mixer, 0.95f);
-    child(body.transform(), "Whisk", kMixerWhiskPosition).addComponent<qb::MeshRenderer>().mesh =
-        kitchenMesh(KitchenMesh::MixerWhisk);
-    qb::GameObject& blades = child(mixer.transform(), "Blades", glm::vec3(0.f));
-    deadly(blades, {0.f, 0.5f, 0.f}, glm::vec3(kPickupTrigger));
+    model(mixer, KitchenMesh::Mixer, 0.95f, false, towards(p.facing));
+    // The whisk spins above the cell in front. Its volume is the first box collider under the
+    // mixer, the one MixersAnimationManager switches; the body's comes after it.
+    const GridCell f = p.front();
+    qb::GameObject& blades = child(mixer.transform(), "Blades",
+                                   glm::vec3(f.x - p.cell().x, 0.f, f.z - p.cell().z), "Mixer");
+    qb::GameObject& whisk = child(blades.transform(), "Whisk", {0.f, 0.35f, 0.f});
+    whisk.transform().setLocalScale(glm::vec3(1.6f));
+    whisk.addComponent<qb::MeshRenderer>().mesh = kitchenMesh(KitchenMesh::MixerWhisk);
+    trigger(blades, {0.f, 0.5f, 0.f});
+    blades.addComponent<Enemy>();
+    solid(child(mixer.transform(), "Body", glm::vec3(0.f), kObstacle), {0.8f, 0.8f, 0.8f});
     auto& spin = mixer.addComponent<MixersAnimationManager>();
     spin.runningType = 1;
     spin.waitTime = p.every;
@@ -100,7 +108,7 @@ qb::Animator& addDoor(qb::Transform& level, const PropLayout& p) {
     qb::GameObject& door = child(level, "Door", cellCentre(p.cell(), 0.f));
     // The door stands across the cell, hinged at its left, and swings away from the camera.
     qb::GameObject& hinge = child(door.transform(), "Hinge", {0.f, 0.f, -0.45f});
-    qb::GameObject& panel = child(hinge.transform(), "Panel", glm::vec3(0.f));
+    qb::GameObject& panel = child(hinge.transform(), "Panel", glm::vec3(0.f), kObstacle);
     model(panel, KitchenMesh::MicrowaveDoor, 0.95f, false,
           glm::angleAxis(glm::radians(-90.f), glm::vec3(0.f, 1.f, 0.f)));
     auto& box = panel.addComponent<qb::BoxCollider>();
@@ -172,7 +180,7 @@ void addPlate(qb::Transform& level, const PropLayout& p, qb::GameObject& cake, b
 }
 
 void addToaster(qb::Transform& level, const PropLayout& p) {
-    qb::GameObject& toaster = child(level, "Toaster", cellCentre(p.cell(), 0.f));
+    qb::GameObject& toaster = child(level, "Toaster", cellCentre(p.cell(), 0.f), kObstacle);
     qb::GameObject& body = model(toaster, KitchenMesh::Toaster, 0.8f, false, towards(p.facing));
     solid(toaster, {0.8f, 0.6f, 0.8f});
     auto& parts = toaster.addComponent<ToasterButtonManager>();
@@ -202,7 +210,7 @@ void addMover(qb::Transform& level, const PropLayout& p) {
 }
 
 void addCover(qb::GameObject& cake, std::vector<qb::Ref<qb::Animator>>& covers) {
-    qb::GameObject& cover = child(cake.transform(), "Cover", glm::vec3(0.f));
+    qb::GameObject& cover = child(cake.transform(), "Cover", glm::vec3(0.f), kObstacle);
     auto& look = *model(cover, KitchenMesh::CakeCover, 0.95f).getComponent<qb::MeshRenderer>();
     look.material.colour = {0.8f, 0.92f, 1.f, 0.45f};
     look.material.shininess = 1.f;

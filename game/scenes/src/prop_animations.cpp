@@ -71,10 +71,10 @@ std::shared_ptr<const qb::AnimatorController> kettle(float closeSeconds) {
 std::shared_ptr<const qb::AnimatorController> mixer(float restSeconds) {
     auto spin =
         clip("Spin", 0.3f, true,
-             {channel("Model/Whisk", AnimatedProperty::RotationY, {{0.f, 0.f}, {0.3f, 360.f}})});
+             {channel("Blades/Whisk", AnimatedProperty::RotationY, {{0.f, 0.f}, {0.3f, 360.f}})});
     const float shiverFrom = std::max(0.f, restSeconds - 1.f);
     qb::AnimationChannel shiver =
-        channel("Model/Whisk", AnimatedProperty::RotationY, {{0.f, 0.f}, {shiverFrom, 0.f}});
+        channel("Blades/Whisk", AnimatedProperty::RotationY, {{0.f, 0.f}, {shiverFrom, 0.f}});
     for (float t = shiverFrom; t + 0.12f <= restSeconds; t += 0.12f) {
         shiver.curve.addKey({t + 0.06f, 14.f});
         shiver.curve.addKey({t + 0.12f, -14.f});

@@ -11,7 +11,7 @@ namespace quibbo::prop_animations {
 // "is_close": the lid lifts and puffs while open; in the last half second of its closed time
 // it rattles, so a player sees the puff coming. Children: "Model/Lid".
 std::shared_ptr<const qb::AnimatorController> kettle(float closeSeconds);
-// "rotate": the whisk spins; in the last second of a rest it shivers. Children: "Model/Whisk".
+// "rotate": the whisk spins; in the last second of a rest it shivers. Children: "Blades/Whisk".
 std::shared_ptr<const qb::AnimatorController> mixer(float restSeconds);
 // "open" / "close": the door swings a quarter turn and more about its hinge. Children: "Hinge".
 std::shared_ptr<const qb::AnimatorController> door();

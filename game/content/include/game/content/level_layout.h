@@ -22,7 +22,8 @@ inline constexpr int kMaxStars = 3;  // the HUD's star bar has three steps
 enum class PropKind {
     Kettle,   // a solid kettle whose steam covers the next cell towards `facing` while its lid is
               // open (`open` seconds), and not while closed (`closed` seconds); open first
-    Mixer,    // spins for `every` seconds (deadly), rests for as long (solid: it blocks)
+    Mixer,    // a solid mixer whose whisk, over the next cell towards `facing`, spins for `every`
+              // seconds (deadly there) and rests for as long (the hero may pass under it)
     Door,     // a microwave door: solid until a button opens it
     Button,   // a pressure button: opens a door, douses flames or uncovers the cake
     Flame,    // burner flames: deadly until a button douses them
@@ -37,7 +38,7 @@ struct PropLayout {
     PropKind kind = PropKind::Jam;
     std::vector<GridCell> cells;  // sorted; one cell except for flames and jam
     int line = 0;                 // of its "prop:" line in the file
-    Move facing = Move::Down;     // kettle, toaster
+    Move facing = Move::Down;     // kettle, mixer, toaster
     float open = 2.f;             // kettle, seconds
     float closed = 2.f;           // kettle, seconds
     float every = 4.f;            // mixer, seconds of each phase
@@ -49,8 +50,10 @@ struct PropLayout {
     int from = 0, to = 0;         // mover, z bounds (cells), from <= to
 
     GridCell cell() const { return cells.front(); }
-    // The cell the steam or the slot covers.
+    // The cell the steam, the whisk or the slot covers, for the props that reach one.
     GridCell front() const;
+    bool reachesFront() const;
+    bool solid() const;  // its own cell keeps the hero out: kettle, mixer, toaster
     bool timed() const;  // kettle, mixer, mover: what it does depends on when the hero comes
 };
 

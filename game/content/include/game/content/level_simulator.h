@@ -30,9 +30,9 @@ struct SimulationResult {
     bool lost() const { return outcome != Outcome::Playing && outcome != Outcome::Won; }
 };
 
-// Moves outside the table limits, and moves into a solid prop (a kettle, a toaster, a closed
-// door, the covered cake), do nothing, as in the game. Spatulas only hurt, so they do not change
-// the outcome. Props that act on a timer (kettles, alternating mixers, movers) are not
+// Moves outside the table limits, and moves into a solid prop (a kettle, a mixer, a toaster, a
+// closed door, the covered cake), do nothing, as in the game. Spatulas only hurt, so they do not
+// change the outcome. Props that act on a timer (kettles, alternating mixers, movers) are not
 // simulated: for a level with them only the real scene can tell.
 SimulationResult simulate(const LevelLayout& level, std::span<const Move> moves);
 

@@ -53,7 +53,8 @@ class Quibbo : public qb::Behaviour<Quibbo> {
     // origin (x, z); the hero may end one body width beyond. A smaller table sets its own.
     glm::vec2 tableLimits{5.f, 5.f};
 
-    // One roll each when within the table limits and nothing solid stands on the next cell;
+    // One roll each when within the table limits and nothing tagged "Obstacle" stands on the
+    // next cell;
     // they do not look at `rolling`.
     void moveUp();
     void moveDown();
