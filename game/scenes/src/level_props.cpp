@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "game/level/button_animated.h"
+#include "game/level/door_blocker.h"
 #include "game/level/enemy.h"
 #include "game/level/jam.h"
 #include "game/level/kettle_animation.h"
@@ -104,17 +105,21 @@ void addMixer(qb::Transform& level, const PropLayout& p) {
     animator(mixer, prop_animations::mixer(p.every));
 }
 
-qb::Animator& addDoor(qb::Transform& level, const PropLayout& p) {
-    qb::GameObject& door = child(level, "Door", cellCentre(p.cell(), 0.f));
-    // The door stands across the cell, hinged at its left, and swings away from the camera.
+qb::Animator& addDoor(qb::Transform& level, const LevelLayout& layout, const PropLayout& p) {
+    const GridCell c = p.cell();
+    qb::GameObject& door = child(level, "Door", cellCentre(c, 0.f), kObstacle);
+    // The panel stands across the way the table runs through the cell, hinged at one side.
+    const bool runsAlongZ = layout.hasTable({c.x, c.z - 1}) || layout.hasTable({c.x, c.z + 1});
+    const bool runsAlongX = layout.hasTable({c.x - 1, c.z}) || layout.hasTable({c.x + 1, c.z});
+    if (runsAlongZ && !runsAlongX) door.transform().setLocalEulerAngles({0.f, 90.f, 0.f});
     qb::GameObject& hinge = child(door.transform(), "Hinge", {0.f, 0.f, -0.45f});
-    qb::GameObject& panel = child(hinge.transform(), "Panel", glm::vec3(0.f), kObstacle);
-    model(panel, KitchenMesh::MicrowaveDoor, 0.95f, false,
+    model(hinge, KitchenMesh::MicrowaveDoor, 0.95f, false,
           glm::angleAxis(glm::radians(-90.f), glm::vec3(0.f, 1.f, 0.f)));
-    auto& box = panel.addComponent<qb::BoxCollider>();
-    box.size = {0.2f, 0.8f, 0.9f};
-    box.center = {0.f, 0.4f, 0.45f};
-    return animator(door, prop_animations::door());
+    // The whole cell is shut while the door is, from whichever side the hero comes.
+    solid(door, {0.9f, 0.8f, 0.9f});
+    qb::Animator& swing = animator(door, prop_animations::door());
+    door.addComponent<DoorBlocker>().door = swing;
+    return swing;
 }
 
 qb::GameObject& addButton(qb::Transform& level, const PropLayout& p) {
@@ -236,7 +241,7 @@ void addProps(qb::Transform& level, const LevelLayout& layout, qb::GameObject& c
                 addMixer(level, p);
                 break;
             case PropKind::Door:
-                doors[p.symbol] = &addDoor(level, p);
+                doors[p.symbol] = &addDoor(level, layout, p);
                 break;
             case PropKind::Button:
                 buttons[p.symbol] = &addButton(level, p);
