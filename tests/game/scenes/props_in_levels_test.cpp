@@ -1,0 +1,121 @@
+// The kitchen props in the real level scenes, with the real hero, through swipes: what blocks,
+// what kills and when, what slows and what throws.
+#include "game/level/kettle_animation.h"
+#include "game/level/mixers_animation_manager.h"
+#include "game/support/level_scene_fixture.h"
+
+namespace quibbo::test {
+namespace {
+
+using enum Move;
+
+class PropsInLevels : public LevelSceneTest {
+  protected:
+    template <class T>
+    T& prop() {
+        T* found = engine.findObjectOfType<T>();
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+    // Frames until `ready` holds (at most ten seconds).
+    template <class F>
+    void waitUntil(F ready) {
+        for (int i = 0; i < 600 && !ready(); ++i) engine.step();
+        ASSERT_TRUE(ready());
+    }
+};
+
+TEST_F(PropsInLevels, ADoorBlocksTheWayUntilItsButtonIsPressed) {
+    playLevel(12);
+    play({Up, Up, Up, Up});
+    ASSERT_EQ(heroCell(), (GridCell{-1, 0}));
+    swipe(Up);
+    EXPECT_EQ(heroCell(), (GridCell{-1, 0})) << "rolled through the shut door";
+    play({Left, Left, Left, Right, Right, Right, Up});
+    EXPECT_EQ(heroCell(), (GridCell{-2, 0}));
+    EXPECT_EQ(log.count("Player Died"), 0);
+}
+
+TEST_F(PropsInLevels, TheWhiskKillsOnlyWhileItSpins) {
+    for (bool spinning : {false, true}) {
+        SCOPED_TRACE(spinning ? "spinning" : "resting");
+        playLevel(15);
+        play({Up, Up, Up, Right, Right, Right});
+        auto& mixer = prop<MixersAnimationManager>();
+        waitUntil([&] { return mixer.spinning() == spinning && mixer.timer > 1.2f; });
+        swipe(Right);
+        EXPECT_EQ(log.count("Player Died"), spinning ? 1 : 0);
+        if (!spinning) {
+            EXPECT_EQ(heroCell(), (GridCell{-2, 0}));
+        }
+        log.clear();
+    }
+}
+
+TEST_F(PropsInLevels, TheKettlesSteamKillsOnlyWhileItsLidIsOpen) {
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        playLevel(14);
+        play({Up, Up, Up});
+        auto* lid = engine.findObjectOfType<KettleAnimation>()->anim.get();
+        ASSERT_NE(lid, nullptr);
+        // Just after the lid has moved, so that the whole roll lies in one phase.
+        waitUntil([&] { return lid->getBool("is_close") == open; });
+        waitUntil([&] { return lid->getBool("is_close") != open; });
+        swipe(Up);
+        swipe(Up);
+        EXPECT_EQ(log.count("Player Died"), open ? 1 : 0);
+        log.clear();
+    }
+}
+
+TEST_F(PropsInLevels, BurnersKillUntilTheButtonPutsThemOut) {
+    playLevel(13);
+    play({Right, Up, Up, Up});
+    engine.run(0.5);
+    EXPECT_EQ(log.count("Player Died"), 1);
+    EXPECT_EQ(log.count("2"), 1);
+}
+
+TEST_F(PropsInLevels, JamSlowsTheRollInsideAndSpeedsItUpOnLeaving) {
+    playLevel(11);
+    play({Up, Left, Left, Left});
+    beginSwipe(Up);
+    int frames = 0;
+    for (; frames < 200 && hero()->rolling; ++frames) engine.step();
+    EXPECT_FLOAT_EQ(hero()->speed, 80.f);
+    EXPECT_GT(frames, 50) << "a roll into jam takes about a second";
+    swipe(Up);
+    EXPECT_FLOAT_EQ(hero()->speed, 600.f);
+    EXPECT_EQ(heroCell(), (GridCell{0, -2}));
+}
+
+TEST_F(PropsInLevels, TheToasterThrowsTheHeroUpAndItLandsOnItsCell) {
+    playLevel(19);
+    play({Up, Left, Left, Right, Right, Up, Up});
+    ASSERT_EQ(heroCell(), (GridCell{-1, 0}));
+    float highest = 0.f;
+    for (int i = 0; i < 180; ++i) {
+        engine.step();
+        highest = std::max(highest, heroObject()->transform().position().y);
+    }
+    EXPECT_GT(highest, 0.6f);
+    EXPECT_NEAR(heroObject()->transform().position().y, 0.5f, 1e-3f);
+    EXPECT_EQ(heroCell(), (GridCell{-1, 0}));
+    swipe(Left);  // and it rolls on as before
+    EXPECT_EQ(heroCell(), (GridCell{-1, -1}));
+}
+
+TEST_F(PropsInLevels, ThePlateFlingsTheHeroOntoTheCake) {
+    playLevel(17);
+    play({Right, Left, Left, Up, Up, Right, Right});
+    EXPECT_EQ(log.count("trig for winanimation"), 1);
+    engine.run(2.2);
+    EXPECT_EQ(heroCell(), layoutOf(17).cake);
+    EXPECT_EQ(log.count("Win"), 1);
+    engine.run(1.1);
+    EXPECT_TRUE(active("WinPanel"));
+}
+
+}  // namespace
+}  // namespace quibbo::test
