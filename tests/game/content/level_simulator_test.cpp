@@ -104,5 +104,73 @@ TEST(Simulate, AHeroBeyondTheLimitOnlyRollsBack) {
     EXPECT_EQ(result.movesPlayed, 3);
 }
 
+// Props on the grid. Hero at (2, 0); the cake at (-2, 0) behind a door 'd' at (-1, 0); stars at
+// (0, -1) and (0, 1); a kettle 'k' at (1, -1), burners 'f' at (1, 1), the button 'b' at (2, -2)
+// and a plate 'p' at (2, 2).
+constexpr std::string_view kPropsTable =
+    "...........\n"
+    "...........\n"
+    "...........\n"
+    ".....C.....\n"
+    ".....d.....\n"
+    "....*=*....\n"
+    "....k=f....\n"
+    "...b=H=p...\n"
+    "...........\n"
+    "...........\n"
+    "...........\n";
+
+LevelLayout propsLevel(std::string_view buttonLine) {
+    const std::string text = test::fileText(test::levelText(kPropsTable, "up") +
+                                            "prop: d door\nprop: f flame\nprop: p plate\n"
+                                            "prop: k kettle facing=up\n" +
+                                            std::string(buttonLine));
+    const LevelFileResult result = parseLevelFile(text, "t.level");
+    EXPECT_TRUE(result.ok()) << result.error;
+    return result.ok() ? result.file.levels.front() : LevelLayout{};
+}
+
+TEST(Simulate, PropsBlockKillAndThrowAsInTheGame) {
+    struct Case {
+        const char* what;
+        std::string_view button;
+        std::vector<Move> moves;
+        Outcome outcome;
+        GridCell cell;
+    };
+    const std::string_view both = "prop: b button opens=d douses=f\n";
+    const Case cases[] = {
+        {"a shut door stops the roll", both, {U, U, U}, Outcome::Playing, {0, 0}},
+        {"the button opens it", both, {L, L, R, R, U, U, L, R, R, L, U, U}, Outcome::Won, {-2, 0}},
+        {"a kettle is solid", both, {U, L}, Outcome::Playing, {1, 0}},
+        {"burners kill", both, {U, R}, Outcome::HitMixer, {1, 1}},
+        {"doused burners are table", both, {L, L, R, R, U, R}, Outcome::Playing, {1, 1}},
+        {"the plate throws the hero onto the cake", both, {R, R}, Outcome::TooFewStars, {-2, 0}},
+        {"a spring door shuts once the hero steps off",
+         "prop: b button opens=d douses=f spring\n",
+         {L, L, R, R, U, U, U},
+         Outcome::Playing,
+         {0, 0}},
+    };
+    for (const Case& c : cases) {
+        const LevelLayout level = propsLevel(c.button);
+        const SimulationResult result = simulate(level, c.moves);
+        EXPECT_EQ(result.outcome, c.outcome) << c.what;
+        EXPECT_EQ(result.cell, c.cell) << c.what;
+    }
+}
+
+TEST(Simulate, TheShortestThreeStarWinTakesTheButtonFirst) {
+    LevelLayout level = propsLevel("prop: b button opens=d douses=f\n");
+    std::erase_if(level.props, [](const PropLayout& p) { return p.kind == PropKind::Kettle; });
+    const auto best = shortestThreeStarWin(level);
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->size(), 10u);  // where the kettle stood is plain table now
+    EXPECT_EQ(simulate(level, *best).outcome, Outcome::Won);
+    // A prop on a timer (kettle, mixer, ant) is beyond the grid.
+    level.props.push_back({.symbol = 'x', .kind = PropKind::Mover, .cells = {{0, 0}}});
+    EXPECT_FALSE(shortestThreeStarWin(level));
+}
+
 }  // namespace
 }  // namespace quibbo
