@@ -9,12 +9,21 @@
 //     ...==C==...              row r, column c is the cell x = r - 5, z = c - 5: the top row
 //     ...                      is x = -5 (far from the camera, "up" on screen), the left
 //                              column z = -5 (the player's left)
-//   solution: up up right ...  the known winning moves: up, down, left, right
+//   solution: up wait:1.5 ...  the known winning moves (up, down, left, right) and waits of
+//                              a positive number of seconds, no spaces inside a token
+//   prop: k kettle facing=up   one line per prop letter of the table: its kind and settings
 //
 // Table symbols: '.' no table, '=' table, and on a table cell 'H' the hero's start, '*' a
-// star, 'C' the cake, 'M' a mixer, 'S' a spatula. Each level needs one hero, one cake and two
-// or three stars; a file holds one to ten levels. '#' starts a comment, blank lines and the
-// spaces around a line are ignored.
+// star, 'C' the cake, 'M' a mixer, 'S' a spatula, 'a' to 'z' a prop. Each level needs one
+// hero, one cake and two or three stars; a file holds one to ten levels. '#' starts a comment,
+// blank lines and the spaces around a line are ignored.
+//
+// Props (kinds and settings in level_layout.h, PropKind): a letter with no prop line, a prop
+// line whose letter is not on the table, an unknown kind or setting, a timer or speed that is
+// not a positive number, a prop on several cells (only flames and jam may), steam, a whisk or
+// a slot over a hole or on the hero, the cake or another prop, a mover whose path leaves the
+// table, a button wired to nothing or to a letter that is not a door (opens=) or flames
+// (douses=), and a door or flames that no button drives are all errors at their line.
 
 #include <string>
 #include <string_view>
