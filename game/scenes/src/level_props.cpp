@@ -32,6 +32,7 @@ constexpr glm::vec4 kBurner{0.23f, 0.18f, 0.29f, 1.f};
 constexpr glm::vec4 kJamGloss{0.86f, 0.1f, 0.28f, 1.f};
 constexpr glm::vec3 kHeroFlungScale{1.f, 0.84f, 1.f};  // the plate's squash, for a unit hero
 constexpr const char* kObstacle = "Obstacle";          // what the hero cannot roll into
+constexpr float kDoorScale = 1.3f;                     // the microwave door, as wide as a cell
 
 // The turn that points a mesh's +x (a kettle's spout, a toaster's slot) along `facing`.
 glm::quat towards(Move facing) {
@@ -93,8 +94,8 @@ void addMixer(qb::Transform& level, const PropLayout& p) {
     const GridCell f = p.front();
     qb::GameObject& blades = child(mixer.transform(), "Blades",
                                    glm::vec3(f.x - p.cell().x, 0.f, f.z - p.cell().z), "Mixer");
-    qb::GameObject& whisk = child(blades.transform(), "Whisk", {0.f, 0.35f, 0.f});
-    whisk.transform().setLocalScale(glm::vec3(1.6f));
+    qb::GameObject& whisk = child(blades.transform(), "Whisk", {0.f, 0.95f, 0.f});
+    whisk.transform().setLocalScale(glm::vec3(2.2f));
     whisk.addComponent<qb::MeshRenderer>().mesh = kitchenMesh(KitchenMesh::MixerWhisk);
     trigger(blades, {0.f, 0.5f, 0.f});
     blades.addComponent<Enemy>();
@@ -105,16 +106,14 @@ void addMixer(qb::Transform& level, const PropLayout& p) {
     animator(mixer, prop_animations::mixer(p.every));
 }
 
-qb::Animator& addDoor(qb::Transform& level, const LevelLayout& layout, const PropLayout& p) {
-    const GridCell c = p.cell();
-    qb::GameObject& door = child(level, "Door", cellCentre(c, 0.f), kObstacle);
-    // The panel stands across the way the table runs through the cell, hinged at one side.
-    const bool runsAlongZ = layout.hasTable({c.x, c.z - 1}) || layout.hasTable({c.x, c.z + 1});
-    const bool runsAlongX = layout.hasTable({c.x - 1, c.z}) || layout.hasTable({c.x + 1, c.z});
-    if (runsAlongZ && !runsAlongX) door.transform().setLocalEulerAngles({0.f, 90.f, 0.f});
-    qb::GameObject& hinge = child(door.transform(), "Hinge", {0.f, 0.f, -0.45f});
-    model(hinge, KitchenMesh::MicrowaveDoor, 0.95f, false,
-          glm::angleAxis(glm::radians(-90.f), glm::vec3(0.f, 1.f, 0.f)));
+qb::Animator& addDoor(qb::Transform& level, const PropLayout& p) {
+    qb::GameObject& door = child(level, "Door", cellCentre(p.cell(), 0.f), kObstacle);
+    // The panel faces the camera across the cell, hinged at its left, and swings away.
+    qb::GameObject& hinge = child(door.transform(), "Hinge", {0.f, 0.f, -0.47f});
+    qb::GameObject& panel = child(hinge.transform(), "Model", glm::vec3(0.f));
+    panel.transform().setLocalRotation(facingCamera());
+    panel.transform().setLocalScale(glm::vec3(kDoorScale));
+    panel.addComponent<qb::MeshRenderer>().mesh = kitchenMesh(KitchenMesh::MicrowaveDoor);
     // The whole cell is shut while the door is, from whichever side the hero comes.
     solid(door, {0.9f, 0.8f, 0.9f});
     qb::Animator& swing = animator(door, prop_animations::door());
@@ -241,7 +240,7 @@ void addProps(qb::Transform& level, const LevelLayout& layout, qb::GameObject& c
                 addMixer(level, p);
                 break;
             case PropKind::Door:
-                doors[p.symbol] = &addDoor(level, layout, p);
+                doors[p.symbol] = &addDoor(level, p);
                 break;
             case PropKind::Button:
                 buttons[p.symbol] = &addButton(level, p);

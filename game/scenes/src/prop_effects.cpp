@@ -11,14 +11,15 @@ qb::Gradient fade(glm::vec4 from, glm::vec4 to) {
 qb::ParticleSystem& steam(qb::GameObject& object) {
     auto& p = object.addComponent<qb::ParticleSystem>();
     p.playOnAwake = false;
-    p.minLifetime = 0.6f, p.maxLifetime = 1.0f;
-    p.minSpeed = 1.2f, p.maxSpeed = 2.0f;
-    p.minSize = 0.18f, p.maxSize = 0.34f;
-    p.rateOverTime = 40.f;
+    p.minLifetime = 0.5f, p.maxLifetime = 0.9f;
+    p.minSpeed = 0.8f, p.maxSpeed = 1.4f;
+    p.minSize = 0.3f, p.maxSize = 0.5f;
+    p.rateOverTime = 70.f;
     p.coneAngle = 18.f;
     p.radius = 0.05f;
     p.gravity = -0.6f;  // warm steam rises
-    p.startColour = {1.f, 1.f, 1.f, 0.9f};
+    // A cool grey-blue, so that it shows over the white and pink cloth.
+    p.startColour = {0.72f, 0.8f, 0.95f, 1.f};
     p.colourOverLifetime = fade({1.f, 1.f, 1.f, 1.f}, {1.f, 1.f, 1.f, 0.f});
     p.sizeOverLifetime = qb::AnimationCurve::linear(0.f, 0.6f, 1.f, 1.8f);
     return p;
@@ -26,10 +27,10 @@ qb::ParticleSystem& steam(qb::GameObject& object) {
 
 qb::ParticleSystem& flame(qb::GameObject& object) {
     auto& p = object.addComponent<qb::ParticleSystem>();
-    p.minLifetime = 0.25f, p.maxLifetime = 0.5f;
-    p.minSpeed = 0.8f, p.maxSpeed = 1.5f;
-    p.minSize = 0.14f, p.maxSize = 0.26f;
-    p.rateOverTime = 60.f;
+    p.minLifetime = 0.3f, p.maxLifetime = 0.6f;
+    p.minSpeed = 1.0f, p.maxSpeed = 1.8f;
+    p.minSize = 0.22f, p.maxSize = 0.4f;
+    p.rateOverTime = 90.f;
     p.coneAngle = 12.f;
     p.radius = 0.28f;
     p.startColour = {1.f, 0.62f, 0.18f, 1.f};
