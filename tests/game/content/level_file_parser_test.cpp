@@ -250,13 +250,16 @@ TEST(LevelFileParser, BrokenFilesGiveOneClearError) {
 
 // A file cut off anywhere is either still whole or an error naming the file: never a crash.
 TEST(LevelFileParser, AFileCutAnywhereNeverBreaksTheParser) {
-    std::ifstream in(levelFilePath(contentDataDir(), "Levels1-10"), std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
-    ASSERT_FALSE(text.empty());
-    for (size_t length = 0; length < text.size(); ++length) {
-        const LevelFileResult result = parseLevelFile(text.substr(0, length), "cut.level");
-        if (!result.ok()) {
-            ASSERT_EQ(result.error.rfind("cut.level:", 0), 0u) << result.error;
+    // The first chapter's tables, and the props, settings and waits of the third.
+    for (const char* scene : {"Levels1-10", "Levels21-30"}) {
+        std::ifstream in(levelFilePath(contentDataDir(), scene), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_FALSE(text.empty()) << scene;
+        for (size_t length = 0; length < text.size(); ++length) {
+            const LevelFileResult result = parseLevelFile(text.substr(0, length), "cut.level");
+            if (!result.ok()) {
+                ASSERT_EQ(result.error.rfind("cut.level:", 0), 0u) << result.error;
+            }
         }
     }
 }
