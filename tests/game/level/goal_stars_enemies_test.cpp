@@ -1,6 +1,8 @@
 // Stars, the cake, enemies and the floor, through real contacts where the contract matters.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/level/camera_follwer.h"
@@ -10,6 +12,25 @@
 
 namespace quibbo {
 namespace {
+
+// One row of table: a mixer on the hero's left, two stars and then the cake on its right.
+constexpr const char* kRowLevel = R"(scene: Levels1-10
+level: 6
+title: One Row
+table:
+    ...........
+    ...........
+    ...........
+    ...........
+    ...........
+    ...=MH**=C=
+    ...........
+    ...........
+    ...........
+    ...........
+    ...........
+solution: right right right right
+)";
 
 class Goal : public test::LevelScene {
   protected:
@@ -23,28 +44,30 @@ class Goal : public test::LevelScene {
     bool playing(std::string_view soundObject) {
         return named(soundObject).getComponent<qb::AudioSource>()->isPlaying();
     }
-    // A scene with an extra object; `setUp` gets the scene after the rest is built.
-    void loadWith(std::function<void(qb::Scene&)> setUp) { loadLevel(6, std::move(setUp)); }
-    void addStar(qb::Scene& s, std::string name, glm::vec3 at) {
-        trigger(s, std::move(name), "Untagged", at).addComponent<Star>();
+    // The row level; `adjust` changes its scene before the first frame.
+    void loadWith(Adjust adjust = {}) {
+        writeLevelFile("Levels1-10", kRowLevel);
+        loadLevel(6, std::move(adjust));
     }
-    qb::GameObject& addEnemy(qb::Scene& s, std::string name, glm::vec3 at, glm::vec3 size) {
-        qb::GameObject& o = trigger(s, std::move(name), "Untagged", at, size);
-        o.addComponent<Enemy>();
-        return o;
+    // The level's object of this name standing on the cell (x, z).
+    qb::GameObject& at(std::string_view name, int x, int z) {
+        for (const auto& o : engine.activeScene().objects()) {
+            const glm::vec3 p = o->transform().position();
+            if (o->name() == name && std::lround(p.x) == x && std::lround(p.z) == z) return *o;
+        }
+        ADD_FAILURE() << "no " << name << " at (" << x << ", " << z << ")";
+        return named(name);
     }
-    qb::Camera& camera() { return *named("Main Camera").getComponent<qb::Camera>(); }
-    CameraFollwer& follower() { return *named("Main Camera").getComponent<CameraFollwer>(); }
+    Enemy& mixer() { return *at("Mixer", 0, -1).getComponent<Enemy>(); }
+    CameraFollwer& follower() { return *camera().getComponent<CameraFollwer>(); }
 };
 
 TEST_F(Goal, RollingOverTwoStarsOntoTheCakeWins) {
-    loadWith([this](qb::Scene& s) {
-        addStar(s, "Star1", {0.f, 0.f, 1.f});
-        addStar(s, "Star2", {0.f, 0.f, 2.f});
-    });
+    loadWith();
+    const qb::Ref<qb::GameObject> first = at("Star", 0, 1);
     roll(qb::Key::Right);
     EXPECT_EQ(manager().currentlevelCollectedStars, 1);
-    EXPECT_EQ(engine.activeScene().findByName("Star1"), nullptr);
+    EXPECT_FALSE(first);
     EXPECT_TRUE(playing("Stars-FX"));
     for (int i = 0; i < 3; ++i) roll(qb::Key::Right);
 
@@ -56,14 +79,15 @@ TEST_F(Goal, RollingOverTwoStarsOntoTheCakeWins) {
 }
 
 TEST_F(Goal, AStarGlowsUntilTakenAndLeavesItsBurstBehind) {
-    loadWith([this](qb::Scene& s) { addStar(s, "Star", {0.f, 0.f, 1.f}); });
-    Star& star = *named("Star").getComponent<Star>();
+    loadWith();
+    qb::GameObject& starObject = at("Star", 0, 1);
+    Star& star = *starObject.getComponent<Star>();
     ASSERT_TRUE(star.starPowerUp);
     ASSERT_TRUE(star.starExpliosn);
-    EXPECT_EQ(star.starPowerUp->transform().parent(), &named("Star").transform());
+    EXPECT_EQ(star.starPowerUp->transform().parent(), &starObject.transform());
     EXPECT_TRUE(star.starPowerUp->getComponent<qb::ParticleSystem>()->isPlaying());
     EXPECT_EQ(star.starExpliosn->transform().parent(), nullptr);
-    EXPECT_EQ(star.starExpliosn->transform().position(), glm::vec3(0.f, 0.f, 1.f));
+    EXPECT_EQ(star.starExpliosn->transform().position(), starObject.transform().position());
     qb::Ref<qb::GameObject> glow = star.starPowerUp;
     qb::Ref<qb::GameObject> burst = star.starExpliosn;
 
@@ -74,10 +98,7 @@ TEST_F(Goal, AStarGlowsUntilTakenAndLeavesItsBurstBehind) {
 }
 
 TEST_F(Goal, AStarWithoutItsSoundWarns) {
-    loadWith([this](qb::Scene& s) {
-        addStar(s, "Star", {0.f, 0.f, 1.f});
-        s.findByName("Stars-FX")->setName("Elsewhere");
-    });
+    loadWith([](qb::Scene& s) { s.findByName("Stars-FX")->setName("Elsewhere"); });
     roll(qb::Key::Right);
     EXPECT_EQ(log.count("didn't found the starFX"), 1);
     EXPECT_EQ(manager().currentlevelCollectedStars, 1);
@@ -85,9 +106,8 @@ TEST_F(Goal, AStarWithoutItsSoundWarns) {
 
 TEST_F(Goal, AnythingFallingOntoTheFloorEndsTheLevel) {
     loadWith([this](qb::Scene& s) {
-        addEnemy(s, "floor", {0.f, -3.f, 0.f}, {20.f, 0.5f, 20.f});
         qb::GameObject& prop = object(s, "Kettle");
-        prop.transform().setPosition({3.f, 0.f, 3.f});
+        prop.transform().setPosition({3.f, 0.f, 3.f});  // off the one row of table
         prop.addComponent<qb::BoxCollider>();
         prop.addComponent<qb::Rigidbody>();  // falls
     });
@@ -101,7 +121,7 @@ TEST_F(Goal, AnythingFallingOntoTheFloorEndsTheLevel) {
 }
 
 TEST_F(Goal, TheFloorRunsTheLosePathOnTheNextFrame) {
-    loadWith([this](qb::Scene& s) { addEnemy(s, "floor", {0.f, -3.f, 0.f}, glm::vec3(1.f)); });
+    loadWith();
     Enemy& floor = *named("floor").getComponent<Enemy>();
     floor.onTriggerEnter(*hero().getComponent<qb::Collider>());
     EXPECT_EQ(floor.delay, 0.f);
@@ -111,8 +131,7 @@ TEST_F(Goal, TheFloorRunsTheLosePathOnTheNextFrame) {
 }
 
 TEST_F(Goal, WithoutManagerOrHudTheDelayedDeathSaysSo) {
-    loadWith([this](qb::Scene& s) {
-        addEnemy(s, "floor", {0.f, -3.f, 0.f}, glm::vec3(1.f));
+    loadWith([](qb::Scene& s) {
         s.findByName("GameManager")->setTag("Untagged");
         s.findByName("Levels_Canvas")->setName("Canvas");
         s.findByName("DeathSound")->setName("Quiet");
@@ -124,34 +143,42 @@ TEST_F(Goal, WithoutManagerOrHudTheDelayedDeathSaysSo) {
     EXPECT_EQ(log.count("Error: Levels_Canvas object not found!"), 1);
 }
 
-TEST_F(Goal, AnEnemyZoomsOnceAndLeavesTheLosePathToTheHero) {
-    loadWith([this](qb::Scene& s) { addEnemy(s, "Ant", {0.f, 0.f, 1.f}, glm::vec3(0.4f)); });
-    roll(qb::Key::Right);  // onto the enemy: the die effect starts
-    EXPECT_TRUE(follower().isEnabled);
+TEST_F(Goal, AMixerZoomsOnceAndLeavesTheLosePathToTheHero) {
+    loadWith();
+    const float height = camera().transform().position().y;
+    const float offsetX = follower().offset.x;
+    engine.input().keyDown(qb::Key::Left);  // onto the mixer
+    engine.step();
+    engine.input().keyUp(qb::Key::Left);
+    for (int i = 0; i < 60 && !follower().isEnabled; ++i) engine.step();
+    ASSERT_TRUE(follower().isEnabled);  // the die effect has started
     EXPECT_TRUE(hud().pauseFlag);
     EXPECT_TRUE(playing("Damage-FX"));
-    engine.step(20);
+
+    // While the game still runs (the lose panel stops it a quarter second after the touch),
+    // the camera keeps its height and keeps up with the hero in x and z.
+    engine.step(10);
+    const glm::vec3 cameraAt = camera().transform().position();
+    EXPECT_NEAR(cameraAt.x, hero().transform().position().x + follower().offset.x, 0.05f);
+    EXPECT_NEAR(cameraAt.z, hero().transform().position().z, 0.05f);
+    EXPECT_EQ(cameraAt.y, height);
+    engine.step(10);
     EXPECT_NEAR(camera().fieldOfView, 50.f - 18.f, 1e-3f);
-    EXPECT_NEAR(follower().offset.x, 8.2f, 1e-4f);
-    // The camera keeps its height and keeps up with the hero in x and z.
-    const glm::vec3 at = named("Main Camera").transform().position();
-    EXPECT_NEAR(at.x, hero().transform().position().x + follower().offset.x, 0.05f);
-    EXPECT_NEAR(at.z, hero().transform().position().z, 0.05f);
-    EXPECT_EQ(at.y, 10.f);
+    EXPECT_NEAR(follower().offset.x, offsetX + 0.2f, 1e-4f);
 
     follower().applyDieEffect();  // a second touch
     engine.step(25);
     EXPECT_NEAR(camera().fieldOfView, 32.f, 1e-3f);
     engine.run(1.0);
-    EXPECT_FALSE(shown("LosePanel"));
+    // The mixer's own delayed death ("1") never runs: the hero's touch ("2") is the one.
+    EXPECT_EQ(log.count("2"), 1);
+    EXPECT_EQ(log.count("1"), 0);
+    EXPECT_EQ(log.count("Player Died"), 1);
 }
 
-TEST_F(Goal, WithoutTheHitSoundAnEnemyKillsAfterItsDelay) {
-    loadWith([this](qb::Scene& s) {
-        addEnemy(s, "Ant", {0.f, -3.f, 0.f}, glm::vec3(1.f));
-        s.findByName("Damage-FX")->setName("Quiet");
-    });
-    named("Ant").getComponent<Enemy>()->onTriggerEnter(*hero().getComponent<qb::Collider>());
+TEST_F(Goal, WithoutTheHitSoundAMixerKillsAfterItsDelay) {
+    loadWith([](qb::Scene& s) { s.findByName("Damage-FX")->setName("Quiet"); });
+    mixer().onTriggerEnter(*hero().getComponent<qb::Collider>());
     engine.run(0.25);
     EXPECT_EQ(log.count("1"), 0);
     engine.run(0.1);

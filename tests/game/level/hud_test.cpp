@@ -9,7 +9,7 @@ namespace {
 
 class Hud : public test::LevelScene {
   protected:
-    bool lit(int star) { return shown("HudStar" + std::to_string(star)); }
+    bool lit(int star) { return shown("HudStar" + std::to_string(star)); }  // 1 to 3
     float bar() { return named("ProgressBar").getComponent<qb::Slider>()->value(); }
 };
 
@@ -27,15 +27,15 @@ TEST_F(Hud, EachStepLightsAHudStarOneSecondLater) {
     loadLevel(5);
     hud().AddToProgressBar();
     engine.run(0.95);
-    EXPECT_FALSE(lit(0));
+    EXPECT_FALSE(lit(1));
     engine.run(0.1);
-    EXPECT_TRUE(lit(0));
-    EXPECT_TRUE(named("HudBurst0").getComponent<qb::ParticleSystem>()->isPlaying());
+    EXPECT_TRUE(lit(1));
+    EXPECT_TRUE(named("HudStarBurst1").getComponent<qb::ParticleSystem>()->isPlaying());
 
     for (int i = 0; i < 3; ++i) hud().AddToProgressBar();  // four steps, three HUD stars
     engine.run(1.1);
-    EXPECT_TRUE(lit(1));
     EXPECT_TRUE(lit(2));
+    EXPECT_TRUE(lit(3));
     EXPECT_EQ(hud().index, 3);
 }
 
@@ -58,7 +58,7 @@ TEST_F(Hud, PauseTakesEffectAfterItsDelayAndResumeGivesInputBackLast) {
     engine.run(0.1);
     EXPECT_TRUE(shown("PausePanel"));
     EXPECT_FALSE(shown("ScorePanel"));
-    EXPECT_EQ(named("PauseCaption").getComponent<qb::Text>()->text, "Level 7");
+    EXPECT_EQ(text("PauseCaption"), "Level 7");
     EXPECT_TRUE(hud().pauseFlag);
     EXPECT_EQ(engine.time().timeScale, 0.f);
 
@@ -84,12 +84,12 @@ TEST_F(Hud, PauseWaitsInGameTime) {
 TEST_F(Hud, CaptionsShowTheLevelBeingPlayedWhateverIsUnlocked) {
     store.setInt(keys::kCurrentLevelNumber, 12);
     loadLevel(4);
-    EXPECT_EQ(named("CurrentLevel").getComponent<qb::Text>()->text, "4");
-    EXPECT_EQ(named("NextLevel").getComponent<qb::Text>()->text, "5");
-    EXPECT_FALSE(lit(0));  // all HUD stars start off
+    EXPECT_EQ(text("CurrentLevelBadge"), "4");
+    EXPECT_EQ(text("NextLevelBadge"), "5");
+    for (int star = 1; star <= 3; ++star) EXPECT_FALSE(lit(star)) << star;  // all start off
     hud().pause();
     engine.run(0.2);
-    EXPECT_EQ(named("PauseCaption").getComponent<qb::Text>()->text, "Level 4");
+    EXPECT_EQ(text("PauseCaption"), "Level 4");
 }
 
 TEST_F(Hud, CloseSavesTheStoreAndQuits) {

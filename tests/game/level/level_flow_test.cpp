@@ -6,7 +6,6 @@
 #include "game/audio/sounds_manager.h"
 #include "game/level/bonaro_events.h"
 #include "game/level/camera_follwer.h"
-#include "game/level/level_numbers.h"
 #include "game/progress/saved_state.h"
 #include "game/support/level_scene.h"
 #include "support/param_name.h"
@@ -53,13 +52,12 @@ TEST_P(Win, BuildsTheWinScreenOneSecondAfterTheCake) {
     engine.run(0.1);
     EXPECT_TRUE(shown("WinPanel"));
     EXPECT_FALSE(shown("ScorePanel"));
-    EXPECT_EQ(shown("ExtraStarBtn"), c.extraStarBtn);
-    EXPECT_EQ(shown("ExtraCoinsBtn"), c.extraCoinsBtn);
+    EXPECT_EQ(shown("ExtraStarButton"), c.extraStarBtn);
+    EXPECT_EQ(shown("ExtraCoinsButton"), c.extraCoinsBtn);
     EXPECT_EQ(manager().score, c.score);
     EXPECT_EQ(store.getInt(keys::levelCollectedStars(c.level)), c.stars);
     EXPECT_EQ(store.getInt(keys::kScore), c.barPoints + c.score);
-    EXPECT_EQ(named("ScoreText").getComponent<qb::Text>()->text,
-              " " + std::to_string(c.barPoints + c.score));
+    EXPECT_EQ(text("ScoreText"), " " + std::to_string(c.barPoints + c.score));
     EXPECT_EQ(store.getInt(keys::kWiningSlider), 1);
     EXPECT_FALSE(manager().semaphore);
     EXPECT_EQ(engine.time().timeScale, 1.f);  // a win does not stop the game
@@ -131,7 +129,7 @@ TEST_F(LevelFlow, TheTenthWinOpensTheWheelWithTheMusicPausedAndStoresZeroAtOnce)
     manager().viewNextLevelPanel();
     engine.run(1.1);
 
-    EXPECT_TRUE(shown("WheelPanel"));
+    EXPECT_TRUE(shown("SpinTheWheelPanel"));
     EXPECT_FALSE(music->isPlaying());
     EXPECT_EQ(manager().winingCounter, 0);
     EXPECT_EQ(saved.savedInt(keys::kWiningSlider), 0);
@@ -149,7 +147,7 @@ TEST_F(LevelFlow, WithoutTheSliderTheWheelNeverOpens) {
     manager().viewNextLevelPanel();
     engine.run(1.1);
 
-    EXPECT_FALSE(shown("WheelPanel"));
+    EXPECT_FALSE(shown("SpinTheWheelPanel"));
     EXPECT_EQ(store.getInt(keys::kWiningSlider), 11);
 }
 
@@ -189,7 +187,7 @@ TEST_P(Death, ShowsTheLosePanelAQuarterSecondOfRealTimeLater) {
     const DeathCase c = GetParam();
     loadLevel(8);
     takeStars(c.stars);
-    const glm::vec3 where{2.f, 0.f, 3.f};
+    const glm::vec3 where{2.f, 0.5f, 3.f};
     hero().transform().setPosition(where);
     engine.time().timeScale = 0.f;  // even with the game stopped
     heroTouches(c.tag);
@@ -275,7 +273,7 @@ TEST_P(Next, LoadsTheNextLevelOnceAndUnlocksItAfterTheFurthest) {
 
     engine.run(1.2);
     EXPECT_EQ(GameManager::levelToPlay, c.playing + 1);
-    EXPECT_EQ(shown("Level" + std::to_string(levelInScene(c.playing + 1))), true);
+    EXPECT_TRUE(shown(levelObjectName()));  // past level 50: the last scene's first
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, Next,
@@ -310,20 +308,23 @@ TEST_P(LevelObject, IsActivatedWithTheHeroInIt) {
     loadLevel(GetParam().levelToPlay);
     EXPECT_TRUE(shown(GetParam().object));
     EXPECT_EQ(manager().player.get(), &hero());
-    EXPECT_EQ(named("Main Camera").getComponent<CameraFollwer>()->target.get(), &hero());
+    EXPECT_EQ(camera().getComponent<CameraFollwer>()->target.get(), &hero());
     engine.run(0.6);
     EXPECT_EQ(log.count("The Player is Not here (Start Menu)"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, LevelObject,
-                         ::testing::Values(ShownLevel{20, "Level10"}, ShownLevel{21, "Level1"},
-                                           ShownLevel{55, "Level5"}),
+                         ::testing::Values(ShownLevel{20, "Level20"}, ShownLevel{21, "Level21"},
+                                           ShownLevel{55, "Level45"}),
                          [](const auto& tested) {
                              return qb::test::paramName("Level", tested.param.levelToPlay);
                          });
 
 TEST_F(LevelFlow, WithoutAHeroTheSecondLookSaysSo) {
-    openLevel(2, [](qb::Scene& s) { s.findByName("Quibbo")->setTag("Untagged"); });
+    openLevel(2, [](qb::Scene& s) {
+        for (const auto& o : s.objects())
+            if (o->compareTag("Player")) o->setTag("Untagged");
+    });
     engine.run(0.45);
     EXPECT_EQ(log.count("The Player is Not here (Start Menu)"), 0);
     engine.run(0.1);

@@ -10,6 +10,7 @@
 #include "game/level/level_numbers.h"
 #include "game/scenes/scenes.h"
 #include "game/scenes/start_level.h"
+#include "game/support/level_scene.h"
 
 namespace quibbo::test {
 
@@ -23,9 +24,7 @@ LevelLayout LevelSceneTest::layoutOf(int n) {
 
 LevelSceneTest::LevelSceneTest() {
     qb::app::installGameSystems(engine, qb::Prefs::inMemory(), qb::AudioOutput::Silent);
-    registerScenes(engine);
-    // The menus are another scene's business; home only has to arrive somewhere.
-    engine.registerScene("Start", [](qb::Scene&) {});
+    registerLevelTestScenes(engine);
     engine.loadFirstScene(kFirstScene);
     engine.addSceneLoadedListener([this](qb::Scene&) { ++scenesLoaded_; });
 }
