@@ -1,98 +1,95 @@
-// The win-stars animation: the chimes of each star event and the great-job sound.
+// The win-stars animation of the win panel: the chimes of each star event and the great-job
+// sound, on the copy a win puts into the panel.
 #include "game/level/bonaro_events.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/skeleton.h"
+#include "game/sounds/game_sounds.h"
 #include "game/support/level_scene.h"
 
 namespace quibbo {
 namespace {
 
-// Animations "2" and "3" of 1 s, whose events "1", "2", "3" come at 0.2, 0.4 and 0.6 s.
-std::shared_ptr<const qb::SkeletonData> winStarsData() {
-    auto data = std::make_shared<qb::SkeletonData>();
-    data->bones.push_back({.name = "root"});
-    for (int stars : {2, 3}) {
-        qb::SkeletonAnimation animation{.name = std::to_string(stars), .duration = 1.f};
-        for (int star = 1; star <= stars; ++star)
-            animation.events.push_back({std::to_string(star), 0.2f * static_cast<float>(star)});
-        data->animations.push_back(std::move(animation));
-    }
-    return data;
-}
-
-class WinStars : public test::LevelEngine {
+class WinStars : public test::LevelScene {
   protected:
-    void play(const std::string& animation, bool withSkeleton = true) {
-        engine.registerScene("Result", [=, this](qb::Scene& s) {
-            qb::GameObject& o = object(s, "WinStars");
-            if (withSkeleton) o.addComponent<qb::Skeleton>().data = winStarsData();
-            auto& events = o.addComponent<BonaroEvents>();
-            events.bonaroAnimationName = animation;
-            events.audioPlayer = o.addComponent<qb::AudioSource>();
-            events.star1SFX = test::testClip("chime1");
-            events.star2SFX = test::testClip("chime2");
-            events.star3SFX = test::testClip("chime3");
-            events.greatJobSFX = test::testClip("greatJob");
-            for (auto* sparkle :
-                 {&events.star1Particles, &events.star2Particles, &events.star3Particles}) {
-                qb::GameObject& p = object(s, "Sparkle", &o);
-                p.setActive(false);
-                *sparkle = p;
-            }
-        });
-        engine.loadFirstScene("Result");
+    // Wins level 1 with `stars` and plays until the win panel holds its copy of the stars.
+    void win(int stars, Adjust adjust = {}) {
+        loadLevel(1, std::move(adjust));
+        for (int i = 0; i < stars; ++i) manager().increaseStarsNum();
+        manager().viewNextLevelPanel();
+        qb::Transform& holder = named("WinStarsHolder").transform();
+        for (int i = 0; i < 120 && holder.childCount() == 0; ++i) engine.step();
+        ASSERT_EQ(holder.childCount(), 1);
+        copy_ = holder.child(0)->gameObject();
     }
-    BonaroEvents& events() { return *engine.find("WinStars")->getComponent<BonaroEvents>(); }
-    // "<clip> <pitch>" of the player now, or "" when it is silent.
+    BonaroEvents& events() { return *copy_->getComponentInChildren<BonaroEvents>(); }
+    bool sparkling(int star) {
+        return copy_->transform().find("WinStar" + std::to_string(star))->gameObject().activeSelf();
+    }
+    // "<sound> <pitch>" of the player now, or "" when it is silent.
     std::string heard() {
         qb::AudioSource& player = *events().audioPlayer;
         if (!player.isPlaying()) return "";
-        return player.clip->name() + " " + std::to_string(player.pitch).substr(0, 3);
+        const std::string sound = player.clip == gameSound(GameSound::StarChime)  ? "chime"
+                                  : player.clip == gameSound(GameSound::GreatJob) ? "greatJob"
+                                                                                  : "other";
+        return sound + " " + std::to_string(player.pitch).substr(0, 3);
     }
+    struct Heard {
+        std::string sound;
+        double at;  // seconds of game time after the copy was made
+    };
     // What the player starts, frame by frame, for `seconds`.
-    std::vector<std::string> chimes(double seconds) {
-        std::vector<std::string> heardNew;
+    std::vector<Heard> chimes(double seconds) {
+        std::vector<Heard> heardNew;
         std::string last;
-        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        for (int frame = 1; frame <= static_cast<int>(seconds * 60); ++frame) {
             engine.step();
             const std::string now = heard();
-            if (!now.empty() && now != last) heardNew.push_back(now);
+            if (!now.empty() && now != last) heardNew.push_back({now, frame / 60.0});
             last = now;
         }
         return heardNew;
     }
+    static std::vector<std::string> sounds(const std::vector<Heard>& heard) {
+        std::vector<std::string> names;
+        for (const Heard& h : heard) names.push_back(h.sound);
+        return names;
+    }
+
+    qb::Ref<qb::GameObject> copy_;
 };
 
 TEST_F(WinStars, TwoStarsRingTwoRisingChimes) {
-    play("2");
-    EXPECT_EQ(chimes(2.0), (std::vector<std::string>{"chime1 1.0", "chime2 1.1"}));
-    EXPECT_TRUE(events().star2Particles->activeSelf());
-    EXPECT_FALSE(events().star3Particles->activeSelf());
+    ASSERT_NO_FATAL_FAILURE(win(2));
+    EXPECT_EQ(sounds(chimes(2.5)), (std::vector<std::string>{"chime 1.0", "chime 1.1"}));
+    EXPECT_TRUE(sparkling(2));
+    EXPECT_FALSE(sparkling(3));
 }
 
-TEST_F(WinStars, TheThirdStarBringsTheGreatJobSoundAfterSixTenths) {
-    play("3");
-    engine.run(0.65);  // just past the third star's event
-    EXPECT_EQ(heard(), "chime3 1.3");
-    EXPECT_TRUE(events().star3Particles->activeSelf());
-    engine.run(0.5);
-    EXPECT_EQ(heard(), "chime3 1.3");
-    engine.run(0.15);
-    EXPECT_EQ(heard(), "greatJob 1.0");
+TEST_F(WinStars, TheThirdStarBringsTheGreatJobSoundSixTenthsLater) {
+    ASSERT_NO_FATAL_FAILURE(win(3));
+    const std::vector<Heard> heard = chimes(2.5);
+    ASSERT_EQ(sounds(heard),
+              (std::vector<std::string>{"chime 1.0", "chime 1.1", "chime 1.3", "greatJob 1.0"}));
+    EXPECT_NEAR(heard[3].at - heard[2].at, 0.6, 1.5 / 60);
+    EXPECT_TRUE(sparkling(3));
 }
 
 TEST_F(WinStars, WithoutASkeletonNothingPlays) {
-    play("3", false);
-    EXPECT_EQ(chimes(2.0), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(win(3, [this](qb::Scene& s) {
+        engine.destroy(*s.findByName("Bonaro")->getComponent<qb::Skeleton>());
+    }));
+    EXPECT_EQ(sounds(chimes(2.5)), std::vector<std::string>{});
 }
 
 TEST_F(WinStars, TheThirdStarsOwnCallLogsThree) {
-    play("2");
+    ASSERT_NO_FATAL_FAILURE(win(2));
     engine.step();
     events().star3Anamtion();
     EXPECT_EQ(log.count("3"), 1);
-    EXPECT_EQ(heard(), "chime3 1.3");
+    EXPECT_EQ(heard(), "chime 1.3");
 }
 
 }  // namespace
