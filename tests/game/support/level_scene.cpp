@@ -1,10 +1,10 @@
 #include "game/support/level_scene.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -19,11 +19,6 @@
 #include "game/scenes/scenes.h"
 
 namespace quibbo::test {
-
-qb::AudioClipPtr testClip(std::string name) {
-    return std::make_shared<const qb::AudioClip>(std::move(name), std::vector<float>(8000, 0.f),
-                                                 8000);
-}
 
 void registerLevelTestScenes(qb::Engine& engine) {
     registerScenes(engine);

@@ -4,14 +4,12 @@
 // their own. LevelScene: the same engine with the game's own level scenes, as registerScenes
 // builds them from the shipped level files or from a file the test writes.
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
@@ -24,9 +22,6 @@
 #include "support/test_engine.h"
 
 namespace quibbo::test {
-
-// Eight thousand samples of silence under `name`.
-qb::AudioClipPtr testClip(std::string name);
 
 // Every scene of the game, with an empty "Start" in place of the menus: those are another
 // suite's business, and home only has to arrive somewhere.
