@@ -63,7 +63,11 @@ qb::GameObject& LevelEngine::trigger(qb::Scene& scene, std::string name, std::st
 LevelScene::LevelScene() {
     registerLevelTestScenes(engine);
     engine.addSceneLoadedListener([this](qb::Scene& s) {
-        if (adjust_ && s.name() == levelSceneName(GameManager::levelToPlay)) adjust_(s);
+        if (!adjust_ || s.name() != levelSceneName(GameManager::levelToPlay)) return;
+        // What it adds wakes once it is set up, as the scene's own objects did.
+        engine.beginDeferAwake();
+        adjust_(s);
+        engine.endDeferAwake();
     });
 }
 

@@ -49,7 +49,8 @@ class LevelEngine : public ::testing::Test {
 // A level scene of the game. Components are found again after each (re)load.
 class LevelScene : public LevelEngine {
   protected:
-    // Changes a freshly built level scene before its first frame (after awake).
+    // Changes a freshly built level scene before its first frame, once its own objects are
+    // awake; objects it adds wake when it returns.
     using Adjust = std::function<void(qb::Scene&)>;
 
     LevelScene();
