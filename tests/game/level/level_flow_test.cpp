@@ -187,7 +187,7 @@ TEST_P(Death, ShowsTheLosePanelAQuarterSecondOfRealTimeLater) {
     const DeathCase c = GetParam();
     loadLevel(8);
     takeStars(c.stars);
-    const glm::vec3 where{2.f, 0.5f, 3.f};
+    const glm::vec3 where{2.f, 0.f, 3.f};
     hero().transform().setPosition(where);
     engine.time().timeScale = 0.f;  // even with the game stopped
     heroTouches(c.tag);
@@ -273,7 +273,7 @@ TEST_P(Next, LoadsTheNextLevelOnceAndUnlocksItAfterTheFurthest) {
 
     engine.run(1.2);
     EXPECT_EQ(GameManager::levelToPlay, c.playing + 1);
-    EXPECT_TRUE(shown(levelObjectName()));  // past level 50: the last scene's first
+    EXPECT_TRUE(shown(levelObjectName()));  // after 50, the last scene shows its first
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, Next,

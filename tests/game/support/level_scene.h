@@ -2,7 +2,9 @@
 // Level tests' fixtures. LevelEngine: the app's systems in frame order, frames of 1/60 s, a
 // store in a fresh folder, silent audio, and helpers for tests that build a few objects of
 // their own. LevelScene: the same engine with the game's own level scenes, as registerScenes
-// builds them from the shipped level files or from a file the test writes.
+// builds them from the shipped level files or from a file the test writes, opened straight
+// as the first scene (LevelSceneTest, in level_scene_fixture.h, goes the player's way there:
+// from the splash through the level loader).
 
 #include <functional>
 #include <string>
