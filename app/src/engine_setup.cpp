@@ -11,6 +11,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/physics_world_2d.h"
 #include "engine/prefs/prefs_system.h"
+#include "engine/render/visibility_system.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_system.h"
 
@@ -23,6 +24,8 @@ void installGameSystems(Engine& engine, std::unique_ptr<Prefs> store, AudioOutpu
     engine.addSystem(std::make_unique<PhysicsWorld2D>());
     engine.addSystem(std::make_unique<TweenSystem>());
     engine.addSystem(std::make_unique<AnimationSystem>());
+    // After everything that moves objects: it tells who left every camera's view.
+    engine.addSystem(std::make_unique<VisibilitySystem>());
     engine.addSystem(std::make_unique<AudioSystem>(openAudioBackend(sound)));
     engine.addSystem(std::make_unique<DeviceSystem>(engine));
     engine.addSystem(std::make_unique<NetworkSystem>());

@@ -13,6 +13,7 @@
 #include "engine/core/frame_pacer.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/visibility_system.h"
 #include "engine/ui/ui_system.h"
 #include "event_pump.h"
 #include "game_controllers.h"
@@ -191,6 +192,8 @@ bool Platform::pumpEvents(Engine& engine, Input& input) {
     // The interface lays itself out for the pixels it is drawn on.
     if (auto* ui = engine.findSystem<UiSystem>(); ui && ui->screenSize() != drawable)
         ui->setScreenSize(drawable);
+    if (auto* visibility = engine.findSystem<VisibilitySystem>(); visibility && drawable.y > 0.f)
+        visibility->setAspect(drawable.x / drawable.y);
     SDL_Event event;
     while (SDL_PollEvent(&event)) impl.feed(event, input);
     impl.pump.settle(engine, input);

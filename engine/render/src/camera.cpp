@@ -36,7 +36,11 @@ glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world, glm::vec2 screenSiz
 }
 
 bool Camera::sees(const glm::vec3& boxMin, const glm::vec3& boxMax, float aspect) const {
-    const glm::mat4 viewProjection = projectionMatrix(aspect) * viewMatrix();
+    return sees(projectionMatrix(aspect) * viewMatrix(), boxMin, boxMax);
+}
+
+bool Camera::sees(const glm::mat4& viewProjection, const glm::vec3& boxMin,
+                  const glm::vec3& boxMax) {
     // The box is outside when all eight corners lie beyond the same clip plane.
     for (int plane = 0; plane < 6; ++plane) {
         const int axis = plane / 2;

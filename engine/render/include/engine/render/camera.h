@@ -25,6 +25,9 @@ class Camera : public Behaviour<Camera> {
     glm::vec3 worldToScreenPoint(const glm::vec3& world, glm::vec2 screenSize) const;
     // Whether a world box is inside the view (for "no camera sees it any more").
     bool sees(const glm::vec3& boxMin, const glm::vec3& boxMax, float aspect) const;
+    // The same test for a view volume already put together (projection x view).
+    static bool sees(const glm::mat4& viewProjection, const glm::vec3& boxMin,
+                     const glm::vec3& boxMax);
 };
 
 }  // namespace qb

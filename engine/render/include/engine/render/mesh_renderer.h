@@ -1,5 +1,6 @@
 #pragma once
-// MeshRenderer: draws a shared mesh with a material at its object's world transform.
+// MeshRenderer: draws a shared mesh with a material at its object's world transform. While
+// enabled on an active object it is watched by the VisibilitySystem, when there is one.
 
 #include <memory>
 
@@ -17,6 +18,9 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
 
     // The axis-aligned box around the mesh as placed in the world now.
     Bounds worldBounds() const;
+
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace qb

@@ -1,0 +1,46 @@
+#pragma once
+// VisibilitySystem: tells components when no camera sees their object any more. Add it after
+// the systems that move things (physics, tweens, animation); it looks after lateUpdate, the
+// last look before rendering, so it decides headless exactly as in a window.
+//
+// Each frame every enabled MeshRenderer with a mesh on an active object is tested against the
+// view volume of every active, enabled Camera (at the screen's aspect). A renderer seen by some
+// camera in an earlier frame and by none now calls onBecameInvisible on every active, enabled
+// component of its object, once; it fires again only after it has been seen again. A renderer
+// never seen never fires. Objects being destroyed are left alone.
+
+#include <vector>
+
+#include "engine/core/engine_system.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+
+namespace qb {
+
+class MeshRenderer;
+
+class VisibilitySystem : public EngineSystem {
+  public:
+    static constexpr float kDefaultAspect = 540.f / 1110.f;  // the headless window
+
+    // Width over height of the screen the cameras draw on; the platform sets it.
+    void setAspect(float aspect);
+    float aspect() const { return aspect_; }
+
+    void afterLateUpdate(Engine& engine) override;
+
+  private:
+    friend class MeshRenderer;
+    void track(MeshRenderer& renderer);
+    void forget(MeshRenderer& renderer);
+
+    struct Entry {
+        MeshRenderer* renderer;  // leaves the list on its onDisable, before it is freed
+        bool seen;
+    };
+    std::vector<Entry> entries_;
+    std::vector<Ref<GameObject>> leaving_;  // reused between frames
+    float aspect_ = kDefaultAspect;
+};
+
+}  // namespace qb

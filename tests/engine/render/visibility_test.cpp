@@ -1,0 +1,101 @@
+// Became-invisible: once when a seen object leaves the last camera's view, headless.
+#include "engine/render/visibility_system.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "support/test_engine.h"
+
+namespace qb {
+namespace {
+
+struct InvisibleCounter : Behaviour<InvisibleCounter> {
+    int calls = 0;
+    bool destroyOnLeaving = false;
+    void onBecameInvisible() override {
+        ++calls;
+        if (destroyOnLeaving) engine().destroy(gameObject());
+    }
+};
+
+class Visibility : public ::testing::Test {
+  protected:
+    Visibility() {
+        engine.addSystem(std::make_unique<VisibilitySystem>());
+        engine.registerScene("View", [](Scene&) {});
+        engine.loadFirstScene("View");
+        // Two cameras at the origin, looking along +z and along -z.
+        for (float yaw : {0.f, 180.f}) {
+            GameObject& camera = engine.createObject(yaw == 0.f ? "Front" : "Back");
+            camera.transform().setEulerAngles({0.f, yaw, 0.f});
+            camera.addComponent<Camera>();
+        }
+    }
+    InvisibleCounter& box(std::string name, glm::vec3 at) {
+        GameObject& o = engine.createObject(std::move(name));
+        o.transform().setPosition(at);
+        o.addComponent<MeshRenderer>().mesh = std::make_shared<const Mesh>(boxMesh(glm::vec3(1.f)));
+        return o.addComponent<InvisibleCounter>();
+    }
+    void moveTo(std::string_view name, glm::vec3 at) {
+        engine.find(name)->transform().setPosition(at);
+        engine.step();
+    }
+
+    test::TestEngine engine;
+};
+
+TEST_F(Visibility, FiresOnceWhenTheLastCameraLosesIt) {
+    InvisibleCounter& counter = box("Box", {0.f, 0.f, 10.f});
+    engine.step();
+    moveTo("Box", {0.f, 0.f, -10.f});  // from the front camera's view into the back one's
+    EXPECT_EQ(counter.calls, 0);
+    moveTo("Box", {0.f, 50.f, 0.f});  // above both
+    EXPECT_EQ(counter.calls, 1);
+    engine.step(10);
+    EXPECT_EQ(counter.calls, 1);  // not every frame
+    moveTo("Box", {0.f, 0.f, 10.f});
+    moveTo("Box", {0.f, 0.f, 500.f});  // beyond the far plane
+    EXPECT_EQ(counter.calls, 2);
+}
+
+TEST_F(Visibility, NeverSeenNeverFiresAndNoCameraSeesNothing) {
+    InvisibleCounter& hidden = box("Hidden", {0.f, 80.f, 0.f});
+    InvisibleCounter& seen = box("Seen", {0.f, 0.f, 10.f});
+    engine.step(3);
+    EXPECT_EQ(hidden.calls, 0);
+    for (const char* camera : {"Front", "Back"}) engine.find(camera)->setActive(false);
+    engine.step();
+    EXPECT_EQ(seen.calls, 1);
+}
+
+TEST_F(Visibility, ALeavingObjectMayDestroyItselfAndOthersStillHearOfIt) {
+    InvisibleCounter& first = box("First", {0.f, 0.f, 10.f});
+    InvisibleCounter& second = box("Second", {1.f, 0.f, 10.f});
+    first.destroyOnLeaving = second.destroyOnLeaving = true;
+    engine.step();
+    engine.find("First")->transform().setPosition({0.f, 60.f, 0.f});
+    engine.find("Second")->transform().setPosition({0.f, 70.f, 0.f});
+    engine.step(2);
+    EXPECT_EQ(engine.find("First"), nullptr);
+    EXPECT_EQ(engine.find("Second"), nullptr);
+}
+
+// The hook follows the screen's shape: a box beside the view of a tall screen is in the view
+// of a wide one.
+TEST_F(Visibility, TheAspectDecidesTheSides) {
+    auto& system = *engine.findSystem<VisibilitySystem>();
+    system.setAspect(2.f);
+    InvisibleCounter& counter = box("Side", {12.f, 0.f, 10.f});
+    engine.find("Back")->setActive(false);
+    engine.step();
+    system.setAspect(VisibilitySystem::kDefaultAspect);
+    engine.step();
+    EXPECT_EQ(counter.calls, 1);
+}
+
+}  // namespace
+}  // namespace qb
