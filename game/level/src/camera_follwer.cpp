@@ -5,8 +5,13 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "game/level/score_level_ui_manager.h"
+#include "game/runner/track/runner_quibbo.h"
 
 namespace quibbo {
+
+void CameraFollwer::start() {
+    endlessRunnerPath = engine().findObjectOfType<GeneratedPath>();
+}
 
 void CameraFollwer::fixedUpdate() {
     if (isEnabled) follow();
@@ -26,6 +31,12 @@ void CameraFollwer::follow() {
 
 void CameraFollwer::applyDieEffect() {
     if (!blockFlag) return;
+    if (endlessRunnerPath) {
+        endlessRunnerPath->speed = 0.f;
+        if (auto* runner = engine().findObjectOfType<RunnerQuibbo>()) runner->looping = false;
+        if (onRunStopped) onRunStopped();
+        return;
+    }
     startRoutine(dieEffect());
     blockFlag = false;
 }

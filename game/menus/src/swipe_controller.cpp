@@ -5,12 +5,15 @@
 #include "game/level/choose_level_handler.h"
 #include "game/level/swipe.h"
 #include "game/progress/saved_state.h"
+#include "game/runner/track/runner_quibbo.h"
 
 namespace quibbo {
 
 void SwipeController::update() {
     const qb::Input* input = engine().findSystem<qb::Input>();
-    if (!input || input->touchCount() == 0) return;
+    if (!input) return;
+    if (isedLevelName == scenes::kEndlessRunner) steerByKeys();
+    if (input->touchCount() == 0) return;
     const qb::Touch& touch = input->getTouch(0);
     switch (touch.phase) {
         case qb::TouchPhase::Began:
@@ -35,7 +38,11 @@ void SwipeController::update() {
 }
 
 void SwipeController::act(std::string_view swipe) {
-    if (isedLevelName == scenes::kEndlessRunner || !pagesShown()) return;
+    if (isedLevelName == scenes::kEndlessRunner) {
+        steer(swipe);
+        return;
+    }
+    if (!pagesShown()) return;
     if (swipe == "right")
         left = true;
     else if (swipe == "left")
@@ -49,6 +56,27 @@ bool SwipeController::pagesShown() {
     for (const auto& page : handler->levelHolders)
         if (page && page->activeInHierarchy()) return true;
     return false;
+}
+
+void SwipeController::steer(std::string_view swipe) {
+    auto* hero = engine().findObjectOfType<RunnerQuibbo>();
+    if (!hero) return;
+    if (swipe == "right")
+        hero->swipeDirection = 1;
+    else if (swipe == "left")
+        hero->swipeDirection = -1;
+    else if (swipe == "up")
+        hero->swipeDirection = 10;
+}
+
+void SwipeController::steerByKeys() {
+    const qb::Input& input = *engine().findSystem<qb::Input>();
+    if (input.getKeyDown(qb::Key::Right))
+        steer("right");
+    else if (input.getKeyDown(qb::Key::Left))
+        steer("left");
+    else if (input.getKeyDown(qb::Key::Up))
+        steer("up");
 }
 
 // Both marks end with their touch: a drag that went both ways turns one page, and nothing is

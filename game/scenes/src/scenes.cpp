@@ -2,12 +2,14 @@
 
 #include "game/scenes/level_scene.h"
 #include "game/scenes/menu_scenes.h"
+#include "game/scenes/runner_scene.h"
 
 namespace quibbo {
 
 void registerScenes(qb::Engine& engine) {
     registerMenuScenes(engine);  // "Splash" (the first scene), "Start", "Tutorial"
     registerLevelScenes(engine);
+    registerRunnerScene(engine);
 }
 
 }  // namespace quibbo

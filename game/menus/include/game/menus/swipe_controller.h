@@ -6,8 +6,9 @@
 // turns when the finger lifts: one page at most per touch, never past pages 0 and 5. Swipes
 // count only while a page of the handler is shown.
 //
-// With isedLevelName "EndlessRunner" it is in runner mode and never turns pages; steering
-// the runner hero from there comes with the runner.
+// With isedLevelName "EndlessRunner" it is in runner mode and never turns pages: "right",
+// "left" and "up" set the runner hero's swipeDirection to 1, -1 and 10, and so do the arrow
+// keys right, left and up pressed in a window.
 
 #include <string>
 
@@ -32,6 +33,8 @@ class SwipeController : public qb::Behaviour<SwipeController> {
   private:
     void act(std::string_view swipe);
     bool pagesShown();
+    void steer(std::string_view swipe);
+    void steerByKeys();
     void turnPage();
 };
 

@@ -14,6 +14,7 @@ inline constexpr const char* kWiningSlider = "WiningSlider";  // wins towards th
 inline constexpr const char* kTotalCoins = "TotalCoins";      // the wallet (CoinManager)
 inline constexpr const char* kCoins = "Coins";                // the start scene's coin count
 inline constexpr const char* kVibrationStatus = "VibrationStatus";  // 1 on, 0 off
+inline constexpr const char* kRunnerBestStars = "RunnerBestStars";  // most stars in one run
 
 // "Level" + n + "CollectedStars": the most stars level n has been won with.
 std::string levelCollectedStars(int level);
