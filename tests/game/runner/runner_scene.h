@@ -1,0 +1,56 @@
+#pragma once
+// The real "EndlessRunner" scene, as the game registers it, in the engine the app puts
+// together (silent audio, an in-memory store), on a fixed seed, driven by frames of 1/60 s.
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/prefs/prefs_system.h"
+#include "engine_setup.h"  // app
+#include "game/level/enemy.h"
+#include "game/runner/layer.h"
+#include "game/runner/layer_generator.h"
+#include "game/runner/track/generated_path.h"
+#include "game/runner/track/runner_quibbo.h"
+#include "game/scenes/runner_scene.h"
+#include "support/test_engine.h"
+
+namespace quibbo::test {
+
+class RunnerScene : public ::testing::Test {
+  protected:
+    static constexpr std::uint64_t kSeed = 7;
+
+    RunnerScene() {
+        qb::app::installGameSystems(engine, qb::Prefs::inMemory(), qb::AudioOutput::Silent);
+        registerRunnerScene(engine);
+        engine.registerScene("Start", [](qb::Scene&) {});
+        engine.random().seed(kSeed);
+        engine.loadFirstScene("EndlessRunner");
+    }
+
+    LayerGenerator& generator() { return *engine.findObjectOfType<LayerGenerator>(); }
+    GeneratedPath& path() { return *engine.findObjectOfType<GeneratedPath>(); }
+    RunnerQuibbo& hero() { return *engine.findObjectOfType<RunnerQuibbo>(); }
+    // The layers below the generator, the scene's first one first.
+    std::vector<Layer*> layers() {
+        std::vector<Layer*> found;
+        for (qb::Transform* child : generator().transform().children())
+            if (auto* layer = child->gameObject().getComponent<Layer>();
+                layer && !child->gameObject().destroyPending())
+                found.push_back(layer);
+        return found;
+    }
+    // Obstacles do no harm: for runs that must not end.
+    void disarm() {
+        for (const auto& o : engine.activeScene().objects())
+            if (auto* enemy = o->getComponent<Enemy>()) engine.destroy(*enemy);
+    }
+
+    qb::test::TestEngine engine;
+};
+
+}  // namespace quibbo::test
