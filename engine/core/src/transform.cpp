@@ -34,14 +34,41 @@ glm::vec3 eulerFromQuat(const glm::quat& q) {
             wrapDegrees(glm::degrees(z))};
 }
 
+void Transform::changed() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (Transform* child : children_) child->changed();
+}
+
+void Transform::refreshWorld() const {
+    if (!worldStale_) return;
+    const glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition_) *
+                            glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.f), localScale_);
+    if (parent_) {
+        parent_->refreshWorld();
+        world_ = parent_->world_ * local;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = parent_->worldScale_ * localScale_;
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldStale_ = false;
+}
+
 void Transform::setLocalPosition(const glm::vec3& p) {
     localPosition_ = p;
+    changed();
 }
 void Transform::setLocalRotation(const glm::quat& q) {
     localRotation_ = glm::normalize(q);
+    changed();
 }
 void Transform::setLocalScale(const glm::vec3& s) {
     localScale_ = s;
+    changed();
 }
 glm::vec3 Transform::localEulerAngles() const {
     return eulerFromQuat(localRotation_);
@@ -51,27 +78,32 @@ void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::mat4 Transform::localToWorld() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
-                  glm::scale(glm::mat4(1.f), localScale_);
-    return parent_ ? parent_->localToWorld() * m : m;
+    refreshWorld();
+    return world_;
 }
 glm::mat4 Transform::worldToLocal() const {
     return glm::inverse(localToWorld());
 }
 
 glm::vec3 Transform::position() const {
-    return parent_ ? glm::vec3(parent_->localToWorld() * glm::vec4(localPosition_, 1.f))
-                   : localPosition_;
+    if (!parent_) return localPosition_;
+    parent_->refreshWorld();
+    return glm::vec3(parent_->world_ * glm::vec4(localPosition_, 1.f));
 }
 glm::quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    refreshWorld();
+    return worldRotation_;
 }
 glm::vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    if (!parent_) return localScale_;
+    refreshWorld();
+    return worldScale_;
 }
 
 void Transform::setPosition(const glm::vec3& p) {
     localPosition_ = parent_ ? glm::vec3(parent_->worldToLocal() * glm::vec4(p, 1.f)) : p;
+    changed();
 }
 void Transform::setRotation(const glm::quat& q) {
     setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
@@ -124,8 +156,12 @@ void Transform::unlink() {
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
         parent_ = nullptr;
     }
-    for (Transform* child : children_) child->parent_ = nullptr;
+    for (Transform* child : children_) {
+        child->parent_ = nullptr;
+        child->changed();
+    }
     children_.clear();
+    changed();
 }
 
 bool Transform::isChildOf(const Transform& ancestor) const {
@@ -150,11 +186,12 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    changed();
     if (keepWorld) {
         setPosition(worldPosition);
         setRotation(worldRotation);
         const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.f);
-        localScale_ = worldScale / parentScale;
+        setLocalScale(worldScale / parentScale);
     }
     owner_->onReparented();
 }

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/render/visibility_system.h"
 
 namespace qb {
 
@@ -16,6 +17,14 @@ Camera* Camera::main() {
         if (!first) first = c;
     }
     return first;
+}
+
+void Camera::onEnable() {
+    if (auto* visibility = engine().findSystem<VisibilitySystem>()) visibility->track(*this);
+}
+
+void Camera::onDisable() {
+    if (auto* visibility = engine().findSystem<VisibilitySystem>()) visibility->forget(*this);
 }
 
 glm::mat4 Camera::viewMatrix() const {

@@ -19,7 +19,7 @@ void VisibilitySystem::setAspect(float aspect) {
 }
 
 void VisibilitySystem::track(MeshRenderer& renderer) {
-    entries_.push_back({&renderer, false});
+    entries_.push_back(Entry{&renderer, false, nullptr, {}});
 }
 
 void VisibilitySystem::forget(MeshRenderer& renderer) {
@@ -30,20 +30,34 @@ void VisibilitySystem::forget(MeshRenderer& renderer) {
     entries_.pop_back();
 }
 
-void VisibilitySystem::afterLateUpdate(Engine& engine) {
+void VisibilitySystem::track(Camera& camera) {
+    cameras_.push_back(&camera);
+}
+
+void VisibilitySystem::forget(Camera& camera) {
+    std::erase(cameras_, &camera);
+}
+
+void VisibilitySystem::afterLateUpdate(Engine&) {
     if (entries_.empty()) return;
-    std::vector<glm::mat4> views;
-    for (Camera* camera : engine.findObjectsOfType<Camera>())
-        if (camera->isActiveAndEnabled())
-            views.push_back(camera->projectionMatrix(aspect_) * camera->viewMatrix());
+    views_.clear();
+    for (const Camera* camera : cameras_)
+        if (!camera->gameObject().destroyPending())
+            views_.push_back(camera->projectionMatrix(aspect_) * camera->viewMatrix());
 
     leaving_.clear();
     for (Entry& entry : entries_) {
         const MeshRenderer& renderer = *entry.renderer;
-        if (!renderer.mesh || !renderer.enabled() || renderer.gameObject().destroyPending())
+        if (!renderer.mesh || renderer.mesh->vertices.empty() || !renderer.enabled() ||
+            renderer.gameObject().destroyPending())
             continue;
-        const Bounds box = renderer.worldBounds();
-        const bool seen = std::any_of(views.begin(), views.end(), [&](const glm::mat4& view) {
+        // Measuring a mesh walks all its vertices: once per mesh, not once per frame.
+        if (entry.boundsOf != renderer.mesh.get()) {
+            entry.boundsOf = renderer.mesh.get();
+            entry.local = renderer.mesh->localBounds();
+        }
+        const Bounds box = entry.local.transformed(renderer.transform().localToWorld());
+        const bool seen = std::any_of(views_.begin(), views_.end(), [&](const glm::mat4& view) {
             return Camera::sees(view, box.min, box.max);
         });
         if (entry.seen && !seen) leaving_.emplace_back(renderer.gameObject());

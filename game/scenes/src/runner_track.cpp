@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
@@ -47,13 +49,39 @@ void triggerBox(qb::GameObject& o, glm::vec3 size, glm::vec3 centre) {
     box.isTrigger = true;
 }
 
+// The spatula's mesh pivots at the handle's end; on the track it lies centred on its spot.
+std::shared_ptr<const qb::Mesh> centredSpatula() {
+    static const auto mesh = [] {
+        auto m = std::make_shared<qb::Mesh>();
+        m->append(*kitchenMesh(KitchenMesh::Spatula),
+                  glm::translate(glm::mat4(1.f), glm::vec3(-0.5f, 0.f, 0.f)));
+        return std::shared_ptr<const qb::Mesh>(std::move(m));
+    }();
+    return mesh;
+}
+
+// The slab with its lane lines and a rim along each side, in the layer's unit box: one mesh,
+// so a layer is one object to move, draw and test for sight.
+std::shared_ptr<const qb::Mesh> slabMesh() {
+    static const auto mesh = [] {
+        auto m = std::make_shared<qb::Mesh>(qb::boxMesh(glm::vec3(1.f), kSlab));
+        const float laneLocal = kLaneZ / kLayerScale.z;
+        for (float z : {-0.5f * laneLocal, 0.5f * laneLocal})
+            m->append(qb::boxMesh({0.995f, 0.06f, 0.016f}, kLaneLine),
+                      glm::translate(glm::mat4(1.f), glm::vec3(0.f, 0.52f, z)));
+        for (float z : {-0.5f, 0.5f})
+            m->append(qb::boxMesh({0.995f, 0.8f, 0.04f}, kRim),
+                      glm::translate(glm::mat4(1.f), glm::vec3(0.f, 0.9f, z)));
+        return std::shared_ptr<const qb::Mesh>(std::move(m));
+    }();
+    return mesh;
+}
+
 qb::GameObject& obstacle(qb::Scene& scene, qb::Transform& holder, const char* name,
                          KitchenMesh mesh, float size, const char* tag = "Untagged") {
     qb::GameObject& o = root(scene, holder, name, size);
     o.setTag(tag);
-    qb::GameObject& shape = scene.createObject("Look", &o.transform());
-    look(shape, kitchenMesh(mesh));
-    if (mesh == KitchenMesh::Spatula) shape.transform().setLocalPosition({-0.5f, 0.f, 0.f});
+    look(o, mesh == KitchenMesh::Spatula ? centredSpatula() : kitchenMesh(mesh));
     triggerBox(o, {0.8f, 0.9f, 0.8f}, {0.f, 0.45f, 0.f});
     o.addComponent<Enemy>();
     return o;
@@ -71,8 +99,7 @@ Templates addObjectTemplates(qb::Scene& scene, qb::Transform& holder) {
     t.kinds[4] = &ant;
 
     qb::GameObject& jam = root(scene, holder, "JamDrop", 0.42f);
-    look(scene.createObject("Look", &jam.transform()), kitchenMesh(KitchenMesh::JamPuddle))
-        .castShadow = false;
+    look(jam, kitchenMesh(KitchenMesh::JamPuddle)).castShadow = false;
     triggerBox(jam, {0.9f, 1.2f, 0.9f}, {0.f, 0.6f, 0.f});
     jam.addComponent<Jam>();
     t.kinds[5] = &jam;
@@ -90,29 +117,19 @@ qb::GameObject& addLayer(qb::Scene& scene, qb::Transform& parent, const Template
                          const char* name) {
     qb::GameObject& layer = scene.createObject(name, &parent);
     layer.transform().setLocalScale(kLayerScale);
-    static const auto slab = std::make_shared<const qb::Mesh>(qb::boxMesh(glm::vec3(1.f)));
-    look(layer, slab, kSlab).castShadow = false;
+    look(layer, slabMesh()).castShadow = false;
     // Tall enough that a hop never leaves it: the hero enters each layer once.
     auto& volume = layer.addComponent<qb::BoxCollider>();
     volume.size = {1.f, 15.f, 1.f};
     volume.center = {0.f, 7.f, 0.f};
     volume.isTrigger = true;
 
-    // Lane lines between the lanes, and a rim along each side; children keep the layer's scale.
-    const float laneLocal = kLaneZ / kLayerScale.z;
-    for (float z : {-0.5f * laneLocal, 0.5f * laneLocal, -0.5f, 0.5f}) {
-        qb::GameObject& line = scene.createObject("Line", &layer.transform());
-        const bool rim = z == -0.5f || z == 0.5f;
-        line.transform().setLocalPosition({0.f, rim ? 0.9f : 0.52f, z});
-        line.transform().setLocalScale({0.995f, rim ? 0.8f : 0.06f, rim ? 0.04f : 0.016f});
-        look(line, slab, rim ? kRim : kLaneLine).castShadow = false;
-    }
-
     auto& filler = layer.addComponent<Layer>();
     qb::Ref<qb::GameObject>* fields[] = {&filler.spatula, &filler.mixer, &filler.bilingpot,
                                          &filler.coffe,   &filler.ant,   &filler.jamDrop,
                                          &filler.star};
     for (int kind = 0; kind <= Layer::kStar; ++kind) *fields[kind] = templates.kinds[kind];
+    const float laneLocal = kLaneZ / kLayerScale.z;
     for (int i = 0; i < Layer::kSpots / 2; ++i) {
         const float x = 0.4f - 0.1f * static_cast<float>(i);
         filler._Rigions[i].position = {x, -laneLocal};

@@ -35,7 +35,6 @@ class Track : public test::RunnerScene {
         Contents c;
         for (qb::Transform* child : layer.transform().children()) {
             const std::string& name = child->gameObject().name();
-            if (name == "Line") continue;
             if (!isSide(*child))
                 ++c.middle;
             else if (name == "RunnerStar")
@@ -94,7 +93,7 @@ TEST_F(Track, LayerFiveTakesFifteenAndHoldsTenOrElevenObstacles) {
     // No spot holds two objects.
     std::set<std::pair<int, int>> spots;
     for (qb::Transform* child : five.transform().children()) {
-        if (child->gameObject().name() == "Line" || !isSide(*child)) continue;
+        if (!isSide(*child)) continue;
         EXPECT_TRUE(spots
                         .insert({std::lround(child->localPosition().x * 100.f),
                                  std::lround(child->localPosition().z * 100.f)})

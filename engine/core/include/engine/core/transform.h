@@ -72,12 +72,21 @@ class Transform {
     friend class GameObject;
     friend class Engine;
     void unlink();  // only as the object is freed: no lifecycle, no pose keeping
+    // The world pose is worked out when asked and kept until this transform or one above it
+    // changes. A stale transform's whole subtree is stale too (refreshing a transform refreshes
+    // the ones above it first), so marking stops at the first stale one.
+    void changed();
+    void refreshWorld() const;
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     glm::vec3 localPosition_{0.f};
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
     glm::vec3 localScale_{1.f};
+    mutable bool worldStale_ = true;
+    mutable glm::mat4 world_{1.f};
+    mutable glm::quat worldRotation_{1.f, 0.f, 0.f, 0.f};
+    mutable glm::vec3 worldScale_{1.f};
 };
 
 // Euler angles (degrees, z then x then y) to a quaternion and back.

@@ -28,6 +28,10 @@ class Camera : public Behaviour<Camera> {
     // The same test for a view volume already put together (projection x view).
     static bool sees(const glm::mat4& viewProjection, const glm::vec3& boxMin,
                      const glm::vec3& boxMax);
+
+    // While enabled on an active object it is one of the VisibilitySystem's views.
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace qb

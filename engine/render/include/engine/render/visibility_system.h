@@ -11,12 +11,16 @@
 
 #include <vector>
 
+#include <glm/mat4x4.hpp>
+
 #include "engine/core/engine_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/render/mesh.h"
 
 namespace qb {
 
+class Camera;
 class MeshRenderer;
 
 class VisibilitySystem : public EngineSystem {
@@ -31,15 +35,22 @@ class VisibilitySystem : public EngineSystem {
 
   private:
     friend class MeshRenderer;
+    friend class Camera;
     void track(MeshRenderer& renderer);
     void forget(MeshRenderer& renderer);
+    void track(Camera& camera);
+    void forget(Camera& camera);
 
     struct Entry {
         MeshRenderer* renderer;  // leaves the list on its onDisable, before it is freed
-        bool seen;
+        bool seen = false;
+        const Mesh* boundsOf = nullptr;  // the mesh `local` was measured on
+        Bounds local;
     };
     std::vector<Entry> entries_;
-    std::vector<Ref<GameObject>> leaving_;  // reused between frames
+    std::vector<Camera*> cameras_;  // enabled on active objects, as renderers are
+    std::vector<glm::mat4> views_;  // reused between frames
+    std::vector<Ref<GameObject>> leaving_;
     float aspect_ = kDefaultAspect;
 };
 
