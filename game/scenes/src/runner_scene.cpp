@@ -23,7 +23,11 @@ namespace quibbo {
 
 namespace {
 constexpr float kHeroSize = 0.3f;
-constexpr glm::vec3 kHeroStart{2.f, runner_track::kLayerTop + kHeroSize * 0.5f, 0.f};
+// The hero starts on a short empty pad behind the first layer, so a run never opens on an
+// obstacle: about a second to see what comes.
+constexpr float kStartPad = 2.4f;
+constexpr glm::vec3 kHeroStart{3.f + 0.6f * kStartPad, runner_track::kLayerTop + kHeroSize * 0.5f,
+                               0.f};
 // The camera rides behind the hero and above it, looking ahead down the lanes.
 constexpr glm::vec3 kCameraBehind{1.9f, 1.45f, 0.f};
 constexpr float kCameraLooksAhead = 1.6f;
@@ -58,6 +62,7 @@ LayerGenerator& addTrack(qb::Scene& scene) {
         runner_track::addObjectTemplates(scene, holder.transform());
     generator._LayerTemplate =
         runner_track::addLayer(scene, holder.transform(), templates, "Layer");
+    runner_track::addStartPad(scene, track.transform(), kStartPad);
     generator.LastGeneratedLayer =
         runner_track::addLayer(scene, track.transform(), templates, "Layer");
     return generator;

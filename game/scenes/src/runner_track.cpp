@@ -113,6 +113,14 @@ Templates addObjectTemplates(qb::Scene& scene, qb::Transform& holder) {
     return t;
 }
 
+qb::GameObject& addStartPad(qb::Scene& scene, qb::Transform& parent, float length) {
+    qb::GameObject& pad = scene.createObject("StartPad", &parent);
+    pad.transform().setLocalScale({length, kLayerScale.y, kLayerScale.z});
+    pad.transform().setLocalPosition({0.5f * (kLayerScale.x + length), 0.f, 0.f});
+    look(pad, slabMesh()).castShadow = false;
+    return pad;
+}
+
 qb::GameObject& addLayer(qb::Scene& scene, qb::Transform& parent, const Templates& templates,
                          const char* name) {
     qb::GameObject& layer = scene.createObject(name, &parent);

@@ -22,6 +22,9 @@ Templates addObjectTemplates(qb::Scene& scene, qb::Transform& holder);
 
 // A layer object below `parent`: the slab and its lane lines, its trigger volume, a Layer with
 // its spots and templates.
+// An empty stretch of track behind the first layer, `length` long, for the hero to start on.
+qb::GameObject& addStartPad(qb::Scene& scene, qb::Transform& parent, float length);
+
 qb::GameObject& addLayer(qb::Scene& scene, qb::Transform& parent, const Templates& templates,
                          const char* name);
 
