@@ -23,6 +23,31 @@ TEST(Transform, QuarterTurnAboutTheBottomEdgeTipsTheCubeOneUnit) {
     expectNear(cube.position(), {1, 0.5f, -1});
 }
 
+// World poses are kept between reads: every change above a transform must reach it, however
+// deep, whichever was read last, and also after it leaves its parent.
+TEST(Transform, KeptWorldPosesFollowEveryChangeAboveThem) {
+    test::TestEngine engine;
+    Transform& root = engine.createObject("root").transform();
+    Transform& middle = engine.createObject("middle", &root).transform();
+    Transform& leaf = engine.createObject("leaf", &middle).transform();
+    middle.setLocalPosition({0, 1, 0});
+    leaf.setLocalPosition({0, 0, 1});
+    expectNear(leaf.position(), {0, 1, 1});
+    root.setLocalPosition({5, 0, 0});  // read nothing in between: two changes in a row
+    root.setLocalScale(glm::vec3(2.f));
+    expectNear(leaf.position(), {5, 2, 2});
+    expectNear(leaf.lossyScale(), glm::vec3(2.f));
+    root.setEulerAngles({0, 90, 0});
+    expectNear(middle.position(), {5, 2, 0});
+    expectNear(leaf.position(), {7, 2, 0});  // +z (2 long) turned a quarter about y is +x
+    leaf.setParent(nullptr);
+    root.setLocalPosition({0, 0, 0});
+    expectNear(leaf.position(), {7, 2, 0});
+    leaf.setParent(&middle, false);
+    expectNear(leaf.position(),
+               glm::vec3(middle.localToWorld() * glm::vec4(leaf.localPosition(), 1.f)));
+}
+
 TEST(Transform, EulerAnglesRoundTripInDegrees) {
     for (const glm::vec3 e : {glm::vec3(0, 90, 0), glm::vec3(30, 45, 60), glm::vec3(0, 0, 270)}) {
         expectNear(eulerFromQuat(quatFromEuler(e)), e);
