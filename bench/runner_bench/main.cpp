@@ -65,9 +65,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Window windows[] = {{1, 100}, {900, 1000}};
+    // 200-300 fill to the same schedule (15 from layer 45 on) as 900-1,000.
+    Window windows[] = {{1, 100}, {200, 300}, {900, 1000}};
     long frames = 0;
-    while (generator->LayerNumbers <= windows[1].lastLayer) {
+    while (generator->LayerNumbers <= windows[2].lastLayer) {
         Window* w = nullptr;
         for (Window& candidate : windows)
             if (generator->LayerNumbers >= candidate.firstLayer &&
@@ -85,22 +86,27 @@ int main(int argc, char** argv) {
         }
         if (frames > 10'000'000) {
             std::fprintf(stderr, "runner_bench: no layer %d after %ld frames\n",
-                         windows[1].lastLayer, frames);
+                         windows[2].lastLayer, frames);
             return 1;
         }
     }
     std::printf("runner_bench seed %llu%s: %ld frames to layer %d (%.0f s of play)\n",
                 static_cast<unsigned long long>(seed), steady ? ", steady speed" : "", frames,
-                windows[1].lastLayer, frames * kFrame);
+                windows[2].lastLayer, frames * kFrame);
     for (const Window& w : windows)
         std::printf(
             "  layers %4d-%4d: %7ld frames, %7.0f frames/s, %6.1f us/frame, "
             "%5.2f ms/layer, peak %ld KiB\n",
             w.firstLayer, w.lastLayer, w.frames, w.frames / w.seconds, 1e6 * w.seconds / w.frames,
             1e3 * w.seconds / (w.lastLayer - w.firstLayer + 1), w.peakKiB);
-    const double growth =
-        (windows[1].seconds / windows[1].frames) / (windows[0].seconds / windows[0].frames) - 1.0;
-    std::printf("  cost per frame, late vs early: %+.1f %%; memory: %+.1f %%\n", 100.0 * growth,
-                100.0 * (static_cast<double>(windows[1].peakKiB) / windows[0].peakKiB - 1.0));
+    auto perFrame = [](const Window& w) { return w.seconds / w.frames; };
+    auto change = [](double late, double early) { return 100.0 * (late / early - 1.0); };
+    const Window &first = windows[0], &full = windows[1], &late = windows[2];
+    std::printf("  layers 900-1,000 against 1-100: cost per frame %+.1f %%, memory %+.1f %%\n",
+                change(perFrame(late), perFrame(first)),
+                change(static_cast<double>(late.peakKiB), static_cast<double>(first.peakKiB)));
+    std::printf("  layers 900-1,000 against 200-300: cost per frame %+.1f %%, memory %+.1f %%\n",
+                change(perFrame(late), perFrame(full)),
+                change(static_cast<double>(late.peakKiB), static_cast<double>(full.peakKiB)));
     return 0;
 }
