@@ -1,5 +1,7 @@
 #include "engine_setup.h"
 
+#include "engine/ads/ads.h"
+#include "engine/ads/local_ad_network.h"
 #include "engine/analytics/analytics.h"
 #include "engine/analytics/events_file_analytics.h"
 #include "engine/anim/animation_system.h"
@@ -31,6 +33,8 @@ void installGameSystems(Engine& engine, std::unique_ptr<Prefs> store, AudioOutpu
     engine.addSystem(std::make_unique<NetworkSystem>());
     engine.addSystem(std::make_unique<AnalyticsSystem>());
     engine.addSystem(std::make_unique<NotificationCenter>());
+    // The house network with its defaults; the app installs the configured one.
+    engine.addSystem(std::make_unique<AdsSystem>(std::make_unique<LocalAdNetwork>()));
 }
 
 void installLocalServices(Engine& engine, const std::filesystem::path& dataDir) {
