@@ -40,6 +40,7 @@ void AdsSystem::install(std::unique_ptr<AdNetwork> network) {
     assert(network && "an ad service needs a network");
     network_ = std::move(network);
     ready_.clear();
+    loading_.clear();
     const std::lock_guard lock(reportsMutex_);
     reports_.clear();
 }
@@ -93,6 +94,7 @@ void AdsSystem::load(AdFormat format, const std::string& unit) {
         post({AdReport::Kind::LoadFailed, format, unit, "the SDK is not initialised"});
         return;
     }
+    if (!loading_.insert({format, unit}).second) return;
     network_->load(*this, format, unit);
 }
 
@@ -147,6 +149,8 @@ void AdsSystem::deliver(const AdReport& report) {
         return;
     }
     AdFormatEvents& events = eventsOf(report.format);
+    if (report.kind == Kind::Loaded || report.kind == Kind::LoadFailed)
+        loading_.erase({report.format, report.unit});
     switch (report.kind) {
         case Kind::Loaded:
             if (report.format == AdFormat::Banner) {

@@ -7,7 +7,8 @@
 // from any thread; the reports are delivered as callbacks at the start of the next frame, in
 // the order they were posted, so gameplay handlers may change scene objects and the store.
 //
-// Readiness is kept here: a unit is ready from its "loaded" report until it is shown. Asking
+// Readiness is kept here: a unit is ready from its "loaded" report until it is shown; a load
+// asked for while the same unit is still loading is that load (no second one). Asking
 // for anything before initialisation is one warning line and a failure callback, never a
 // crash. The SDK key is never written to the log in full (see maskedKey).
 
@@ -134,6 +135,7 @@ class AdsSystem : public EngineSystem {
     bool initialized_ = false;
     std::map<std::string, BannerState> banners_;
     std::set<std::pair<AdFormat, std::string>> ready_;
+    std::set<std::pair<AdFormat, std::string>> loading_;
     std::mutex reportsMutex_;
     std::vector<AdReport> reports_;
 };

@@ -15,6 +15,8 @@ inline constexpr const char* kTotalCoins = "TotalCoins";      // the wallet (Coi
 inline constexpr const char* kCoins = "Coins";                // the start scene's coin count
 inline constexpr const char* kVibrationStatus = "VibrationStatus";  // 1 on, 0 off
 inline constexpr const char* kRunnerBestStars = "RunnerBestStars";  // most stars in one run
+inline constexpr const char* kGlobalDeathCounter =
+    "GlobalDeathCounter";  // losses since an interstitial
 
 // "Level" + n + "CollectedStars": the most stars level n has been won with.
 std::string levelCollectedStars(int level);
