@@ -16,6 +16,7 @@
 #include "game/progress/saved_state.h"
 #include "game/progress/stored_numbers.h"
 #include "game/progress/vibration.h"
+#include "game/services/adverra_manager.h"
 #include "game/services/funnel_steps.h"
 
 namespace quibbo {
@@ -36,6 +37,7 @@ void GameManager::awake() {
     LastActiveLevele = readCurrentLevel(store, 1);
     chooseLevelHandler = getComponent<ChooseLevelHandler>();
     winingCounter = store.getInt(keys::kWiningSlider);
+    connectAdButtons();
 }
 
 void GameManager::start() {
@@ -45,6 +47,7 @@ void GameManager::start() {
     if (mainCamera) fov = mainCamera->fieldOfView;
     if (winStars) winStars->setActive(true);
     if (winStars2) qb::tween::fade(*winStars2, 0.f, 0.001f);
+    if (!adButton) adButton = engine().findObjectOfType<AdButton>();
 }
 
 void GameManager::findPlayer() {
@@ -160,6 +163,7 @@ void GameManager::viewYouLosePanel() {
         qb::log::info("Player Died");
         vibrateIfAllowed(kDeathBuzzMilliseconds);
     }
+    if (AdverraManager::Instance) AdverraManager::Instance->LogLoss();
     startRoutine(delayViewYouLosePanel());
 }
 

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/prefs/prefs_system.h"
 #include "game/level/game_manager.h"
 #include "game/progress/saved_state.h"
+#include "game/services/rewarded_ads.h"
 
 namespace quibbo {
 
@@ -99,6 +101,11 @@ void ScoreLevelUIManager::closePopup(qb::GameObject& obj) {
 qb::Routine ScoreLevelUIManager::delayClosePopup(qb::Ref<qb::GameObject> obj) {
     co_await qb::waitSeconds(delay);
     if (obj) obj->setActive(false);
+}
+
+void ScoreLevelUIManager::WatchAdForFreeCoins() {
+    if (!engine().findObjectOfType<RewardedAds>())
+        qb::log::error("لم يتم العثور على سكربت RewardedAds في المشهد!");
 }
 
 }  // namespace quibbo

@@ -20,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/rewards/ad_button.h"
 
 namespace quibbo {
 
@@ -69,6 +70,31 @@ class GameManager : public qb::Behaviour<GameManager> {
     qb::Ref<qb::GameObject> player;  // the active object tagged "Player"
     glm::vec3 playerPosition{0.f};   // world position at the start
     glm::vec3 playerScale{1.f};      // local scale at the start
+    // The button the ad service counts every paid view on: set by the scene, else any one
+    // active AdButton found before the first frame.
+    qb::Ref<AdButton> adButton;
+
+    // Result offers (see game_manager_offers.cpp). The three ad offers test the network
+    // (offline: noInternetPanel), register their success handler on
+    // RewardedAds::OnRewardSuccess exactly once, and ask RewardedAds for an ad; the handler
+    // removes itself, then grants the reward. Handlers still registered when the manager
+    // goes are removed with it.
+    static constexpr int kContinueCost = 7;       // coins; the wallet must hold as many
+    static constexpr int kExtraCoins = 10;        // coins of the extra-coins offer
+    static constexpr float kExtraStarFade = 2.f;  // seconds of the extra star's fade-in
+    void AddExtraCoins();
+    void HandleExtraCoinsSuccess();
+    void GiveExtraCoins();
+    void AddExtraStar();
+    void HandleExtraStarSuccess();
+    void GiveExtraStar();
+    void SkipByAd();
+    void HandleSkipSuccess();
+    // Pays kContinueCost from the wallet and puts the hero back at its start, playing again;
+    // the pressed button stays disabled, so one loaded level is continued once.
+    void OnContinuePressed();
+    // Closes the two message panels.
+    void ExitAds();
 
     // A star was taken: one more star and one step of the HUD bar.
     void increaseStarsNum();
@@ -93,10 +119,14 @@ class GameManager : public qb::Behaviour<GameManager> {
 
     void awake() override;
     void start() override;
+    void onDestroy() override;
 
   private:
     // The level after this one opens when this one is the furthest unlocked (or beyond it).
     void unlockNextLevel();
+    bool networkReachable();
+    void askForAd(const char* handlerName, void (GameManager::*handler)(), bool logMissing);
+    void connectAdButtons();
     void findPlayer();
     qb::Routine lookForPlayerAgain();
     qb::Routine delayLoadScene(double realSeconds, std::string sceneName);

@@ -47,6 +47,9 @@ class ScoreLevelUIManager : public qb::Behaviour<ScoreLevelUIManager> {
     void setPauseFlag(bool val) { pauseFlag = val; }
     void closePopup(qb::GameObject& obj);  // hides obj after `delay`
     void ResetActiveStars();
+    // Reports a missing rewarded-ad service; it grants nothing (the ad buttons with a daily
+    // limit do).
+    void WatchAdForFreeCoins();
 
     void awake() override;
     void start() override;
