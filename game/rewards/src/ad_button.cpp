@@ -9,7 +9,6 @@
 namespace quibbo {
 
 void AdButton::start() {
-    saveKey = "AdLimit_" + rewardTypeName(type);
     CheckResetDailyLimit();
 }
 
@@ -18,6 +17,9 @@ std::string AdButton::todayText() const {
 }
 
 void AdButton::CheckResetDailyLimit() {
+    // Formed here, as every path starts with this check: the ad service may report to a
+    // button on a panel that has never been shown, which had no first frame.
+    saveKey = "AdLimit_" + rewardTypeName(type);
     qb::Prefs& store = qb::prefs();
     const std::string last = store.getString(saveKey + "_LastDate", "");
     const std::string now = todayText();
