@@ -4,6 +4,8 @@
 #include <iostream>
 #include <memory>
 
+#include "ad_commands.h"
+#include "ad_settings.h"
 #include "command_line.h"
 #include "crash_on_purpose.h"
 #include "data_dir.h"
@@ -104,6 +106,7 @@ int run(const std::vector<std::string>& args) {
     engine.findSystem<NetworkSystem>()->forceReachable(settings.network);
     quibbo::setTimeServiceUrl(settings.timeServiceUrl);
     engine.findSystem<UiSystem>()->setSafeArea(settings.safeArea);
+    applyAdSettings(engine, settings.ads, options.seed);
     if (window) {
         window->setSpriteAtlas(
             std::shared_ptr<const SpriteAtlas>(&quibbo::iconAtlas(), [](const SpriteAtlas*) {}));
@@ -116,6 +119,7 @@ int run(const std::vector<std::string>& args) {
     if (script) {
         addUiCommands(*script);
         addNetworkCommands(*script);
+        addAdCommands(*script);
     }
     quibbo::registerScenes(engine);
     if (const std::string error = startFirstScene(engine, options.scene, options.level);

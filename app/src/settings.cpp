@@ -61,6 +61,8 @@ SettingsResult parseSettings(const std::string& text, const std::string& sourceN
                 result.error = "settings file " + sourceName + ": " + error;
                 return result;
             }
+        } else if (key == "ads") {
+            parseAdSettings(value, sourceName, result.settings.ads);
         } else {
             log::warning("Unknown setting '" + key + "' in " + sourceName + " (ignored)");
         }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ad_settings.h"
 #include "engine/ui/ui_system.h"
 
 namespace qb::app {
@@ -16,6 +17,7 @@ struct Settings {
     // "network": "online" | "offline" forces the reachability answer; absent: the system's.
     std::optional<bool> network;
     SafeAreaInsets safeArea;  // "safeArea": see settings_safe_area.h
+    AdSettings ads;
 };
 
 struct SettingsResult {

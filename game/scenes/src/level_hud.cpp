@@ -100,7 +100,7 @@ ScoreLevelUIManager& buildLevelHud(qb::Scene& scene, GameManager& manager,
     auto& hud = canvas.addComponent<ScoreLevelUIManager>();
     buildScorePanel(canvas.transform(), hud, title);
     buildPausePanel(canvas.transform(), hud, manager);
-    buildResultPanels(canvas.transform(), manager, hud);
+    buildResultPanels(canvas.transform(), manager);
     buildLoadingPanel(canvas.transform(), loader);
     manager.scorePanel = hud.scorePanel;
     return hud;

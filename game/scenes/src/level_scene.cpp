@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ad_services.h"
 #include "coin_popup.h"
 #include "engine/core/log.h"
 #include "engine/physics/box_collider.h"
@@ -93,6 +94,7 @@ void buildLevelSceneFrom(qb::Scene& scene, std::string_view sceneName, const Lev
 
     level_sounds::addSoundObjects(scene);
     wallet::addWallet(scene);
+    ad_services::addAdServices(scene);
     qb::GameObject& explosion = level_effects::addTemplates(scene);
 
     // LevelManager first: it shows the level before the manager looks for the hero and the

@@ -3,6 +3,8 @@
 #include "result_panels.h"
 
 #include "game/art/icons.h"
+#include "game/rewards/ad_button.h"
+#include "game/services/your_script_name.h"
 #include "level_effects.h"
 #include "wallet.h"
 #include "wheel_panel.h"
@@ -31,6 +33,15 @@ qb::Transform& popup(qb::Transform& canvas, const std::string& name, glm::vec2 c
                    Place::at({0.5f, 1.f}, {0.f, 70.f}, {cardSize.x * 0.72f, 200.f}), title, 96.f,
                    ribbon, false);
     return card.transform();
+}
+
+// Makes `button` a rewarded-ad button of `type`: a tap checks the day's limit and hands the
+// offer to the level's manager.
+AdButton& adOffer(qb::Button& button, RewardType type) {
+    auto& offer = button.gameObject().addComponent<AdButton>();
+    offer.type = type;
+    widgets::bindClick(button, offer, &AdButton::OnBtnClick);
+    return offer;
 }
 
 // The win panel: stars, score, progress to the next wheel spin, the offers and the way on.
@@ -69,11 +80,13 @@ void buildWinPanel(qb::Transform& canvas, GameManager& manager, qb::GameObject& 
     qb::Button& coins = widgets::candyButton(
         card, "ExtraCoinsButton", offer,
         widgets::ButtonStyle::labelled(colour::kButter, icon::kCoin, "+10 coins", 72.f));
+    adOffer(coins, RewardType::ExtraCoins);
     coins.gameObject().setActive(false);
     manager.extraCoinsBtn = coins.gameObject();
     qb::Button& star = widgets::candyButton(
         card, "ExtraStarButton", offer,
         widgets::ButtonStyle::labelled(colour::kLavender, icon::kStarFilled, "Extra star", 72.f));
+    adOffer(star, RewardType::ExtraStar);
     star.gameObject().setActive(false);
     manager.extraStarBtn = star.gameObject();
 
@@ -106,12 +119,16 @@ void buildLosePanel(qb::Transform& canvas, GameManager& manager) {
 
     widgets::caption(card, "LoseMessage", Place::at({0.5f, 1.f}, {0.f, -250.f}, {960.f, 160.f}),
                      "The cake is still waiting!", 66.f);
-    // Their offers come with the ad service and the wallet.
-    widgets::candyButton(card, "ContinueButton", Place::centre({0.f, 210.f}, kWideButton),
-                         widgets::ButtonStyle::labelled(colour::kMint, icon::kCoin, "Continue  7"));
-    widgets::candyButton(
+    qb::Button& continueButton = widgets::candyButton(
+        card, "ContinueButton", Place::centre({0.f, 210.f}, kWideButton),
+        widgets::ButtonStyle::labelled(colour::kMint, icon::kCoin,
+                                       "Continue  " + std::to_string(GameManager::kContinueCost)));
+    widgets::bindClick(continueButton, manager, &GameManager::OnContinuePressed);
+    qb::Button& skip = widgets::candyButton(
         card, "SkipButton", Place::centre({0.f, -50.f}, kWideButton),
         widgets::ButtonStyle::labelled(colour::kLavender, icon::kArrowRight, "Skip level"));
+    // Every paid view counts on one button of the level; the lose screen's is the one met most.
+    manager.adButton = adOffer(skip, RewardType::SkipLevel);
 
     const float rowY = -450.f;
     qb::Button& home =
@@ -125,10 +142,10 @@ void buildLosePanel(qb::Transform& canvas, GameManager& manager) {
     layer->setActive(false);
 }
 
-// A message with one button that closes it.
-qb::GameObject& messagePanel(qb::Transform& canvas, ScoreLevelUIManager& hud,
-                             const std::string& name, const std::string& title,
-                             const std::string& message) {
+// A message of the offers with one button, which closes it through the manager's ExitAds.
+qb::GameObject& messagePanel(qb::Transform& canvas, GameManager& manager, const std::string& name,
+                             const std::string& title, const std::string& message,
+                             qb::Button*& okButton) {
     qb::GameObject* layer = nullptr;
     qb::Transform& card = popup(canvas, name, {1040.f, 900.f}, title, colour::kSky, layer);
     widgets::caption(card, name + "Message", Place::centre({0.f, 80.f}, {880.f, 300.f}), message,
@@ -136,24 +153,29 @@ qb::GameObject& messagePanel(qb::Transform& canvas, ScoreLevelUIManager& hud,
     qb::Button& ok =
         widgets::candyButton(card, name + "OkButton", Place::centre({0.f, -260.f}, {460.f, 210.f}),
                              widgets::ButtonStyle::labelled(colour::kMint, "", "OK"));
-    ok.onClick.addListener(
-        [ref = qb::Ref<ScoreLevelUIManager>(hud), panel = qb::Ref<qb::GameObject>(*layer)] {
-            if (ref && panel) ref->closePopup(*panel);
-        });
+    widgets::bindClick(ok, manager, &GameManager::ExitAds);
+    okButton = &ok;
     layer->setActive(false);
     return *layer;
 }
 }  // namespace
 
-void buildResultPanels(qb::Transform& canvas, GameManager& manager, ScoreLevelUIManager& hud) {
+void buildResultPanels(qb::Transform& canvas, GameManager& manager) {
     // Templates the flow copies into the panels; the holder stays hidden.
     qb::GameObject& templates = widgets::element(canvas, "UiTemplates", Place::fill());
     buildWinPanel(canvas, manager, templates);
     buildLosePanel(canvas, manager);
-    manager.noInternetPanel = messagePanel(canvas, hud, "NoInternetPanel", "No internet",
-                                           "Connect to the internet to watch a video.");
-    manager.notEnoughCoins = messagePanel(canvas, hud, "NotEnoughCoinsPanel", "Not enough coins",
-                                          "You need 7 coins to continue.");
+    qb::Button* ok = nullptr;
+    manager.noInternetPanel = messagePanel(canvas, manager, "NoInternetPanel", "No internet",
+                                           "Connect to the internet to watch a video.", ok);
+    manager.notEnoughCoins = messagePanel(
+        canvas, manager, "NotEnoughCoinsPanel", "Not enough coins",
+        "You need " + std::to_string(GameManager::kContinueCost) + " coins to continue.", ok);
+    // The continue offer hid the lose panel for this message: closing it brings it back.
+    auto& back = ok->gameObject().addComponent<YourScriptName>();
+    back.notEnoughCoins = manager.notEnoughCoins;
+    back.youLosePanel = manager.youLosePanel;
+    widgets::bindClick(*ok, back, &YourScriptName::ExitAds);
     qb::GameObject& wheel = widgets::element(canvas, "SpinTheWheelPanel", Place::fill());
     buildWheelPanel(wheel);
     wheel.setActive(false);

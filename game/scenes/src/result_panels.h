@@ -6,12 +6,11 @@
 #include "engine/core/transform.h"
 #include "game/level/choose_level_handler.h"
 #include "game/level/game_manager.h"
-#include "game/level/score_level_ui_manager.h"
 
 namespace quibbo {
 
 // Builds them under the canvas, in drawing order, and sets the panel fields of `manager`.
-void buildResultPanels(qb::Transform& canvas, GameManager& manager, ScoreLevelUIManager& hud);
+void buildResultPanels(qb::Transform& canvas, GameManager& manager);
 
 // The loading panel with its bar, for the level loader on the manager's object; built last so
 // it covers everything.

@@ -1,5 +1,6 @@
 #include "splash_scene.h"
 
+#include "ad_services.h"
 #include "game/menus/splash_screen.h"
 #include "game/services/android_notifications.h"
 #include "game/services/funnel_scene_steps.h"
@@ -18,6 +19,7 @@ void buildSplashScene(qb::Scene& scene) {
     // Made now, so that no later frame stalls on them.
     prepareGameSounds();
     menu_audio::addSoundsManager(scene);
+    ad_services::addAdServices(scene);
     menu_audio::addEffect(scene, "QuibblyMove-FX", GameSound::Roll);
 
     // Looking along −x, as the light expects; the hero turns its face (−z) to the camera.

@@ -1,6 +1,7 @@
 // The start scene: the backdrop, the sound objects, the manager object and the interface.
 #include "start_scene.h"
 
+#include "ad_services.h"
 #include "coin_popup.h"
 #include "daily_panel.h"
 #include "game/menus/swipe_controller.h"
@@ -51,6 +52,7 @@ void buildStartScene(qb::Scene& scene) {
     backdrop(scene);
     menu_audio::addSoundsManager(scene);
     wallet::addWallet(scene);
+    ad_services::addAdServices(scene);
     menu_audio::addEffect(scene, "QuibblyMove-FX", GameSound::Roll);
     qb::AudioSource& click = menu_audio::addEffect(scene, "Click-FX", GameSound::Click);
 

@@ -1,5 +1,6 @@
 #include "tutorial_scene.h"
 
+#include "ad_services.h"
 #include "cut_scene.h"
 #include "game/art/icons.h"
 #include "game/level/quibbo.h"
@@ -41,6 +42,7 @@ void panels(qb::Transform& canvas, TutorialManager& manager) {
 
 void buildTutorialScene(qb::Scene& scene) {
     menu_audio::addSoundsManager(scene);
+    ad_services::addAdServices(scene);
     menu_audio::addEffect(scene, "QuibblyMove-FX", GameSound::Roll);
     qb::AudioSource& click = menu_audio::addEffect(scene, "Click-FX", GameSound::Click);
     const tutorial::Showcase stage = tutorial::buildStage(scene);

@@ -1,0 +1,98 @@
+// The offers and the ads in the real level scenes: the panels' buttons, the house ads on the
+// screen, the banner, and the one button every paid view counts on.
+#include "engine/ads/ads.h"
+#include "engine/ads/local_ad_network.h"
+#include "engine/net/network.h"
+#include "engine/ui/ui_script.h"
+#include "game/level/game_manager.h"
+#include "game/progress/coin_manager.h"
+#include "game/progress/saved_state.h"
+#include "game/support/level_scene_fixture.h"
+
+namespace quibbo::test {
+namespace {
+
+class AdOffersInScene : public LevelSceneTest {
+  protected:
+    qb::LocalAdNetwork& house() {
+        return *engine.findSystem<qb::AdsSystem>()->networkAs<qb::LocalAdNetwork>();
+    }
+    void giveWallet(int coins) {
+        store().setInt(keys::kTotalCoins, coins);
+        qb::GameObject& wallet = engine.createObject("Wallet");
+        wallet.addComponent<CoinManager>();
+    }
+    void die() {
+        GameManager::Instance->viewYouLosePanel();
+        engine.run(0.4);
+        ASSERT_TRUE(active("LosePanel"));
+    }
+    bool bannerShown() {
+        for (const auto& [unit, banner] : engine.findSystem<qb::AdsSystem>()->banners())
+            if (banner.visible) return true;
+        return false;
+    }
+};
+
+TEST_F(AdOffersInScene, AContinuedLevelCannotBeContinuedAgain) {
+    playLevel(2);
+    giveWallet(20);
+    EXPECT_TRUE(bannerShown());  // the level scenes carry the banner
+    die();
+    press("ContinueButton");
+    EXPECT_EQ(CoinManager::Instance->totalCoins, 13);
+    EXPECT_FALSE(active("LosePanel"));
+    EXPECT_TRUE(active("Quibbo"));
+    die();
+    auto interactable = qb::interactableOf(engine, "ContinueButton");
+    ASSERT_TRUE(interactable.has_value());
+    EXPECT_FALSE(*interactable);
+}
+
+TEST_F(AdOffersInScene, TheNotEnoughCoinsMessageClosesBackToTheLosePanel) {
+    playLevel(2);
+    giveWallet(6);
+    die();
+    press("ContinueButton");
+    EXPECT_TRUE(active("NotEnoughCoinsPanel"));
+    EXPECT_FALSE(active("LosePanel"));
+    press("NotEnoughCoinsPanelOkButton");
+    EXPECT_FALSE(active("NotEnoughCoinsPanel"));
+    EXPECT_TRUE(active("LosePanel"));
+    EXPECT_EQ(CoinManager::Instance->totalCoins, 6);
+}
+
+TEST_F(AdOffersInScene, OfflineTheSkipShowsTheNoInternetPanelWhichOkCloses) {
+    playLevel(2);
+    die();
+    qb::network().forceReachable(false);
+    press("SkipButton");
+    EXPECT_TRUE(active("NoInternetPanel"));
+    EXPECT_FALSE(house().showing());
+    press("NoInternetPanelOkButton");
+    EXPECT_FALSE(active("NoInternetPanel"));
+    EXPECT_TRUE(active("LosePanel"));
+}
+
+TEST_F(AdOffersInScene, EveryPaidViewCountsOnTheLevelsAdButton) {
+    qb::network().forceReachable(true);
+    playLevel(1);
+    engine.run(1.5);  // the first rewarded ad has loaded
+    for (int i = 0; i < 2; ++i) GameManager::Instance->increaseStarsNum();
+    GameManager::Instance->viewNextLevelPanel();
+    engine.run(1.1);
+    press("ExtraStarButton");
+    ASSERT_TRUE(house().showing());
+    EXPECT_TRUE(active("AdScreen"));
+    house().watchToEnd();
+    engine.step(2);
+    EXPECT_FALSE(active("AdScreen"));
+    EXPECT_EQ(store().getInt(keys::levelCollectedStars(1)), 3);
+    // The lose screen's skip button is the one the service reports to, whichever offer ran.
+    EXPECT_EQ(store().getInt("AdLimit_SkipLevel_Count"), 1);
+    EXPECT_EQ(store().getInt("AdLimit_ExtraStar_Count"), 0);
+    EXPECT_EQ(log.count("Ad rewarded! Usage today: 1/5"), 1);
+}
+
+}  // namespace
+}  // namespace quibbo::test
