@@ -18,9 +18,11 @@ class AdOffersInScene : public LevelSceneTest {
         return *engine.findSystem<qb::AdsSystem>()->networkAs<qb::LocalAdNetwork>();
     }
     void giveWallet(int coins) {
-        store().setInt(keys::kTotalCoins, coins);
-        qb::GameObject& wallet = engine.createObject("Wallet");
-        wallet.addComponent<CoinManager>();
+        if (!CoinManager::Instance) {
+            store().setInt(keys::kTotalCoins, coins);
+            engine.createObject("Wallet").addComponent<CoinManager>();
+        }
+        CoinManager::Instance->totalCoins = coins;
     }
     void die() {
         GameManager::Instance->viewYouLosePanel();
