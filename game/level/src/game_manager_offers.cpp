@@ -99,6 +99,22 @@ void GameManager::GiveExtraCoins() {
         wallet->totalCoins += kExtraCoins;
         wallet->SaveCoins();
     }
+    const std::string amount = std::to_string(kExtraCoins);
+    anmationTest.clear();
+    for (AnmationTest* popup : engine().findObjectsOfType<AnmationTest>())
+        anmationTest.push_back(popup);
+    for (const qb::Ref<AnmationTest>& popup : anmationTest) {
+        if (!popup || popup->gameObjects.empty()) continue;
+        AnmationTest::allowAnimation = true;
+        qb::log::info("Coin Name : " + popup->gameObject().name());
+        popup->DailyRewardAD();
+        if (AnmationTest::instance) AnmationTest::instance->ShowCoinsAmount(amount);
+        break;
+    }
+    if (AnmationTest* popup = AnmationTest::instance.get()) {
+        popup->DailyRewardAD();
+        popup->ShowCoinsAmount(amount);
+    }
 }
 
 void GameManager::HandleExtraStarSuccess() {

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/net/network.h"
 #include "engine/prefs/prefs_system.h"
+#include "game/rewards/popup/anmation_test.h"
 
 namespace quibbo {
 
@@ -30,10 +31,13 @@ void AdButton::CheckResetDailyLimit() {
 }
 
 void AdButton::OnBtnClick() {
+    // The coin popup of this reward plays only for a tap that can reach an ad.
+    AnmationTest::allowAnimation = false;
     if (!qb::network().internetReachable()) {
         if (showNoInternetPanel) showNoInternetPanel();
         return;
     }
+    AnmationTest::allowAnimation = true;
     CheckResetDailyLimit();
     currentCount = qb::prefs().getInt(saveKey + "_Count", 0);
     if (currentCount < DAILY_LIMIT)

@@ -3,16 +3,21 @@
 #include "game/level/game_manager.h"
 #include "game/level/level_numbers.h"
 #include "game/progress/saved_state.h"
+#include "game/rewards/popup/anmation_test.h"
 #include "game/services/adverra_manager.h"
 #include "game/services/rewarded_ads.h"
 
 namespace quibbo::ad_services {
 
 namespace {
-// The ad service counts each paid view on the level's ad button.
+// After each paid view: one use counted on the level's ad button, then the coin popup.
 void rewardPaid() {
     GameManager* manager = GameManager::Instance.get();
     if (manager && manager->adButton) manager->adButton->AddCoinsAnimation();
+    if (AnmationTest* popup = AnmationTest::instance.get()) {
+        popup->DailyRewardAD();
+        popup->ShowCoinsAmount(std::to_string(RewardedAds::kCoinsPerView));
+    }
 }
 
 // The menu and the level scenes carry the banner; the tutorial keeps its story strip free.

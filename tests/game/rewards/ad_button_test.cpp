@@ -9,6 +9,7 @@
 #include "engine/net/network.h"
 #include "engine/prefs/prefs_system.h"
 #include "game/rewards/ad_button.h"
+#include "game/rewards/popup/anmation_test.h"
 #include "support/test_engine.h"
 
 namespace quibbo {
@@ -59,6 +60,10 @@ TEST_F(AdButtonTest, FivePaidUsesADayThenTheLimit) {
     network.forceReachable(true);
     AdButton& star = button(RewardType::ExtraStar);
     EXPECT_EQ(star.saveKey, "AdLimit_ExtraStar");
+    AnmationTest::allowAnimation = false;
+    star.OnBtnClick();
+    EXPECT_TRUE(AnmationTest::allowAnimation);
+    offers.clear();
     for (int use = 1; use <= AdButton::DAILY_LIMIT; ++use) {
         star.OnBtnClick();
         star.AddCoinsAnimation();  // the ad paid
@@ -102,7 +107,9 @@ TEST_F(AdButtonTest, AdsThatDoNotPayCountNothing) {
 TEST_F(AdButtonTest, OfflineTheTapShowsTheNoInternetPanelOnly) {
     network.forceReachable(false);
     AdButton& coins = button(RewardType::ExtraCoins);
+    AnmationTest::allowAnimation = true;
     coins.OnBtnClick();
+    EXPECT_FALSE(AnmationTest::allowAnimation);  // a later coin popup stays still
     EXPECT_EQ(noInternetPanels, 1);
     EXPECT_TRUE(offers.empty());
     EXPECT_EQ(count(RewardType::ExtraCoins), 0);

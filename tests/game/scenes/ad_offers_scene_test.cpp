@@ -96,5 +96,22 @@ TEST_F(AdOffersInScene, EveryPaidViewCountsOnTheLevelsAdButton) {
     EXPECT_EQ(log.count("Ad rewarded! Usage today: 1/5"), 1);
 }
 
+TEST_F(AdOffersInScene, ExtraCoinsPayTheWalletAndPlayTheCoinPopup) {
+    qb::network().forceReachable(true);
+    playLevel(1);
+    giveWallet(20);
+    engine.run(1.5);
+    for (int i = 0; i < 3; ++i) GameManager::Instance->increaseStarsNum();
+    GameManager::Instance->viewNextLevelPanel();
+    engine.run(1.1);
+    press("ExtraCoinsButton");
+    house().watchToEnd();
+    engine.step(2);
+    EXPECT_EQ(CoinManager::Instance->totalCoins, 30);
+    EXPECT_EQ(store().getInt(keys::kCoins), 10);
+    EXPECT_GE(log.count("DailyRewardAD StartRotate"), 1);
+    EXPECT_EQ(qb::textOf(engine, "CoinsRibbon"), "+10");
+}
+
 }  // namespace
 }  // namespace quibbo::test

@@ -8,6 +8,8 @@
 // the lose panel follows a death by `delay` s of real time and then stops the game (time
 // scale 0); restart (1 s) and home (0.5 s) wait in real time, so they work while stopped.
 
+#include <vector>
+
 #include <glm/vec3.hpp>
 
 #include "engine/anim/particle_system.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/rewards/ad_button.h"
+#include "game/rewards/popup/anmation_test.h"
 
 namespace quibbo {
 
@@ -73,6 +76,7 @@ class GameManager : public qb::Behaviour<GameManager> {
     // The button the ad service counts every paid view on: set by the scene, else any one
     // active AdButton found before the first frame.
     qb::Ref<AdButton> adButton;
+    std::vector<qb::Ref<AnmationTest>> anmationTest;  // the scene's coin popups, at extra coins
 
     // Result offers (see game_manager_offers.cpp). The three ad offers test the network
     // (offline: noInternetPanel), register their success handler on
