@@ -1,5 +1,6 @@
 // GameManager's result offers: extra coins, extra star, skip by ad, continue for coins, and
 // the hooks through which the level's ad buttons reach them.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -16,6 +17,7 @@
 #include "game/level/score_level_ui_manager.h"
 #include "game/progress/coin_manager.h"
 #include "game/progress/saved_state.h"
+#include "game/progress/stored_numbers.h"
 #include "game/services/rewarded_ads.h"
 
 namespace quibbo {
@@ -136,8 +138,9 @@ void GameManager::HandleSkipSuccess() {
     qb::log::info("Ad Finished: Skipping to next level.");
     qb::Prefs& store = qb::prefs();
     if (LastActiveLevele == levelToPlay) {
-        LastActiveLevele = levelToPlay + 1;
-        store.setInt(keys::kCurrentLevelNumber, levelToPlay + 1);
+        // Nothing opens beyond the last level.
+        LastActiveLevele = std::min(levelToPlay, kLastLevel - 1) + 1;
+        store.setInt(keys::kCurrentLevelNumber, LastActiveLevele);
     }
     levelToPlay += 1;
     store.save();

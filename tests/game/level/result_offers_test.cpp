@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "game/level/camera_follwer.h"
+#include "game/level/level_numbers.h"
 #include "game/progress/coin_manager.h"
 #include "game/progress/saved_state.h"
 #include "game/services/adverra_manager.h"
@@ -169,13 +170,14 @@ TEST_F(Offers, AnAdClosedEarlyLeavesItsOfferWaitingForTheNextFullView) {
 }
 
 struct SkipCase {
+    const char* name;
     int level, furthest;
     int storedAfter;
 };
 
 class Skip : public Offers, public ::testing::WithParamInterface<SkipCase> {};
 
-TEST_P(Skip, LoadsTheNextLevelAndUnlocksItOnlyFromTheFurthest) {
+TEST_P(Skip, PlaysTheNextLevelAndUnlocksItOnlyFromTheFurthest) {
     const SkipCase c = GetParam();
     store.setInt(keys::kCurrentLevelNumber, c.furthest);
     play(c.level);
@@ -186,10 +188,14 @@ TEST_P(Skip, LoadsTheNextLevelAndUnlocksItOnlyFromTheFurthest) {
     EXPECT_EQ(GameManager::levelToPlay, c.level + 1);
     EXPECT_EQ(saved.savedInt(keys::kCurrentLevelNumber), c.storedAfter);
     engine.run(1.2);
-    EXPECT_TRUE(shown("Level" + std::to_string(c.level + 1)));
+    EXPECT_TRUE(shown("Level" + std::to_string(levelInScene(c.level + 1))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, Skip, ::testing::Values(SkipCase{4, 9, 9}, SkipCase{9, 9, 10}));
+INSTANTIATE_TEST_SUITE_P(Levels, Skip,
+                         ::testing::Values(SkipCase{"EarlierLevel", 4, 9, 9},
+                                           SkipCase{"FurthestLevel", 9, 9, 10},
+                                           SkipCase{"LastLevel", 50, 50, 50}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Offers, OfflineTheOffersShowTheNoInternetPanelAndRegisterNothing) {
     play(3);
