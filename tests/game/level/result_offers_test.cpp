@@ -22,30 +22,24 @@ namespace {
 class Offers : public test::LevelScene {
   protected:
     Offers() {
-        engine.addSystem(std::make_unique<qb::NetworkSystem>()).forceReachable(true);
+        qb::network().forceReachable(true);
         qb::LocalAdSettings settings;
         settings.initSeconds = 0.1;
         settings.loadSeconds = 0.2;
         settings.rewardedSeconds = 3.0;
-        engine.addSystem(
-            std::make_unique<qb::AdsSystem>(std::make_unique<qb::LocalAdNetwork>(settings)));
+        qb::ads().install(std::make_unique<qb::LocalAdNetwork>(settings));
     }
 
-    // The level with the ad managers, a wallet of `coins` and the two message panels.
+    // The game's level scene with a wallet of `coins`; without the rewarded-ad service when
+    // asked.
     void play(int level, int coins = 50, bool withRewardedAds = true) {
         store.setInt(keys::kTotalCoins, coins);
-        loadLevel(level, [this, withRewardedAds](qb::Scene& s) {
-            s.createObject("Wallet").addComponent<CoinManager>();
-            s.createObject("AdverraManager").addComponent<AdverraManager>();
-            if (withRewardedAds) s.createObject("RewardedAds").addComponent<RewardedAds>();
-            qb::GameObject* canvas = s.findByName("Levels_Canvas");
-            for (const char* name : {"NotEnoughCoins", "NoInternet"}) {
-                qb::GameObject& panel = object(s, name, canvas);
-                panel.setActive(false);
-            }
+        loadLevel(level, [this, withRewardedAds](qb::Scene&) {
+            // It has gone to the objects kept across loads already.
+            if (!withRewardedAds && RewardedAds::Instance)
+                engine.destroy(RewardedAds::Instance->gameObject());
         });
-        manager().notEnoughCoins = &named("NotEnoughCoins");
-        manager().noInternetPanel = &named("NoInternet");
+        engine.run(0.3);  // the first rewarded ad has loaded
     }
     qb::LocalAdNetwork& house() {
         return *engine.findSystem<qb::AdsSystem>()->networkAs<qb::LocalAdNetwork>();
@@ -91,7 +85,7 @@ TEST_P(Continue, PaysSevenCoinsOrShowsTheNotEnoughCoinsPanel) {
     hero.setPosition(start + glm::vec3(-2.f, 0.f, 1.f));
     hero.setRotation(glm::angleAxis(glm::radians(90.f), glm::vec3(0, 0, -1)));
     hero.setLocalScale(glm::vec3(0.6f));
-    named("Main Camera").getComponent<CameraFollwer>()->applyDieEffect();
+    camera().getComponent<CameraFollwer>()->applyDieEffect();
     engine.step(25);
     die();
 
@@ -99,13 +93,13 @@ TEST_P(Continue, PaysSevenCoinsOrShowsTheNotEnoughCoinsPanel) {
     EXPECT_EQ(wallet(), c.coinsAfter);
     EXPECT_EQ(store.getInt(keys::kTotalCoins), c.coinsAfter);
     EXPECT_FALSE(shown("LosePanel"));
-    EXPECT_EQ(shown("NotEnoughCoins"), !c.resumed);
+    EXPECT_EQ(shown("NotEnoughCoinsPanel"), !c.resumed);
     if (!c.resumed) {
         EXPECT_EQ(engine.time().timeScale, 0.f);
         return;
     }
     EXPECT_EQ(log.count("Continue Successful: Game Resumed"), 1);
-    EXPECT_TRUE(shown("Quibbo"));
+    EXPECT_TRUE(this->hero().activeInHierarchy());
     EXPECT_EQ(hero.position(), start);
     EXPECT_EQ(hero.rotation(), glm::quat(1, 0, 0, 0));
     EXPECT_EQ(hero.localScale(), glm::vec3(1.f));
@@ -113,8 +107,8 @@ TEST_P(Continue, PaysSevenCoinsOrShowsTheNotEnoughCoinsPanel) {
     EXPECT_FALSE(hud().pauseFlag);
     EXPECT_TRUE(shown("ScorePanel"));
     EXPECT_TRUE(manager().semaphore);
-    EXPECT_FLOAT_EQ(named("Main Camera").getComponent<qb::Camera>()->fieldOfView, 50.f);
-    auto* follower = named("Main Camera").getComponent<CameraFollwer>();
+    EXPECT_FLOAT_EQ(camera().fieldOfView, manager().fov);
+    auto* follower = camera().getComponent<CameraFollwer>();
     EXPECT_TRUE(follower->isEnabled);  // the die effect had started: it keeps following
     EXPECT_EQ(follower->target.get(), &this->hero());
     EXPECT_TRUE(this->hero().getComponent<qb::Rigidbody>()->isKinematic);  // as the scene made it
@@ -134,14 +128,14 @@ TEST_F(Offers, AnExtraStarMakesThreeStoredStarsAndLeavesTheScore) {
     play(6);
     winWith(2);
     const int score = store.getInt(keys::kScore);
-    EXPECT_TRUE(shown("ExtraStarBtn"));
+    EXPECT_TRUE(shown("ExtraStarButton"));
     manager().AddExtraStar();
     watchAd();
     EXPECT_EQ(store.getInt(keys::levelCollectedStars(6)), 3);
     EXPECT_EQ(store.getInt(keys::kScore), score);
-    EXPECT_FALSE(shown("ExtraStarBtn"));
+    EXPECT_FALSE(shown("ExtraStarButton"));
     engine.run(2.1);
-    EXPECT_FLOAT_EQ(named("ExtraStarPicture").getComponent<qb::Image>()->colour.a, 1.f);
+    EXPECT_FLOAT_EQ(named("ExtraStar").getComponent<qb::Image>()->colour.a, 1.f);
 }
 
 TEST_F(Offers, ExtraCoinsRaiseBothCoinCountsByTenOnceHoweverOftenPressed) {
@@ -188,7 +182,7 @@ TEST_P(Skip, PlaysTheNextLevelAndUnlocksItOnlyFromTheFurthest) {
     EXPECT_EQ(GameManager::levelToPlay, c.level + 1);
     EXPECT_EQ(saved.savedInt(keys::kCurrentLevelNumber), c.storedAfter);
     engine.run(1.2);
-    EXPECT_TRUE(shown("Level" + std::to_string(levelInScene(c.level + 1))));
+    EXPECT_TRUE(shown(levelObjectName()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Skip,
@@ -202,11 +196,11 @@ TEST_F(Offers, OfflineTheOffersShowTheNoInternetPanelAndRegisterNothing) {
     qb::network().forceReachable(false);
     die();
     manager().SkipByAd();
-    EXPECT_TRUE(shown("NoInternet"));
+    EXPECT_TRUE(shown("NoInternetPanel"));
     EXPECT_TRUE(RewardedAds::OnRewardSuccess.empty());
     EXPECT_FALSE(house().showing());
     manager().ExitAds();
-    EXPECT_FALSE(shown("NoInternet"));
+    EXPECT_FALSE(shown("NoInternetPanel"));
 }
 
 TEST_F(Offers, WithoutTheRewardedAdServiceTheSkipSaysSoAndStaysRegistered) {
