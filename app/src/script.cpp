@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -88,6 +89,11 @@ void dumpObject(const GameObject& o, int depth, std::ostream& out) {
 }  // namespace
 
 std::unique_ptr<ScriptRunner> ScriptRunner::load(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "script " + path + " is a folder, not a file";
+        return nullptr;
+    }
     std::ifstream in(path);
     if (!in) {
         error = "script " + path + " cannot be read";
@@ -95,6 +101,10 @@ std::unique_ptr<ScriptRunner> ScriptRunner::load(const std::string& path, std::s
     }
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        error = "script " + path + " cannot be read";
+        return nullptr;
+    }
     return fromText(text.str());
 }
 
@@ -113,43 +123,44 @@ void ScriptRunner::addCommand(std::string name, Command command) {
 // ---- the runner
 
 ScriptRunner::Status ScriptRunner::beforeFrame(Engine& engine) {
-    if (status_ != Status::Running) return status_;
-    if (pendingIndex_ < pending_.size()) {
-        pending_[pendingIndex_++]();
-        return status_;
-    }
-    if (waitUntil_) {
-        if (engine.time().realtimeSinceStartup + 1e-9 < *waitUntil_) return status_;
-        waitUntil_.reset();
-    }
-    while (next_ < lines_.size()) {
-        const ScriptLine& line = lines_[next_++];
-        // Two-word commands ("expect scene", "dump prefs", "set pref") are looked up first.
-        Command* command = nullptr;
-        if (line.words.size() >= 2) {
-            auto it = commands_.find(line.words[0] + " " + line.words[1]);
-            if (it != commands_.end()) command = &it->second;
+    // A loop, not recursion: a long run of commands that need no frame (`wait 0`) must not
+    // grow the stack.
+    for (;;) {
+        if (status_ != Status::Running) return status_;
+        if (pendingIndex_ < pending_.size()) {
+            pending_[pendingIndex_++]();
+            return status_;
         }
-        if (!command) {
-            auto it = commands_.find(line.words[0]);
-            if (it != commands_.end()) command = &it->second;
+        if (waitUntil_) {
+            if (engine.time().realtimeSinceStartup + 1e-9 < *waitUntil_) return status_;
+            waitUntil_.reset();
         }
-        CommandOutcome outcome = command
-                                     ? (*command)(engine, line)
+        if (next_ >= lines_.size()) return status_ = Status::Passed;
+        runLine(engine, lines_[next_++]);
+    }
+}
+
+void ScriptRunner::runLine(Engine& engine, const ScriptLine& line) {
+    // Two-word commands ("expect scene", "dump prefs", "set pref") are looked up first.
+    Command* command = nullptr;
+    if (line.words.size() >= 2) {
+        auto it = commands_.find(line.words[0] + " " + line.words[1]);
+        if (it != commands_.end()) command = &it->second;
+    }
+    if (!command) {
+        auto it = commands_.find(line.words[0]);
+        if (it != commands_.end()) command = &it->second;
+    }
+    CommandOutcome outcome = command ? (*command)(engine, line)
                                      : CommandOutcome::fail("unknown command '" + line.text + "'");
-        if (!outcome.failure.empty()) {
-            failure_ = "script: line " + std::to_string(line.number) + ": " + outcome.failure;
-            return status_ = Status::Failed;
-        }
-        if (outcome.waitSeconds)
-            waitUntil_ = engine.time().realtimeSinceStartup + *outcome.waitSeconds;
-        if (!outcome.frameActions.empty() || waitUntil_) {
-            pending_ = std::move(outcome.frameActions);
-            pendingIndex_ = 0;
-            return beforeFrame(engine);
-        }
+    if (!outcome.failure.empty()) {
+        failure_ = "script: line " + std::to_string(line.number) + ": " + outcome.failure;
+        status_ = Status::Failed;
+        return;
     }
-    return status_ = Status::Passed;
+    if (outcome.waitSeconds) waitUntil_ = engine.time().realtimeSinceStartup + *outcome.waitSeconds;
+    pending_ = std::move(outcome.frameActions);
+    pendingIndex_ = 0;
 }
 
 // ---- the standard commands

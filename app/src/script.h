@@ -67,6 +67,7 @@ class ScriptRunner {
   private:
     explicit ScriptRunner(std::vector<ScriptLine> lines);
     void addStandardCommands();
+    void runLine(Engine& engine, const ScriptLine& line);
 
     std::vector<ScriptLine> lines_;
     std::map<std::string, Command> commands_;

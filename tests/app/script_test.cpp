@@ -1,6 +1,8 @@
 // The script runner against a small engine: commands, timing, and failure messages.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/prefs/prefs_system.h"
 #include "script.h"
 #include "support/test_engine.h"
@@ -67,6 +69,22 @@ TEST_F(ScriptTest, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
         {"key hyperspace", "script: line 1: unknown key 'hyperspace'"},
     };
     for (const auto& c : cases) EXPECT_EQ(run(c.script), c.failure) << c.script;
+}
+
+TEST_F(ScriptTest, ALongRunOfCommandsThatNeedNoFramePassesInOneFrame) {
+    std::string script;
+    for (int i = 0; i < 30000; ++i) script += "wait 0\n";
+    int frames = -1;
+    EXPECT_EQ(run(script + "expect scene Splash\n", &frames), "");
+    EXPECT_EQ(frames, 0);
+}
+
+TEST(ScriptLoad, AFolderOrAMissingFileIsNoScript) {
+    std::string error;
+    EXPECT_EQ(ScriptRunner::load(std::filesystem::temp_directory_path().string(), error), nullptr);
+    EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
+    EXPECT_EQ(ScriptRunner::load("/nonexistent/script.txt", error), nullptr);
+    EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
 }
 
 TEST_F(ScriptTest, SwipeAndTapFeedOneTouchOverSeveralFrames) {
