@@ -1,6 +1,9 @@
 #include "settings.h"
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +29,28 @@ std::string readNetworkSetting(const std::string& key, const nlohmann::json& val
     }
     return "";
 }
+
+// A whole number in [low, high], or nothing. Whole numbers are compared as the 64-bit values
+// JSON holds, so 4294967297 is too big rather than 1.
+std::optional<int> wholeNumber(const nlohmann::json& value, int low, int high) {
+    if (value.is_number_unsigned()) {
+        const auto n = value.get<std::uint64_t>();
+        if (n <= static_cast<std::uint64_t>(high) && static_cast<std::int64_t>(n) >= low)
+            return static_cast<int>(n);
+    } else if (value.is_number_integer()) {
+        const auto n = value.get<std::int64_t>();
+        if (n >= low && n <= high) return static_cast<int>(n);
+    }
+    return std::nullopt;
+}
+
+// The value as written, cut short so a warning stays one readable line.
+std::string shortText(const nlohmann::json& value) {
+    constexpr std::size_t kLongest = 40;
+    std::string text = value.dump();
+    if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
+    return text;
+}
 }  // namespace
 
 SettingsResult parseSettings(const std::string& text, const std::string& sourceName) {
@@ -33,7 +58,8 @@ SettingsResult parseSettings(const std::string& text, const std::string& sourceN
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Also numbers beyond a double (1e400), which the parser reports as out of range.
         result.error = "settings file " + sourceName + " is malformed: " + e.what();
         return result;
     }
@@ -41,26 +67,29 @@ SettingsResult parseSettings(const std::string& text, const std::string& sourceN
         result.error = "settings file " + sourceName + " must hold a JSON object";
         return result;
     }
+    const Settings defaults;
     for (const auto& [key, value] : json.items()) {
         if (key == "targetFrameRate") {
-            if (!value.is_number_integer() || value.get<int>() <= 0) {
-                result.error = "settings file " + sourceName +
-                               ": targetFrameRate must be a positive whole number";
-                return result;
+            if (const auto rate = wholeNumber(value, 1, std::numeric_limits<int>::max())) {
+                result.settings.targetFrameRate = *rate;
+            } else {
+                log::warning("Setting 'targetFrameRate' in " + sourceName + " must be a whole " +
+                             "number from 1 to " + std::to_string(std::numeric_limits<int>::max()) +
+                             ", not " + shortText(value) + " (using " +
+                             std::to_string(defaults.targetFrameRate) + ")");
             }
-            result.settings.targetFrameRate = value.get<int>();
         } else if (key == "timeServiceUrl" || key == "network") {
             if (const std::string why = readNetworkSetting(key, value, result.settings);
-                !why.empty()) {
-                result.error = "settings file " + sourceName + ": " + why;
-                return result;
-            }
+                !why.empty())
+                log::warning("Setting in " + sourceName + ": " + why + ", not " + shortText(value) +
+                             " (using the default)");
         } else if (key == "safeArea") {
-            if (const std::string error = parseSafeArea(value, result.settings.safeArea);
-                !error.empty()) {
-                result.error = "settings file " + sourceName + ": " + error;
-                return result;
-            }
+            SafeAreaInsets insets;
+            if (const std::string error = parseSafeArea(value, insets); error.empty())
+                result.settings.safeArea = insets;
+            else
+                log::warning("Setting in " + sourceName + ": " + error + ", not " +
+                             shortText(value) + " (using the default)");
         } else if (key == "ads") {
             parseAdSettings(value, sourceName, result.settings.ads);
         } else {

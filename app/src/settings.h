@@ -1,6 +1,7 @@
 #pragma once
-// The settings file (--settings FILE): a JSON object of build and play settings. Unknown keys
-// give a warning; a malformed file or a value of the wrong type is an error.
+// The settings file (--settings FILE): a JSON object of build and play settings. A file that
+// cannot be read, is not JSON or holds no object is an error; within it, an unknown key or a
+// bad value is one warning line, and a bad value leaves that setting at its default.
 
 #include <optional>
 #include <string>

@@ -1,6 +1,7 @@
 // The network's settings and script command: the time service's address, going offline.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/net/network.h"
 #include "network_commands.h"
 #include "settings.h"
@@ -21,9 +22,16 @@ TEST(NetworkSettings, TheTimeServiceAndAForcedNetworkAreRead) {
     EXPECT_EQ(defaults.network, std::nullopt);
     EXPECT_EQ(defaults.timeServiceUrl, "http://127.0.0.1:8645/MobileGames/time.php");
 
-    EXPECT_EQ(parseSettings(R"({"network": "maybe"})", "s.json").error,
-              "settings file s.json: network must be \"online\" or \"offline\"");
-    EXPECT_NE(parseSettings(R"({"timeServiceUrl": 8645})", "s.json").error, "");
+    // A bad value is one warning, and the setting keeps its default.
+    LogCapture log;
+    const SettingsResult maybe = parseSettings(R"({"network": "maybe"})", "s.json");
+    EXPECT_EQ(maybe.error, "");
+    EXPECT_EQ(maybe.settings.network, std::nullopt);
+    EXPECT_TRUE(log.contains("network must be \"online\" or \"offline\", not \"maybe\""));
+    const SettingsResult number = parseSettings(R"({"timeServiceUrl": 8645})", "s.json");
+    EXPECT_EQ(number.error, "");
+    EXPECT_EQ(number.settings.timeServiceUrl, defaults.timeServiceUrl);
+    EXPECT_EQ(log.lines().size(), 2u);
 }
 
 TEST(NetworkCommand, FlipsTheNetworkForTheRestOfTheScript) {
