@@ -17,6 +17,11 @@ bool parseSeconds(const std::string& text, double& out) {
     return parseNumber(text, out) && std::isfinite(out) && out >= 0.0;
 }
 
+// Read as the float every frame uses: a double that is fine can still round to 0 or infinity.
+bool parseFrameSeconds(const std::string& text, float& out) {
+    return parseNumber(text, out) && out >= kMinFixedDt && out <= kMaxFixedDt;
+}
+
 bool parseWindowSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
@@ -96,14 +101,22 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 break;
             }
             o.seed = seed;
-        } else if (arg == "--fixed-dt" || arg == "--quit-after" || arg == "--screenshot-at") {
+        } else if (arg == "--fixed-dt") {
+            if (!value(v)) break;
+            float seconds;
+            if (!parseFrameSeconds(v, seconds)) {
+                result.error =
+                    "--fixed-dt takes a frame time from 0.0001 to 1 second, not '" + v + "'";
+                break;
+            }
+            o.fixedDt = seconds;
+        } else if (arg == "--quit-after" || arg == "--screenshot-at") {
             if (!value(v)) break;
             double seconds;
-            if (!parseSeconds(v, seconds) || (arg == "--fixed-dt" && seconds <= 0.0)) {
+            if (!parseSeconds(v, seconds)) {
                 result.error = arg + " takes a number of seconds, not '" + v + "'";
                 break;
             }
-            if (arg == "--fixed-dt") o.fixedDt = seconds;
             if (arg == "--quit-after") o.quitAfter = seconds;
             if (arg == "--screenshot-at") o.screenshotAt = seconds;
         } else if (arg == "--window") {
@@ -120,6 +133,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     }
     if (result.error.empty() && o.level && o.scene)
         result.error = "--level and --scene cannot be used together";
+    if (result.error.empty() && o.headless && o.screenshot)
+        result.error = "--screenshot needs a window, and --headless has none";
+    if (result.error.empty() && o.dataDir && o.dataDir->empty())
+        result.error = "--data-dir takes a folder, not ''";
     return result;
 }
 

@@ -13,12 +13,16 @@
 
 namespace qb::app {
 
+// --fixed-dt's range: shorter frames never add up to a second's play, longer ones skip it.
+constexpr float kMinFixedDt = 0.0001f;
+constexpr float kMaxFixedDt = 1.f;
+
 struct Options {
     bool headless = false;
     std::optional<std::string> dataDir;
     std::optional<std::string> settingsFile;
     std::optional<std::uint64_t> seed;
-    std::optional<double> fixedDt;
+    std::optional<float> fixedDt;
     std::optional<double> quitAfter;
     std::optional<std::string> script;
     int windowWidth = 540;

@@ -1,9 +1,11 @@
 #include "data_dir.h"
 
-#include <cstdlib>
-#include <system_error>
+#include <unistd.h>
 
-#include "engine/core/log.h"
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
 
 namespace qb::app {
 
@@ -16,14 +18,20 @@ std::filesystem::path resolveDataDir(const std::optional<std::string>& fromComma
     return std::filesystem::current_path() / "quibbo-data";
 }
 
-bool ensureDataDir(const std::filesystem::path& dir) {
+std::string prepareDataDir(const std::filesystem::path& dir) {
+    const std::string cannot = "cannot use the data folder '" + dir.string() + "': ";
+    if (dir.empty()) return cannot + "it has no name";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    if (ec) {
-        log::error("Cannot make the data folder " + dir.string() + ": " + ec.message());
-        return false;
-    }
-    return true;
+    if (ec) return cannot + ec.message();
+    if (!std::filesystem::is_directory(dir, ec)) return cannot + "it is not a folder";
+    // Only a file actually made there proves the save can be written.
+    std::string probe = (dir / ".quibbo-write-test-XXXXXX").string();
+    const int fd = mkstemp(probe.data());
+    if (fd < 0) return cannot + "cannot write in it: " + std::strerror(errno);
+    close(fd);
+    std::filesystem::remove(probe, ec);
+    return {};
 }
 
 }  // namespace qb::app

@@ -1,7 +1,7 @@
 #pragma once
 // Where the game keeps its save: --data-dir, else $XDG_DATA_HOME/quibbo, else
-// ~/.local/share/quibbo. Made when missing; a folder that cannot be made is logged, and the
-// store then runs in memory until it can write.
+// ~/.local/share/quibbo. Made when missing; a folder that cannot hold the save stops the game
+// before it starts.
 
 #include <filesystem>
 #include <optional>
@@ -10,6 +10,8 @@
 namespace qb::app {
 
 std::filesystem::path resolveDataDir(const std::optional<std::string>& fromCommandLine);
-bool ensureDataDir(const std::filesystem::path& dir);
+// Makes the folder when missing and proves a file can be written in it. The reason, in one
+// line, when it cannot hold the save; empty when it can.
+std::string prepareDataDir(const std::filesystem::path& dir);
 
 }  // namespace qb::app

@@ -10,11 +10,11 @@
 namespace qb::app {
 
 namespace {
-constexpr double kScriptFrameSeconds = 1.0 / 60.0;
+constexpr float kScriptFrameSeconds = 1.f / 60.f;
 
 // 0: frames last as long as they really take.
-double fixedFrameSeconds(const Options& options, const ScriptRunner* script) {
-    return options.fixedDt.value_or(script ? kScriptFrameSeconds : 0.0);
+float fixedFrameSeconds(const Options& options, const ScriptRunner* script) {
+    return options.fixedDt.value_or(script ? kScriptFrameSeconds : 0.f);
 }
 
 // Runs the script's next step; the exit status once it has ended.
@@ -47,28 +47,29 @@ bool timeIsUp(Engine& engine, const Options& options) {
 }  // namespace
 
 int runHeadless(Engine& engine, const Options& options, ScriptRunner* script) {
-    const double fixedDt = fixedFrameSeconds(options, script);
+    const float fixedDt = fixedFrameSeconds(options, script);
     // No display to wait for; the rate is read each frame, as the windowed loop does.
     FramePacer pacer(false);
     float dt = 0.f;
     for (;;) {
         if (const auto status = scriptStep(engine, script)) return *status;
-        engine.frame(fixedDt > 0.0 ? static_cast<float>(fixedDt) : dt);
+        engine.frame(fixedDt > 0.f ? fixedDt : dt);
         if (timeIsUp(engine, options)) return stoppedStatus(script);
         // Fixed frames are a simulation: they run as fast as the machine goes.
-        if (fixedDt <= 0.0) dt = pacer.wait(engine.time().targetFrameRate);
+        if (fixedDt <= 0.f) dt = pacer.wait(engine.time().targetFrameRate);
     }
 }
 
 int runWindowed(Engine& engine, platform::Platform& window, const Options& options,
                 ScriptRunner* script) {
-    const double fixedDt = fixedFrameSeconds(options, script);
+    const float fixedDt = fixedFrameSeconds(options, script);
     Input& input = *engine.findSystem<Input>();
     float dt = 0.f;
-    while (window.pumpEvents(engine, input)) {
+    std::optional<int> status;
+    while (!status && window.pumpEvents(engine, input)) {
         if (script) script->setScreenSize(glm::vec2(window.drawableSize()));
-        if (const auto status = scriptStep(engine, script)) return *status;
-        engine.frame(fixedDt > 0.0 ? static_cast<float>(fixedDt) : dt);
+        if ((status = scriptStep(engine, script))) break;
+        engine.frame(fixedDt > 0.f ? fixedDt : dt);
         window.render(engine);
         if (options.screenshot &&
             engine.time().realtimeSinceStartup + 1e-9 >= options.screenshotAt) {
@@ -76,9 +77,14 @@ int runWindowed(Engine& engine, platform::Platform& window, const Options& optio
         }
         window.present();
         dt = window.waitForNextFrame(engine.time().targetFrameRate);
-        if (timeIsUp(engine, options)) return stoppedStatus(script);
+        if (timeIsUp(engine, options)) status = stoppedStatus(script);
     }
-    return 0;
+    if (!options.screenshot) return status.value_or(0);
+    // The run ended first: a caller waiting for the picture must not take silence for one.
+    std::cerr << "quibbo: no screenshot taken: the run ended after "
+              << engine.time().realtimeSinceStartup << " s, before --screenshot-at "
+              << options.screenshotAt << " s\n";
+    return 1;
 }
 
 }  // namespace qb::app

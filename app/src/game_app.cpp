@@ -80,7 +80,10 @@ int run(const std::vector<std::string>& args) {
 
     const std::filesystem::path dataDir = resolveDataDir(options.dataDir);
     if (options.listNotifications) return listNotifications(dataDir);
-    ensureDataDir(dataDir);
+    if (const std::string error = prepareDataDir(dataDir); !error.empty()) {
+        std::cerr << "quibbo: " << error << "\n";
+        return 2;
+    }
     log::info("Quibbo " + buildVersion());
     announceCrashReports(dataDir / kCrashFolder);
     startCrashReports(dataDir / kCrashFolder, buildVersion());

@@ -67,6 +67,29 @@ TEST_F(ProcessTest, ScriptVerdictsAndExitStatuses) {
     EXPECT_EQ(runGame("--no-such-flag").status, 2);
 }
 
+TEST_F(ProcessTest, ARunThatCannotDoItsJobStopsBeforeTheGameWithOneLine) {
+    const std::string file = write("a-file", "not a folder");
+    const struct {
+        std::string arguments;
+        std::string says;
+    } cases[] = {
+        {"--data-dir " + file, "cannot use the data folder '" + file + "': "},
+        {"--data-dir " + file + "/below", "cannot use the data folder '" + file + "/below': "},
+        {"--data-dir ''", "--data-dir takes a folder, not ''"},
+        {"--script " + dir.string() + " --data-dir " + (dir / "data").string(), "is a folder"},
+        {"--headless --screenshot " + (dir / "a.png").string(), "--screenshot needs a window"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const GameRun r = runGame(c.arguments + " --quit-after 0");
+        EXPECT_EQ(r.status, 2) << r.output;
+        // One line, first; a mistake in the arguments is followed by the usage.
+        EXPECT_EQ(r.output.rfind("quibbo: ", 0), 0u) << r.output;
+        EXPECT_NE(r.output.substr(0, r.output.find('\n')).find(c.says), std::string::npos)
+            << r.output;
+    }
+}
+
 }  // namespace
 
 namespace {
