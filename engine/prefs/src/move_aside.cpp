@@ -26,11 +26,15 @@ bool anyExists(const std::string& base) {
 
 }  // namespace
 
-MovedAside moveAside(const std::filesystem::path& file) {
+std::filesystem::path unusedAsideName(const std::filesystem::path& file) {
     const std::string stem = file.string() + ".corrupt-" + timestamp();
     std::string target = stem;
     for (int n = 2; anyExists(target); ++n) target = stem + "-" + std::to_string(n);
+    return target;
+}
 
+MovedAside moveAside(const std::filesystem::path& file) {
+    const std::string target = unusedAsideName(file).string();
     MovedAside moved{target, {}};
     for (const char* suffix : kCompanions) {
         const std::filesystem::path from = file.string() + suffix;

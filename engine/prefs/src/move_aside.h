@@ -17,4 +17,7 @@ struct MovedAside {
 // the `sqlite3` tool still opens the moved file with them.
 MovedAside moveAside(const std::filesystem::path& file);
 
+// The name moveAside would give `file` now: also where a copy kept for inspection goes.
+std::filesystem::path unusedAsideName(const std::filesystem::path& file);
+
 }  // namespace qb

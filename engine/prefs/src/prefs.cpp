@@ -114,16 +114,14 @@ std::optional<std::string> Prefs::connect() {
     // The database may be new or a replacement, without the values memory holds as saved.
     for (const auto& entry : values_) dirty_.insert(entry.first);
 
-    std::string location = ":memory:";
     if (!file_.empty()) {
         std::error_code ec;
         if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
         if (ec)
             return "cannot make the folder " + file_.parent_path().string() + ": " + ec.message();
-        location = file_.string();
     }
 
-    PrefsDatabase::Opened opened = PrefsDatabase::open(location);
+    PrefsDatabase::Opened opened = PrefsDatabase::open(file_);
     if (opened.status == PrefsDatabase::Status::Unusable) {
         const MovedAside moved = moveAside(file_);
         if (!moved.error.empty())
@@ -131,16 +129,34 @@ std::optional<std::string> Prefs::connect() {
                    moved.target.string() + ": " + moved.error;
         log::error("prefs: " + where() + " is not a usable preference store (" + opened.error +
                    "); moved it to " + moved.target.string() + " and started a new one");
-        opened = PrefsDatabase::open(location);
+        opened = PrefsDatabase::open(file_);
     }
+    if (opened.read) takeRows(std::move(opened.rows));
     if (!opened.db) return opened.error;
-
-    // Memory is newer than the file: a row only fills in a key this run has not touched.
-    if (!wipeAll_)
-        for (auto& [key, value] : opened.rows)
-            if (!dirty_.contains(key)) values_.emplace(std::move(key), std::move(value));
     db_ = std::move(opened.db);
     return std::nullopt;
+}
+
+void Prefs::takeRows(std::vector<std::pair<std::string, PrefValue>> rows) {
+    if (wipeAll_) return;  // this run asked for an empty store, whatever the file holds
+    if (read_) {
+        // Memory is newer than the file: a row only fills in a key this run has not touched.
+        for (auto& [key, value] : rows)
+            if (!dirty_.contains(key)) values_.emplace(std::move(key), std::move(value));
+        return;
+    }
+    // The first read. Whatever this run wrote before it was built on values the file did not
+    // give (first-run defaults above all): the saved value of a key wins over it.
+    read_ = true;
+    int replaced = 0;
+    for (auto& [key, value] : rows) {
+        replaced += dirty_.contains(key);
+        dirty_.erase(key);
+        values_.insert_or_assign(std::move(key), std::move(value));
+    }
+    if (replaced > 0)
+        log::warning("prefs: read " + where() + " at last; its saved values replace " +
+                     std::to_string(replaced) + " written before it could be read");
 }
 
 std::string Prefs::where() const {

@@ -1,11 +1,13 @@
-// Sections: opening and checking a database, reading its rows, writing changes.
+// Sections: opening and checking a database, reading its rows, removing what is not ours,
+// writing changes.
 #include "prefs_database.h"
 
-#include <strings.h>
 #include <cfloat>
 #include <cmath>
 #include <limits>
 
+#include "engine/core/log.h"
+#include "move_aside.h"
 #include "pref_value.h"
 
 namespace qb {
@@ -17,14 +19,22 @@ constexpr const char* kCreateTable =
 // Saves run on the main thread: wait a little for another connection (someone inspecting the
 // file with `sqlite3`), then fail the save and keep the changes for the next one.
 constexpr int kBusyTimeoutMs = 200;
+// At start a save that cannot be read would leave the game without its progress: wait longer.
+constexpr int kOpenBusyTimeoutMs = 2000;
 
-struct Column {
-    const char* name;
-    const char* type;
-    int notNull;
-    int primaryKey;
-};
-constexpr Column kColumns[] = {{"key", "TEXT", 1, 1}, {"type", "TEXT", 1, 0}, {"value", "", 0, 0}};
+// The only objects the store makes: its table and the index of its primary key.
+constexpr const char* kTableName = "prefs";
+constexpr const char* kKeyIndexName = "sqlite_autoindex_prefs_1";
+
+// An SQL identifier in double quotes, for names read from a file.
+std::string quoted(const std::string& name) {
+    std::string out = "\"";
+    for (char c : name) {
+        out += c;
+        if (c == '"') out += '"';
+    }
+    return out + "\"";
+}
 
 std::string columnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -62,7 +72,8 @@ std::optional<PrefValue> readValue(PrefType type, sqlite3_stmt* statement, int c
 
 // --- Opening and checking ---------------------------------------------------------------
 
-PrefsDatabase::Opened PrefsDatabase::open(const std::string& location) {
+PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file) {
+    const std::string location = file.empty() ? ":memory:" : file.string();
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(location.c_str(), &raw,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -70,13 +81,16 @@ PrefsDatabase::Opened PrefsDatabase::open(const std::string& location) {
 
     Opened opened;
     const std::optional<Problem> problem =
-        rc != SQLITE_OK ? db->sqliteProblem(rc) : db->setUp(opened.rows);
+        rc != SQLITE_OK ? db->sqliteProblem(rc) : db->setUp(file, opened);
     if (problem) {
         // Closing would checkpoint a WAL into a file that is about to be moved aside as it is.
         if (raw) sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         opened.status = problem->status;
         opened.error = problem->why;
-        opened.rows.clear();
+        if (opened.status == Status::Unusable) {
+            opened.read = false;
+            opened.rows.clear();
+        }
         return opened;
     }
     opened.status = Status::Open;
@@ -84,23 +98,36 @@ PrefsDatabase::Opened PrefsDatabase::open(const std::string& location) {
     return opened;
 }
 
-std::optional<PrefsDatabase::Problem> PrefsDatabase::setUp(
-    std::vector<std::pair<std::string, PrefValue>>& rows) {
-    sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+std::optional<PrefsDatabase::Problem> PrefsDatabase::setUp(const std::filesystem::path& file,
+                                                           Opened& opened) {
+    sqlite3* db = db_.get();
+    // A save file may come from anywhere: no schema code of its own runs with our rights.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
     // Only reads until the file is known to be ours, so a file that is moved aside keeps its
     // journal mode and its contents as they were.
     if (auto problem = checkIntegrity()) return problem;
     bool hasTable = false;
     if (auto problem = checkTable(hasTable)) return problem;
-    if (hasTable)
-        if (auto problem = readRows(rows)) return problem;
+    Foreign foreign;
+    if (hasTable) {
+        if (auto problem = findForeignObjects(foreign)) return problem;
+        if (auto problem = readRows(opened.rows, foreign)) return problem;
+    }
+    opened.read = true;
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
 
+    if (!foreign.empty())
+        if (auto problem = copyAside(file)) return problem;
     // A save must survive the process being killed right after it returns. In WAL mode with
     // synchronous=NORMAL a commit is in the WAL file (the OS holds it) when save() returns, so a
     // killed process loses nothing; only a power cut can roll back the last saves, never
     // damage the file. FULL would add an fsync to every save on the main thread.
     if (const int rc = exec("PRAGMA journal_mode=WAL"); rc != SQLITE_OK) return sqliteProblem(rc);
     if (const int rc = exec("PRAGMA synchronous=NORMAL"); rc != SQLITE_OK) return sqliteProblem(rc);
+    if (!foreign.empty())
+        if (auto problem = removeForeign(foreign)) return problem;
     if (!hasTable)
         if (const int rc = exec(kCreateTable); rc != SQLITE_OK) return sqliteProblem(rc);
     return prepareWrites();
@@ -123,26 +150,18 @@ std::optional<PrefsDatabase::Problem> PrefsDatabase::checkIntegrity() {
 }
 
 std::optional<PrefsDatabase::Problem> PrefsDatabase::checkTable(bool& present) {
-    Statement info;
-    if (const int rc = prepare("PRAGMA table_info(prefs)", info); rc != SQLITE_OK)
+    Statement table;
+    if (const int rc = prepare("SELECT type, sql FROM sqlite_master WHERE name = 'prefs'", table);
+        rc != SQLITE_OK)
         return sqliteProblem(rc);
-    std::size_t columns = 0;
-    bool matches = true;
-    int rc;
-    while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
-        if (columns < std::size(kColumns)) {
-            const Column& want = kColumns[columns];
-            matches = matches && columnText(info.get(), 1) == want.name &&
-                      strcasecmp(columnText(info.get(), 2).c_str(), want.type) == 0 &&
-                      sqlite3_column_int(info.get(), 3) == want.notNull &&
-                      sqlite3_column_int(info.get(), 5) == want.primaryKey;
-        }
-        ++columns;
-    }
-    if (rc != SQLITE_DONE) return sqliteProblem(rc);
-    present = columns != 0;
+    int rc = sqlite3_step(table.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return sqliteProblem(rc);
+    present = rc == SQLITE_ROW;
     if (present) {
-        if (matches && columns == std::size(kColumns)) return std::nullopt;
+        // The exact statement the store runs: other columns, constraints or a view under our
+        // name would change what a read or a write does.
+        if (columnText(table.get(), 0) == "table" && columnText(table.get(), 1) == kCreateTable)
+            return std::nullopt;
         return Problem{Status::Unusable, "its prefs table has other columns than the store's"};
     }
 
@@ -156,6 +175,22 @@ std::optional<PrefsDatabase::Problem> PrefsDatabase::checkTable(bool& present) {
     return std::nullopt;
 }
 
+std::optional<PrefsDatabase::Problem> PrefsDatabase::findForeignObjects(Foreign& foreign) {
+    Statement objects;
+    if (const int rc = prepare("SELECT type, name FROM sqlite_master", objects); rc != SQLITE_OK)
+        return sqliteProblem(rc);
+    int rc;
+    while ((rc = sqlite3_step(objects.get())) == SQLITE_ROW) {
+        std::string type = columnText(objects.get(), 0);
+        std::string name = columnText(objects.get(), 1);
+        const bool ours =
+            (type == "table" && name == kTableName) || (type == "index" && name == kKeyIndexName);
+        if (!ours) foreign.objects.emplace_back(std::move(type), std::move(name));
+    }
+    if (rc != SQLITE_DONE) return sqliteProblem(rc);
+    return std::nullopt;
+}
+
 PrefsDatabase::Problem PrefsDatabase::sqliteProblem(int rc) const {
     const int primary = rc & 0xff;
     const bool badContent = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
@@ -166,26 +201,98 @@ PrefsDatabase::Problem PrefsDatabase::sqliteProblem(int rc) const {
 // --- Reading rows -----------------------------------------------------------------------
 
 std::optional<PrefsDatabase::Problem> PrefsDatabase::readRows(
-    std::vector<std::pair<std::string, PrefValue>>& rows) {
+    std::vector<std::pair<std::string, PrefValue>>& rows, Foreign& foreign) {
     Statement select;
-    if (const int rc = prepare("SELECT key, type, value FROM prefs", select); rc != SQLITE_OK)
+    if (const int rc = prepare("SELECT rowid, key, type, value FROM prefs", select);
+        rc != SQLITE_OK)
         return sqliteProblem(rc);
     int rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-        if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT)
-            return Problem{Status::Unusable, "a key is not text"};
-        std::string key = columnText(select.get(), 0);
-        const std::string typeName = columnText(select.get(), 1);
+        const sqlite3_int64 rowid = sqlite3_column_int64(select.get(), 0);
+        if (sqlite3_column_type(select.get(), 1) != SQLITE_TEXT) {
+            foreign.rows.emplace_back(rowid, "a row whose key is not text");
+            continue;
+        }
+        std::string key = columnText(select.get(), 1);
+        const std::string typeName = columnText(select.get(), 2);
         const std::optional<PrefType> type = prefTypeFromName(typeName);
-        if (!type)
-            return Problem{Status::Unusable,
-                           "key \"" + key + "\" has the unknown type \"" + typeName + "\""};
-        std::optional<PrefValue> value = readValue(*type, select.get(), 2);
-        if (!value)
-            return Problem{Status::Unusable, "key \"" + key + "\" holds no valid " + typeName};
+        if (!type) {
+            foreign.rows.emplace_back(
+                rowid, "the row \"" + key + "\", whose type \"" + typeName + "\" is unknown");
+            continue;
+        }
+        std::optional<PrefValue> value = readValue(*type, select.get(), 3);
+        if (!value) {
+            foreign.rows.emplace_back(rowid,
+                                      "the row \"" + key + "\", which holds no valid " + typeName);
+            continue;
+        }
         rows.emplace_back(std::move(key), std::move(*value));
     }
     if (rc != SQLITE_DONE) return sqliteProblem(rc);
+    return std::nullopt;
+}
+
+// --- Removing what is not ours ----------------------------------------------------------
+
+std::optional<PrefsDatabase::Problem> PrefsDatabase::copyAside(const std::filesystem::path& file) {
+    if (file.empty()) return std::nullopt;
+    const std::filesystem::path target = unusedAsideName(file);
+    sqlite3* copy = nullptr;
+    int rc =
+        sqlite3_open_v2(target.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_.get(), "main");
+        if (backup) {
+            rc = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+        }
+        rc = backup && rc == SQLITE_DONE ? sqlite3_errcode(copy) : SQLITE_ERROR;
+    }
+    const std::string why = copy ? sqlite3_errmsg(copy) : sqlite3_errstr(rc);
+    sqlite3_close_v2(copy);
+    if (rc != SQLITE_OK)
+        return Problem{Status::Unreachable, "cannot copy it to " + target.string() +
+                                                " before "
+                                                "removing what the store did not write: " +
+                                                why};
+    log::warning("prefs: " + file.string() +
+                 " holds things the store did not write; kept a copy "
+                 "as " +
+                 target.string());
+    return std::nullopt;
+}
+
+std::optional<PrefsDatabase::Problem> PrefsDatabase::removeForeign(const Foreign& foreign) {
+    if (const int rc = exec("BEGIN IMMEDIATE"); rc != SQLITE_OK) return sqliteProblem(rc);
+    std::vector<std::string> removed;  // told once the removal is committed
+    int rc = SQLITE_OK;
+    for (auto object = foreign.objects.begin(); rc == SQLITE_OK && object != foreign.objects.end();
+         ++object) {
+        const auto& [type, name] = *object;
+        // The type picks the statement, never the file; the name goes in quoted.
+        const char* drop = type == "trigger" ? "DROP TRIGGER IF EXISTS "
+                           : type == "view"  ? "DROP VIEW IF EXISTS "
+                           : type == "index" ? "DROP INDEX IF EXISTS "
+                                             : "DROP TABLE IF EXISTS ";
+        rc = exec((drop + quoted(name)).c_str());
+        removed.push_back("the " + type + " \"" + name + "\" that the store did not make");
+    }
+    Statement remove;
+    if (rc == SQLITE_OK) rc = prepare("DELETE FROM prefs WHERE rowid = ?1", remove);
+    for (auto row = foreign.rows.begin(); rc == SQLITE_OK && row != foreign.rows.end(); ++row) {
+        sqlite3_bind_int64(remove.get(), 1, row->first);
+        rc = sqlite3_step(remove.get()) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db_.get());
+        sqlite3_reset(remove.get());
+        removed.push_back(row->second);
+    }
+    if (rc == SQLITE_OK) rc = exec("COMMIT");
+    if (rc != SQLITE_OK) {
+        const Problem problem = sqliteProblem(rc);
+        exec("ROLLBACK");
+        return problem;
+    }
+    for (const std::string& what : removed) log::warning("prefs: removed " + what);
     return std::nullopt;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The SQLite side of the preference store: opens and checks a database, hands back its rows,
-// and writes batches of changes in one transaction.
+// and writes batches of changes in one transaction. A save file is outside input: rows that
+// hold no valid value and schema objects the store did not make (a trigger would run on our
+// writes) are removed, each with a warning, after a copy of the file is put aside.
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,12 +29,15 @@ class PrefsDatabase {
     struct Opened {
         Status status = Status::Unreachable;
         std::unique_ptr<PrefsDatabase> db;  // set when Open
+        // True once the rows were read, even when the file then could not be set up for writing.
+        bool read = false;
         std::vector<std::pair<std::string, PrefValue>> rows;
         std::string error;  // why, when not Open
     };
 
-    // `location` is a file path or ":memory:". Creates the table in a new database.
-    static Opened open(const std::string& location);
+    // `file` is the database; empty: in memory. Creates the table in a new database. Waits about
+    // two seconds for another connection's lock before giving up: such locks are usually brief.
+    static Opened open(const std::filesystem::path& file);
 
     // In one transaction: with `wipe`, deletes every row first; then writes each of `keys` with
     // its value in `values`, or deletes it when it has none. Rolls back and returns the reason
@@ -44,6 +50,12 @@ class PrefsDatabase {
         Status status;
         std::string why;
     };
+    // What a file holds that the store does not keep: removed after a copy is put aside.
+    struct Foreign {
+        std::vector<std::pair<std::string, std::string>> objects;  // type, name
+        std::vector<std::pair<sqlite3_int64, std::string>> rows;   // rowid, why it is bad
+        bool empty() const { return objects.empty() && rows.empty(); }
+    };
     struct CloseConnection {
         void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
     };
@@ -54,10 +66,14 @@ class PrefsDatabase {
 
     explicit PrefsDatabase(sqlite3* db) : db_(db) {}
 
-    std::optional<Problem> setUp(std::vector<std::pair<std::string, PrefValue>>& rows);
+    std::optional<Problem> setUp(const std::filesystem::path& file, Opened& opened);
     std::optional<Problem> checkIntegrity();
     std::optional<Problem> checkTable(bool& present);
-    std::optional<Problem> readRows(std::vector<std::pair<std::string, PrefValue>>& rows);
+    std::optional<Problem> findForeignObjects(Foreign& foreign);
+    std::optional<Problem> readRows(std::vector<std::pair<std::string, PrefValue>>& rows,
+                                    Foreign& foreign);
+    std::optional<Problem> copyAside(const std::filesystem::path& file);
+    std::optional<Problem> removeForeign(const Foreign& foreign);
     std::optional<Problem> prepareWrites();
 
     Problem sqliteProblem(int rc) const;

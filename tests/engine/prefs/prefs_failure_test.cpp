@@ -3,11 +3,14 @@
 // per event.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
@@ -15,6 +18,8 @@
 
 namespace qb {
 namespace {
+
+using namespace std::string_literals;
 
 constexpr const char* kSchema =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value);";
@@ -68,11 +73,11 @@ TEST_F(PrefsCorruptFileTest, UnusableFileIsMovedAsideWholeAndTheStoreStartsEmpty
         {"foreign table", sql("CREATE TABLE prefs(name TEXT, score INTEGER);"
                               "INSERT INTO prefs VALUES('Coins', 50);")},
         {"no prefs table", sql("CREATE TABLE scores(level INTEGER, stars INTEGER);")},
-        {"unknown type", sql(std::string(kSchema) + "INSERT INTO prefs VALUES('Coins','bool',1);")},
-        {"value of another type",
-         sql(std::string(kSchema) + "INSERT INTO prefs VALUES('Coins','int','fifty');")},
-        {"int out of range",
-         sql(std::string(kSchema) + "INSERT INTO prefs VALUES('Coins','int',4294967296);")},
+        {"a view under the table's name",
+         sql("CREATE TABLE t(key, type, value); CREATE VIEW prefs AS SELECT * FROM t;")},
+        {"a constraint on the table",
+         sql("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value "
+             "CHECK(value < 5));")},
         {"damaged page",
          [this] {
              test::RawDatabase db(file);
@@ -87,8 +92,8 @@ TEST_F(PrefsCorruptFileTest, UnusableFileIsMovedAsideWholeAndTheStoreStartsEmpty
          [this] {
              test::RawDatabase db(file);
              db.keepWal();
-             db.exec("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;" +
-                     std::string(kSchema) + "INSERT INTO prefs VALUES('Coins','bool',1);");
+             db.exec("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"s +
+                     "CREATE TABLE scores(level INTEGER); INSERT INTO scores VALUES(1);");
          }},
     };
 
@@ -128,6 +133,111 @@ TEST_F(PrefsCorruptFileTest, ASecondBadFileGetsItsOwnName) {
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         moved += entry.path().filename().string().rfind("prefs.sqlite3.corrupt-", 0) == 0;
     EXPECT_EQ(moved, 2);
+}
+
+// Everything good in a save survives what is bad in it; a copy as it was stays for inspection.
+TEST_F(PrefsCorruptFileTest, BadRowsAndForeignObjectsAreRemovedOneWarningEachAndTheRestKept) {
+    {
+        test::RawDatabase db(file);
+        db.exec(std::string(kSchema) +
+                "INSERT INTO prefs VALUES('Current_Level_Number','int',7),('Coins','int',80),"
+                "('Music-Level','float',0.5),('Name','string','Ann');"
+                "INSERT INTO prefs VALUES('Score','int','abc'),('Day','int',9999999999),"
+                "('Level1CollectedStars','int',2.5),('Volume-Level','float',1e300),"
+                "('Blob','string',x'00ff'),('Odd','bool',1),(x'4142','int',1);"
+                "CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;"
+                "CREATE TRIGGER \"say \"\"hi\"\"\" AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; "
+                "END;"
+                "CREATE VIEW everything AS SELECT * FROM prefs;"
+                "CREATE INDEX by_type ON prefs(type); CREATE TABLE extra(x);");
+    }
+    const auto before = snapshot(file);
+    LogCapture log;
+    auto prefs = Prefs::open(dir);
+    EXPECT_EQ(errorLines(log), 0);
+    int warnings = 0;
+    for (const auto& line : log.lines()) warnings += line.level == LogLevel::Warning;
+    EXPECT_EQ(warnings, 1 + 7 + 5) << "the copy, each bad row, each foreign object";
+    EXPECT_TRUE(log.contains("\"Score\", which holds no valid int"));
+    EXPECT_TRUE(log.contains("the trigger \"wipe\""));
+    const std::filesystem::path copy = movedFile();
+    ASSERT_FALSE(copy.empty());
+    EXPECT_TRUE(log.contains(copy.string()));
+    EXPECT_EQ(before.count(""), 1u);
+    EXPECT_EQ(test::RawDatabase(copy).count("SELECT count(*) FROM prefs"), 11);
+
+    const std::map<std::string, std::string> kept = {
+        {"Coins", "80"}, {"Current_Level_Number", "7"}, {"Music-Level", "0.5"}, {"Name", "Ann"}};
+    const auto check = [&kept](const Prefs& store) {
+        std::map<std::string, std::string> found;
+        for (const PrefEntry& entry : store.entries()) found[entry.key] = entry.value;
+        EXPECT_EQ(found, kept);
+    };
+    check(*prefs);
+    // The triggers are gone: writes land and wipe nothing.
+    prefs->setInt("Coins", 90);
+    ASSERT_TRUE(prefs->save());
+    prefs->setInt("Coins", 80);
+    ASSERT_TRUE(prefs->save());
+    prefs.reset();
+    LogCapture again;
+    check(*Prefs::open(dir));
+    EXPECT_TRUE(again.lines().empty()) << "repaired once, the file is clean";
+    EXPECT_EQ(test::RawDatabase(file).count("SELECT count(*) FROM sqlite_master"), 2);
+}
+
+// A save that another process keeps locked at start is waited for, and one that stays locked
+// is never written over with what the run wrote before it could read it.
+class PrefsLockedAtStartTest : public test::PrefsFolderTest {
+  protected:
+    void SetUp() override {
+        auto prefs = Prefs::open(dir);
+        prefs->setInt("Current_Level_Number", 6);
+        prefs->setInt("Score", 120);
+        prefs->setFloat("Music-Level", 0.25f);
+        ASSERT_TRUE(prefs->save());
+    }
+    // Holds an exclusive lock, as the `sqlite3` tool in a transaction would, for `seconds`.
+    std::thread holdLock(double seconds) {
+        auto db = std::make_shared<test::RawDatabase>(file);
+        db->exec("PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE; SELECT count(*) FROM prefs;");
+        return std::thread([db, seconds] {
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+            db->exec("COMMIT");
+        });
+    }
+};
+
+TEST_F(PrefsLockedAtStartTest, ALockOfASecondIsWaitedFor) {
+    std::thread lock = holdLock(1.0);
+    LogCapture log;
+    auto prefs = Prefs::open(dir);
+    lock.join();
+    EXPECT_EQ(errorLines(log), 0);
+    EXPECT_EQ(prefs->getInt("Current_Level_Number"), 6);
+    EXPECT_EQ(prefs->getInt("Score"), 120);
+}
+
+TEST_F(PrefsLockedAtStartTest, WritesBeforeTheFileIsReadNeverReplaceItsValues) {
+    std::thread lock = holdLock(3.0);
+    LogCapture log;
+    auto prefs = Prefs::open(dir);
+    EXPECT_EQ(errorLines(log), 1);
+    // First-run defaults, written as on a fresh start, and a key the save does not hold.
+    prefs->setInt("Current_Level_Number", 1);
+    prefs->setInt("Score", 0);
+    prefs->setInt("Coins", 50);
+    lock.join();
+    EXPECT_TRUE(prefs->save());
+    EXPECT_TRUE(log.contains("its saved values replace 2 written before it could be read"));
+    EXPECT_EQ(prefs->getInt("Current_Level_Number"), 6);
+    prefs.reset();
+
+    auto reopened = Prefs::open(dir);
+    EXPECT_EQ(reopened->getInt("Current_Level_Number"), 6);
+    EXPECT_EQ(reopened->getInt("Score"), 120);
+    EXPECT_EQ(reopened->getFloat("Music-Level"), 0.25f);
+    EXPECT_EQ(reopened->getInt("Coins"), 50);
 }
 
 class PrefsFailedSaveTest : public test::PrefsFolderTest {};

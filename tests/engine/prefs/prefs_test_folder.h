@@ -37,6 +37,19 @@ class RawDatabase {
         sqlite3_free(error);
     }
 
+    // The first column of the first row of a query.
+    int count(const std::string& sql) {
+        sqlite3_stmt* statement = nullptr;
+        int n = -1;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            n = sqlite3_column_int(statement, 0);
+        else
+            ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db_);
+        sqlite3_finalize(statement);
+        return n;
+    }
+
     // Leaves the -wal file and its unmerged pages behind at close, as a killed process would.
     void keepWal() {
         int on = 1;

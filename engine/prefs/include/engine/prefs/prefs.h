@@ -10,6 +10,12 @@
 // - Storage problems never reach the caller. A file that is not a usable store is moved aside
 //   (prefs.sqlite3.corrupt-<date>-<time>) and the store starts empty; a save that fails keeps
 //   every change in memory and the next save tries again. Each is one error line in the log.
+//   Rows without a valid value and schema objects the store did not make are removed, one
+//   warning each, after a copy of the file is kept under the same kind of name.
+// - A file that cannot be read at open (locked past a two-second wait, a full disk) is never
+//   written over with values it did not give: saves keep trying to read it first, and when one
+//   does, each saved value replaces what this run wrote to that key before; keys the file lacks
+//   keep this run's values.
 //
 // On disk: table prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value), type being
 // "int", "float" or "string", so the `sqlite3` tool can read a player's save.
@@ -21,6 +27,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -82,6 +89,7 @@ class Prefs {
 
     void put(const std::string& key, PrefValue value);
     std::optional<std::string> connect();  // the reason when the database cannot be used
+    void takeRows(std::vector<std::pair<std::string, PrefValue>> rows);
     std::string where() const;
 
     std::filesystem::path file_;
@@ -89,6 +97,7 @@ class Prefs {
     std::map<std::string, PrefValue> values_;
     std::set<std::string> dirty_;  // keys to write at the next save; absent from values_: delete
     bool wipeAll_ = false;         // deleteAll() is not saved yet
+    bool read_ = false;            // the file's rows are in memory: until then it is never written
 };
 
 }  // namespace qb
