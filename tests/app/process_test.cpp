@@ -107,6 +107,25 @@ TEST_F(ProcessTest, APoliteKillQuitsTheNormalWayAndKeepsUnsavedWrites) {
     EXPECT_EQ(store->getInt("Current_Level_Number", -1), 1);
 }
 
+TEST_F(ProcessTest, AWinSurvivesAKillRightAfterIt) {
+    // Level 1: eight swipes up take the three stars and reach the cake; the win is recorded a
+    // second later. The game is killed as soon as the script has seen it.
+    std::string play = "wait 1.6\n";
+    for (int i = 0; i < 8; ++i) play += "swipe up\nwait 0.4\n";
+    const std::string script =
+        write("win.txt", play + "wait 1.2\nexpect active WinPanel\ndump prefs\nwait 60\n");
+    const std::filesystem::path out = dir / "out.txt";
+    const GameRun r = runGame(
+        "--headless --level 1 --data-dir " + (dir / "data").string() + " --script " + script +
+        " > " + out.string() + " 2>&1 & game=$!; for i in $(seq 600); do grep -q " +
+        "Level1CollectedStars " + out.string() + " && break; sleep 0.05; done; kill -KILL $game; " +
+        "wait $game; cat " + out.string());
+    ASSERT_NE(r.output.find("Level1CollectedStars int 3"), std::string::npos) << r.output;
+    auto store = qb::Prefs::open(dir / "data");
+    EXPECT_EQ(store->getInt("Level1CollectedStars", -1), 3);
+    EXPECT_EQ(store->getInt("Score", -1), 29);
+}
+
 }  // namespace
 
 namespace {

@@ -6,6 +6,21 @@
 
 namespace qb {
 
+void PrefsSystem::endOfFrame(Engine& engine) {
+    if (!store_->hasPendingChanges()) {
+        flushAt_.reset();
+        return;
+    }
+    const double now = engine.time().realtimeSinceStartup;
+    if (!flushAt_) flushAt_ = now + kFlushDelay;
+    if (now + 1e-9 < *flushAt_) return;
+    flushAt_ = store_->flush() ? std::nullopt : std::optional<double>(now + kRetryDelay);
+}
+
+void PrefsSystem::sceneLoaded(Engine&, Scene&) {
+    store_->save();
+}
+
 void PrefsSystem::applicationPause(Engine&, bool paused) {
     if (paused) store_->flush();
 }

@@ -129,6 +129,8 @@ void GameManager::Show_WinScreen() {
     // Recorded with the win: home or restart must not leave the next level locked.
     unlockNextLevel();
     WinSlider();
+    // A recorded win must survive a crash or a kill a moment later.
+    store.save();
 }
 
 void GameManager::unlockNextLevel() {

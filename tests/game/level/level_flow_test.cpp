@@ -59,6 +59,7 @@ TEST_P(Win, BuildsTheWinScreenOneSecondAfterTheCake) {
     EXPECT_EQ(store.getInt(keys::kScore), c.barPoints + c.score);
     EXPECT_EQ(text("ScoreText"), " " + std::to_string(c.barPoints + c.score));
     EXPECT_EQ(store.getInt(keys::kWiningSlider), 1);
+    EXPECT_FALSE(store.hasPendingChanges()) << "a recorded win is saved at once";
     EXPECT_FALSE(manager().semaphore);
     EXPECT_EQ(engine.time().timeScale, 1.f);  // a win does not stop the game
 

@@ -80,6 +80,8 @@ class Prefs {
     bool save();
     // What the platform calls at a normal exit and when the app goes to the background.
     bool flush() { return save(); }
+    // Writes (or deletes) that have not reached the file yet.
+    bool hasPendingChanges() const { return !dirty_.empty() || wipeAll_; }
 
     std::vector<PrefEntry> entries() const;  // sorted by key
 
