@@ -43,10 +43,11 @@ std::vector<ScriptLine> parseLines(const std::string& text) {
     std::string raw;
     for (int number = 1; std::getline(in, raw); ++number) {
         const std::string line = trim(raw.substr(0, raw.find('#')));
-        if (line.empty()) continue;
         ScriptLine parsed{number, {}, line};
         std::istringstream words(line);
         for (std::string w; words >> w;) parsed.words.push_back(w);
+        // Blank, also when the blanks are form feeds or vertical tabs that trim() keeps.
+        if (parsed.words.empty()) continue;
         lines.push_back(std::move(parsed));
     }
     return lines;

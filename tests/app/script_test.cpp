@@ -66,6 +66,8 @@ TEST_F(ScriptTest, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
          "script: line 1: expected a log line containing 'never said', "
          "found none"},
         {"\n\nfly away", "script: line 3: unknown command 'fly away'"},
+        // Found by fuzzing: a line of form feeds has no command word at all.
+        {"\f\n\v \f\nfly", "script: line 3: unknown command 'fly'"},
         {"key hyperspace", "script: line 1: unknown key 'hyperspace'"},
     };
     for (const auto& c : cases) EXPECT_EQ(run(c.script), c.failure) << c.script;
