@@ -2,8 +2,10 @@
 // writing changes.
 #include "prefs_database.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -183,8 +185,11 @@ std::optional<PrefsDatabase::Problem> PrefsDatabase::findForeignObjects(Foreign&
     while ((rc = sqlite3_step(objects.get())) == SQLITE_ROW) {
         std::string type = columnText(objects.get(), 0);
         std::string name = columnText(objects.get(), 1);
-        const bool ours =
-            (type == "table" && name == kTableName) || (type == "index" && name == kKeyIndexName);
+        // SQLite's own objects (sqlite_sequence, sqlite_stat1) hold data, never run code, and
+        // some cannot be dropped.
+        const bool ours = (type == "table" && name == kTableName) ||
+                          (type == "index" && name == kKeyIndexName) ||
+                          name.rfind("sqlite_", 0) == 0;
         if (!ours) foreign.objects.emplace_back(std::move(type), std::move(name));
     }
     if (rc != SQLITE_DONE) return sqliteProblem(rc);
@@ -192,9 +197,15 @@ std::optional<PrefsDatabase::Problem> PrefsDatabase::findForeignObjects(Foreign&
 }
 
 PrefsDatabase::Problem PrefsDatabase::sqliteProblem(int rc) const {
-    const int primary = rc & 0xff;
-    const bool badContent = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-    return Problem{badContent ? Status::Unusable : Status::Unreachable,
+    // Only these can pass with time (a lock, a full disk, a folder made writable); any other
+    // failure to read the file, a schema SQLite cannot read above all, is in its content, and
+    // waiting would fail every save for good.
+    constexpr int passing[] = {SQLITE_BUSY, SQLITE_LOCKED,   SQLITE_IOERR, SQLITE_CANTOPEN,
+                               SQLITE_FULL, SQLITE_READONLY, SQLITE_PERM,  SQLITE_NOMEM,
+                               SQLITE_AUTH, SQLITE_PROTOCOL, SQLITE_NOLFS};
+    const bool mayPass =
+        std::find(std::begin(passing), std::end(passing), rc & 0xff) != std::end(passing);
+    return Problem{mayPass ? Status::Unreachable : Status::Unusable,
                    db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc)};
 }
 

@@ -75,6 +75,15 @@ TEST_F(PrefsCorruptFileTest, UnusableFileIsMovedAsideWholeAndTheStoreStartsEmpty
         {"no prefs table", sql("CREATE TABLE scores(level INTEGER, stars INTEGER);")},
         {"a view under the table's name",
          sql("CREATE TABLE t(key, type, value); CREATE VIEW prefs AS SELECT * FROM t;")},
+        // Found by fuzzing: SQLite cannot read the schema, so no save could ever succeed.
+        {"a schema format from the future",
+         [this] {
+             test::RawDatabase(file).exec(std::string(kSchema) +
+                                          "INSERT INTO prefs VALUES('Coins','int',50);");
+             std::fstream raw(file, std::ios::in | std::ios::out | std::ios::binary);
+             raw.seekp(44);  // the schema format number, 1 to 4
+             raw.write("\0\0\0\x09", 4);
+         }},
         {"a constraint on the table",
          sql("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value "
              "CHECK(value < 5));")},
