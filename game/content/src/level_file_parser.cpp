@@ -209,7 +209,7 @@ bool Parser::levelLine(int number, std::string_view value) {
             return fail(number, "level " + std::to_string(*levelNumber) +
                                     " is already defined on line " +
                                     std::to_string(levelLines_[i]));
-    level_.emplace();
+    level_ = PendingLevel{};  // not emplace(): clang cannot tell a nested aggregate is constructible
     level_->layout.number = *levelNumber;
     level_->line = number;
     return true;
