@@ -312,6 +312,12 @@ void ScriptRunner::addStandardCommands() {
     addCommand("expect active", expectActive(true));
     addCommand("expect inactive", expectActive(false));
 
+    addCommand("print", [](Engine&, const ScriptLine& l) {
+        // Flushed at once: a tool watching the run takes the line as a moment reached.
+        std::cout << l.restAfter(1) << std::endl;
+        return CommandOutcome{};
+    });
+
     addCommand("dump prefs", [](Engine&, const ScriptLine&) {
         for (const PrefEntry& entry : prefs().entries())
             std::cout << entry.key << " " << prefTypeName(entry.type) << " " << entry.value << "\n";

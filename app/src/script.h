@@ -9,6 +9,7 @@
 //   expect scene NAME | expect pref KEY VALUE|absent | expect log TEXT
 //   expect active NAME | expect inactive NAME
 //   dump prefs | dump scene
+//   print TEXT                    the text on standard output, flushed (marks for tools)
 // Modules add more commands (the UI adds press, expect text, expect interactable).
 
 #include <functional>

@@ -1,0 +1,58 @@
+#include "journey_record.h"
+
+#include <optional>
+#include <sstream>
+
+namespace qb::tools {
+
+std::vector<JourneyDump> readDumps(const std::string& output) {
+    std::vector<JourneyDump> dumps;
+    std::istringstream in(output);
+    std::optional<JourneyDump> open;
+    for (std::string line; std::getline(in, line);) {
+        if (line == "state" || line == "saved") {
+            open = JourneyDump{line == "saved", {}};
+        } else if (line == "ok") {
+            if (open) dumps.push_back(std::move(*open));
+            open.reset();
+        } else if (open) {
+            const auto space = line.find(' ');
+            if (space != std::string::npos)
+                open->values[line.substr(0, space)] = line.substr(space + 1);
+        }
+    }
+    return dumps;
+}
+
+std::set<std::string> JourneyRecord::valuesFrom(const std::string& key, std::size_t first) const {
+    std::set<std::string> values;
+    for (std::size_t i = first; i < dumps_.size(); ++i)
+        if (const auto found = dumps_[i].values.find(key); found != dumps_[i].values.end())
+            values.insert(found->second);
+    return values;
+}
+
+std::vector<std::string> JourneyRecord::lost(const StoreDump& save, std::size_t reached) const {
+    std::vector<std::string> problems;
+    std::size_t last = reached;
+    while (last > 0 && !dumps_[last - 1].saved) --last;
+    if (last == 0) return problems;  // killed before anything had to be on disk
+    for (const auto& [key, value] : dumps_[last - 1].values) {
+        const auto found = save.find(key);
+        if (found == save.end())
+            problems.push_back(key + " is missing (saved as " + value + ")");
+        else if (!valuesFrom(key, last - 1).contains(found->second))
+            problems.push_back(key + " is " + found->second + ", older than the saved " + value);
+    }
+    return problems;
+}
+
+std::vector<std::string> JourneyRecord::foreign(const StoreDump& save) const {
+    std::vector<std::string> problems;
+    for (const auto& [key, value] : save)
+        if (!valuesFrom(key, 0).contains(value))
+            problems.push_back(key + " is " + value + ", which the journey never wrote");
+    return problems;
+}
+
+}  // namespace qb::tools

@@ -1,0 +1,38 @@
+#pragma once
+// What a run of the journey printed: its dumps of the store, in order, each marked as a moment
+// when its values are on disk ("print saved") or only as values the game may leave there
+// ("print state"). A dump counts only once the next mark shows it was printed whole.
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qb::tools {
+
+using StoreDump = std::map<std::string, std::string>;  // key -> "type value"
+
+struct JourneyDump {
+    bool saved = false;
+    StoreDump values;
+};
+
+std::vector<JourneyDump> readDumps(const std::string& output);
+
+// What a killed run's save is checked against: the dumps of a whole reference run.
+class JourneyRecord {
+  public:
+    explicit JourneyRecord(std::vector<JourneyDump> dumps) : dumps_(std::move(dumps)) {}
+    std::size_t size() const { return dumps_.size(); }
+
+    // Problems of a save left by a run that printed `reached` whole dumps: a key of the last
+    // saved dump missing or older ("lost"), or a value no dump of the journey holds ("foreign").
+    std::vector<std::string> lost(const StoreDump& save, std::size_t reached) const;
+    std::vector<std::string> foreign(const StoreDump& save) const;
+
+  private:
+    std::set<std::string> valuesFrom(const std::string& key, std::size_t first) const;
+    std::vector<JourneyDump> dumps_;
+};
+
+}  // namespace qb::tools
