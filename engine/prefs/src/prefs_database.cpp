@@ -303,6 +303,9 @@ std::optional<PrefsDatabase::Problem> PrefsDatabase::removeForeign(const Foreign
         exec("ROLLBACK");
         return problem;
     }
+    // The file is rebuilt from what is left: pages freed above would otherwise join a free
+    // list that a hand-made file may have damaged where no check looks (found by fuzzing).
+    if (const int vacuum = exec("VACUUM"); vacuum != SQLITE_OK) return sqliteProblem(vacuum);
     for (const std::string& what : removed) log::warning("prefs: removed " + what);
     return std::nullopt;
 }

@@ -195,6 +195,29 @@ TEST_F(PrefsCorruptFileTest, BadRowsAndForeignObjectsAreRemovedOneWarningEachAnd
     EXPECT_EQ(test::RawDatabase(file).count("SELECT count(*) FROM sqlite_master"), 2);
 }
 
+// Found by fuzzing: a file whose empty free list points at a page that does not exist passes
+// every check, until removing a trigger frees pages into that list.
+TEST_F(PrefsCorruptFileTest, ARepairedFileStaysSoundWhenItsFreeListPointedNowhere) {
+    test::RawDatabase(file).exec(std::string(kSchema) +
+                                 "INSERT INTO prefs VALUES('Coins','int',50);"
+                                 "CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM "
+                                 "prefs; END; CREATE VIEW v AS SELECT * FROM prefs;");
+    {
+        std::fstream raw(file, std::ios::in | std::ios::out | std::ios::binary);
+        raw.seekp(32);  // the first free-list page, while the count at 36 stays 0
+        raw.write("\0\0\x4c\0", 4);
+    }
+    LogCapture log;
+    {
+        auto prefs = Prefs::open(dir);
+        EXPECT_EQ(prefs->getInt("Coins"), 50);
+        prefs->setInt("Coins", 7);
+        ASSERT_TRUE(prefs->save());
+    }
+    EXPECT_EQ(Prefs::open(dir)->getInt("Coins"), 7);
+    EXPECT_EQ(errorLines(log), 0);
+}
+
 // A save that another process keeps locked at start is waited for, and one that stays locked
 // is never written over with what the run wrote before it could read it.
 class PrefsLockedAtStartTest : public test::PrefsFolderTest {
