@@ -137,7 +137,9 @@ std::optional<PrefsDatabase::Problem> PrefsDatabase::setUp(const std::filesystem
 
 std::optional<PrefsDatabase::Problem> PrefsDatabase::checkIntegrity() {
     Statement check;
-    if (const int rc = prepare("PRAGMA quick_check", check); rc != SQLITE_OK)
+    // The full check: quick_check does not compare the key index with the rows, and a file
+    // whose index misses a row takes writes that the next start cannot find (found by fuzzing).
+    if (const int rc = prepare("PRAGMA integrity_check", check); rc != SQLITE_OK)
         return sqliteProblem(rc);
     // The first line is "ok", or a report whose first lines may only name the database.
     std::string verdict;

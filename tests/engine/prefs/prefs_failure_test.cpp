@@ -84,6 +84,15 @@ TEST_F(PrefsCorruptFileTest, UnusableFileIsMovedAsideWholeAndTheStoreStartsEmpty
              raw.seekp(44);  // the schema format number, 1 to 4
              raw.write("\0\0\0\x09", 4);
          }},
+        // Found by fuzzing: the key index no longer matches the row it was made for.
+        {"an index that misses its row",
+         [this] {
+             test::RawDatabase(file).exec("PRAGMA page_size=512;" + std::string(kSchema) +
+                                          "INSERT INTO prefs VALUES('Coins','int',50);");
+             std::string bytes = contents(file);
+             bytes.replace(bytes.find("Coinsint"), 8, "Co1nsint");
+             std::ofstream(file, std::ios::binary) << bytes;
+         }},
         {"a constraint on the table",
          sql("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value "
              "CHECK(value < 5));")},
