@@ -107,6 +107,17 @@ TEST_F(ProcessTest, APoliteKillQuitsTheNormalWayAndKeepsUnsavedWrites) {
     EXPECT_EQ(store->getInt("Current_Level_Number", -1), 1);
 }
 
+TEST_F(ProcessTest, ARunThatEndsBeforeItsScreenshotSaysSoAndFails) {
+    const std::string shot = (dir / "shot.png").string();
+    const GameRun r = runGame("--screenshot " + shot + " --screenshot-at 5 --quit-after 0.2 " +
+                              "--data-dir " + (dir / "data").string());
+    if (r.output.find("cannot take a screenshot") != std::string::npos)
+        GTEST_SKIP() << "no window here: " << r.output;
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("no screenshot taken"), std::string::npos) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
 TEST_F(ProcessTest, AWinSurvivesAKillRightAfterIt) {
     // Level 1: eight swipes up take the three stars and reach the cake; the win is recorded a
     // second later. The game is killed as soon as the script has seen it.
