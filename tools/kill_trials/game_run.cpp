@@ -13,7 +13,7 @@
 namespace qb::tools {
 
 GameRun runGame(const std::string& game, const std::vector<std::string>& arguments,
-                std::optional<double> killAfterSeconds) {
+                const std::optional<KillPlan>& killPlan) {
     using Clock = std::chrono::steady_clock;
     GameRun run;
     int out[2];
@@ -36,10 +36,16 @@ GameRun runGame(const std::string& game, const std::vector<std::string>& argumen
     const auto elapsed = [&] {
         return std::chrono::duration<double>(Clock::now() - start).count();
     };
+    std::optional<double> killAt;  // wall time from the start
+    const auto plan = [&] {
+        if (killPlan && !killAt && killPlan->ready(run.output))
+            killAt = elapsed() + killPlan->delaySeconds;
+    };
+    plan();
     for (;;) {
         int timeoutMs = -1;
-        if (killAfterSeconds && !run.killed)
-            timeoutMs = std::max(0, static_cast<int>((*killAfterSeconds - elapsed()) * 1000.0));
+        if (killAt && !run.killed)
+            timeoutMs = std::max(0, static_cast<int>((*killAt - elapsed()) * 1000.0));
         pollfd p{out[0], POLLIN, 0};
         const int ready = poll(&p, 1, timeoutMs);
         if (ready < 0) continue;  // a signal; poll again
@@ -52,6 +58,7 @@ GameRun runGame(const std::string& game, const std::vector<std::string>& argumen
         const ssize_t n = read(out[0], buffer, sizeof buffer);
         if (n <= 0) break;
         run.output.append(buffer, static_cast<std::size_t>(n));
+        plan();
     }
     close(out[0]);
     int status = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // One run of the game as a child process, its standard output read through a pipe, killed
-// with SIGKILL after a given time when asked.
+// with SIGKILL when asked: a given time after its output first satisfies a condition.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,12 @@ struct GameRun {
     double seconds = 0;   // wall time from start to end
 };
 
+struct KillPlan {
+    std::function<bool(const std::string& output)> ready;  // checked as output arrives
+    double delaySeconds = 0;                               // from the moment it is ready
+};
+
 GameRun runGame(const std::string& game, const std::vector<std::string>& arguments,
-                std::optional<double> killAfterSeconds);
+                const std::optional<KillPlan>& killPlan);
 
 }  // namespace qb::tools

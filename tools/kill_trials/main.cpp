@@ -112,8 +112,12 @@ int main(int argc, char** argv) {
     int next = 0;
     const auto worker = [&](unsigned workerSeed) {
         std::mt19937 random(workerSeed);
-        // Up to a little past the journey's length, so some runs end before their kill.
-        std::uniform_real_distribution<double> moment(0.0, reference.seconds * 1.1);
+        // A moment anywhere in the journey however busy the machine: after a random number of
+        // the reference's dumps (none: during the start), plus up to two of its gaps between
+        // dumps, so some kills land mid-save and some runs end before their kill.
+        std::uniform_int_distribution<std::size_t> dumps(0, record.size());
+        const double gap = reference.seconds / static_cast<double>(record.size() + 1);
+        std::uniform_real_distribution<double> delay(0.0, 2.0 * gap);
         for (;;) {
             int trial;
             {
@@ -121,9 +125,12 @@ int main(int argc, char** argv) {
                 if (next >= o.trials) return;
                 trial = next++;
             }
-            const double killAt = moment(random);
+            const std::size_t after = dumps(random);
+            KillPlan plan{
+                [after](const std::string& output) { return readDumps(output).size() >= after; },
+                delay(random)};
             const std::filesystem::path data = freshFolder();
-            const GameRun run = runGame(o.game, gameArguments(o, data), killAt);
+            const GameRun run = runGame(o.game, gameArguments(o, data), plan);
             const std::size_t reached = readDumps(run.output).size();
             std::lock_guard lock(mutex);
             std::vector<std::string> problems;
@@ -140,8 +147,9 @@ int main(int argc, char** argv) {
             tally.corrupt += !corrupt.empty();
             for (const auto* list : {&lost, &foreign, &corrupt})
                 for (const std::string& p : *list)
-                    std::cout << "trial " << trial << " (killed at " << killAt << " s, after "
-                              << reached << " dumps): " << p << "\n";
+                    std::cout << "trial " << trial << " (killed " << plan.delaySeconds
+                              << " s after dump " << after << ", with " << reached
+                              << " dumps printed): " << p << "\n";
         }
     };
     std::vector<std::thread> workers;
