@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
         std::uniform_int_distribution<std::size_t> dumps(0, record.size());
         const double gap = reference.seconds / static_cast<double>(record.size() + 1);
         std::uniform_real_distribution<double> delay(0.0, 2.0 * gap);
+        std::uniform_real_distribution<double> startup(0.0, reference.seconds);
         for (;;) {
             int trial;
             {
@@ -126,9 +127,11 @@ int main(int argc, char** argv) {
                 trial = next++;
             }
             const std::size_t after = dumps(random);
+            // Before the first dump lies the whole start: scenes built, the first save made.
+            const double wait = after == 0 ? startup(random) : delay(random);
             KillPlan plan{
                 [after](const std::string& output) { return readDumps(output).size() >= after; },
-                delay(random)};
+                wait};
             const std::filesystem::path data = freshFolder();
             const GameRun run = runGame(o.game, gameArguments(o, data), plan);
             const std::size_t reached = readDumps(run.output).size();
