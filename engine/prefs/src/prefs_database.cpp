@@ -201,10 +201,11 @@ std::optional<PrefsDatabase::Problem> PrefsDatabase::findForeignObjects(Foreign&
 PrefsDatabase::Problem PrefsDatabase::sqliteProblem(int rc) const {
     // Only these can pass with time (a lock, a full disk, a folder made writable); any other
     // failure to read the file, a schema SQLite cannot read above all, is in its content, and
-    // waiting would fail every save for good.
-    constexpr int passing[] = {SQLITE_BUSY, SQLITE_LOCKED,   SQLITE_IOERR, SQLITE_CANTOPEN,
-                               SQLITE_FULL, SQLITE_READONLY, SQLITE_PERM,  SQLITE_NOMEM,
-                               SQLITE_AUTH, SQLITE_PROTOCOL, SQLITE_NOLFS};
+    // waiting would fail every save for good. "Out of memory" is content too: SQLite reports it
+    // for some damaged schemas, and a store of a few rows never runs short (found by fuzzing).
+    constexpr int passing[] = {SQLITE_BUSY,     SQLITE_LOCKED,   SQLITE_IOERR, SQLITE_CANTOPEN,
+                               SQLITE_FULL,     SQLITE_READONLY, SQLITE_PERM,  SQLITE_AUTH,
+                               SQLITE_PROTOCOL, SQLITE_NOLFS};
     const bool mayPass =
         std::find(std::begin(passing), std::end(passing), rc & 0xff) != std::end(passing);
     return Problem{mayPass ? Status::Unreachable : Status::Unusable,

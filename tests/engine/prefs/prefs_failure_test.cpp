@@ -227,6 +227,26 @@ TEST_F(PrefsCorruptFileTest, ARepairedFileStaysSoundWhenItsFreeListPointedNowher
     EXPECT_EQ(errorLines(log), 0);
 }
 
+// Every seed of the stored-values fuzz target, among them each file that once broke the store:
+// whatever a file holds, the store opens, saves and finds its save again.
+TEST_F(PrefsCorruptFileTest, EveryFuzzSeedOpensSavesAndReadsBack) {
+    int seeds = 0;
+    for (const auto& seed : std::filesystem::directory_iterator(QUIBBO_STORED_VALUES_SEEDS)) {
+        SCOPED_TRACE(seed.path().filename().string());
+        ++seeds;
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::filesystem::copy_file(seed.path(), file);
+        {
+            auto prefs = Prefs::open(dir);
+            prefs->setInt("Coins", 7);
+            EXPECT_TRUE(prefs->save());
+        }
+        EXPECT_EQ(Prefs::open(dir)->getInt("Coins"), 7);
+    }
+    EXPECT_GE(seeds, 5);
+}
+
 // A save that another process keeps locked at start is waited for, and one that stays locked
 // is never written over with what the run wrote before it could read it.
 class PrefsLockedAtStartTest : public test::PrefsFolderTest {

@@ -16,17 +16,10 @@ namespace {
 const std::filesystem::path& folder() {
     static const std::filesystem::path made = [] {
         qb::log::setStderrLevel(qb::LogLevel::Error);
-        // In memory where there is a tmpfs: every input is written, opened, saved and reopened.
-        std::error_code ec;
-        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
-                                               ? std::filesystem::path("/dev/shm")
-                                               : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "quibbo-fuzz-store-XXXXXX").string();
+        // scripts/fuzz points TMPDIR at a tmpfs: every input is written, opened and reopened.
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "quibbo-fuzz-store-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder(), ignored);
-        });
         return std::filesystem::path(pattern);
     }();
     return made;
