@@ -2,6 +2,8 @@
 // writing changes.
 #include "prefs_database.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -206,8 +208,15 @@ PrefsDatabase::Problem PrefsDatabase::sqliteProblem(int rc) const {
     constexpr int passing[] = {SQLITE_BUSY,     SQLITE_LOCKED,   SQLITE_IOERR, SQLITE_CANTOPEN,
                                SQLITE_FULL,     SQLITE_READONLY, SQLITE_PERM,  SQLITE_AUTH,
                                SQLITE_PROTOCOL, SQLITE_NOLFS};
-    const bool mayPass =
-        std::find(std::begin(passing), std::end(passing), rc & 0xff) != std::end(passing);
+    const int primary = rc & 0xff;
+    bool mayPass = std::find(std::begin(passing), std::end(passing), primary) != std::end(passing);
+    // Read-only although file and folder take writes: the file's header says it is of a later
+    // format this SQLite may only read (found by fuzzing).
+    if (primary == SQLITE_READONLY && db_)
+        if (const char* name = sqlite3_db_filename(db_.get(), "main"); name && *name) {
+            const std::filesystem::path file(name);
+            mayPass = access(name, W_OK) != 0 || access(file.parent_path().c_str(), W_OK) != 0;
+        }
     return Problem{mayPass ? Status::Unreachable : Status::Unusable,
                    db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc)};
 }
