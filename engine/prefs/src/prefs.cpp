@@ -86,7 +86,7 @@ void Prefs::deleteAll() {
 }
 
 bool Prefs::save() {
-    if (dirty_.empty() && !wipeAll_) return true;
+    if (!hasPendingChanges()) return true;
     std::optional<std::string> error;
     if (!db_) error = connect();
     if (!error) error = db_->write(wipeAll_, dirty_, values_);

@@ -358,9 +358,8 @@ TEST_F(PrefsFailedSaveTest, LockedDatabaseKeepsChangesUntilItIsReleased) {
     EXPECT_EQ(reopened->getInt("Day"), 3);
 }
 
-// Disabled until the store reads the file again once the lock is gone: today a save with
-// nothing pending never reconnects, so the saved values stay hidden until the next start.
-TEST_F(PrefsFailedSaveTest, DISABLED_AStoreLockedWhileItOpensIsNeitherMovedAsideNorEmptied) {
+// A save with nothing to write still reads a file that could not be read at open.
+TEST_F(PrefsFailedSaveTest, AStoreLockedWhileItOpensIsNeitherMovedAsideNorEmptied) {
     {
         auto first = Prefs::open(dir);
         first->setInt("Coins", 50);

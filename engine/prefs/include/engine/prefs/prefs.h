@@ -80,8 +80,9 @@ class Prefs {
     bool save();
     // What the platform calls at a normal exit and when the app goes to the background.
     bool flush() { return save(); }
-    // Writes (or deletes) that have not reached the file yet.
-    bool hasPendingChanges() const { return !dirty_.empty() || wipeAll_; }
+    // Writes (or deletes) that have not reached the file yet, or a file still to be read: a
+    // save then reads it, so its values show without waiting for a write.
+    bool hasPendingChanges() const { return !dirty_.empty() || wipeAll_ || !read_; }
 
     std::vector<PrefEntry> entries() const;  // sorted by key
 
