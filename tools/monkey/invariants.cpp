@@ -5,8 +5,9 @@
 namespace qb::tools {
 namespace {
 
-// Each price a spend takes off the wallet: a continue on the lose panel.
-constexpr int kSpendPrices[] = {7};
+// Each price a spend takes off the wallet: a continue on the lose panel, a play of the prize
+// machine.
+constexpr int kSpendPrices[] = {7, 10};
 
 bool number(const std::string& text, long long& value) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
