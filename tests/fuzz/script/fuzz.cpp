@@ -32,8 +32,8 @@ qb::Engine& engine() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     qb::Engine& e = engine();
-    auto script = qb::app::ScriptRunner::fromText(
-        std::string(reinterpret_cast<const char*>(data), size));
+    auto script =
+        qb::app::ScriptRunner::fromText(std::string(reinterpret_cast<const char*>(data), size));
     for (int frame = 0; frame < kFrames; ++frame) {
         if (script->beforeFrame(e) != qb::app::ScriptRunner::Status::Running) break;
         e.frame(1.f / 60.f);
