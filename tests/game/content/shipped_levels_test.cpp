@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <optional>
 #include <queue>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -74,6 +77,54 @@ TEST(ShippedLevels, EveryScenesTenLevelsAreWonWithThreeStars) {
                 << "level " << level.number;
         }
     }
+}
+
+// What a player sees of a level: each table cell with what stands on it.
+using Picture = std::vector<std::tuple<int, int, char>>;
+
+char kindLetter(PropKind kind) {
+    return static_cast<char>('a' + static_cast<int>(kind));
+}
+
+Picture pictureOf(const LevelLayout& level) {
+    std::map<GridCell, char> cells;
+    for (GridCell c : level.table) cells[c] = '=';
+    for (GridCell c : level.stars) cells[c] = '*';
+    for (GridCell c : level.mixers) cells[c] = 'M';
+    for (GridCell c : level.spatulas) cells[c] = 'S';
+    for (const PropLayout& p : level.props)
+        for (GridCell c : p.cells) cells[c] = kindLetter(p.kind);
+    cells[level.hero] = 'H';
+    cells[level.cake] = 'C';
+    Picture picture;
+    for (const auto& [c, what] : cells) picture.emplace_back(c.x, c.z, what);
+    return picture;
+}
+
+// The same picture whichever way the table is turned or mirrored: the least of its eight
+// images.
+Picture canonical(const LevelLayout& level) {
+    using Image = std::array<int, 4>;  // x' = a x + b z, z' = c x + d z
+    constexpr Image kImages[] = {{1, 0, 0, 1}, {-1, 0, 0, 1}, {1, 0, 0, -1}, {-1, 0, 0, -1},
+                                 {0, 1, 1, 0}, {0, -1, 1, 0}, {0, 1, -1, 0}, {0, -1, -1, 0}};
+    std::optional<Picture> least;
+    for (const Image& m : kImages) {
+        Picture turned;
+        for (const auto& [x, z, what] : pictureOf(level))
+            turned.emplace_back(m[0] * x + m[1] * z, m[2] * x + m[3] * z, what);
+        std::sort(turned.begin(), turned.end());
+        if (!least || turned < *least) least = std::move(turned);
+    }
+    return *least;
+}
+
+TEST(ShippedLevels, NoTwoLevelsShareALayoutUnderTurnsAndMirrors) {
+    std::map<Picture, int> seen;
+    for (const Scene& scene : kScenes)
+        for (const LevelLayout& level : loadScene(scene.name).levels) {
+            const auto [first, isNew] = seen.emplace(canonical(level), level.number);
+            EXPECT_TRUE(isNew) << "level " << level.number << " repeats level " << first->second;
+        }
 }
 
 TEST(ShippedLevels, FirstChapterStarsLieOffTheShortestRoad) {
