@@ -1,9 +1,12 @@
-// level_check [FILE...]: see CMakeLists.txt. One line per level:
-//   Levels11-20.level level 12 "Title": won, 3 stars, 14 moves, 9.8 s; shortest 12 moves
+// level_check [--table] [FILE...]: see CMakeLists.txt. One line per level:
+//   Levels11-20.level level 12 "Title": won, 3 stars, 14 moves, 9.8 s; shortest 12 moves;
+//   route 12 moves, 2 hazards (1 timed), bot 153/1000
+// With --table, the difficulty table of the levels README instead.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "difficulty.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -73,18 +76,34 @@ std::string shortest(const quibbo::LevelLayout& level) {
     return best ? "shortest " + std::to_string(best->size()) + " moves" : "the grid finds no win";
 }
 
+std::string routeLength(const quibbo::tools::Difficulty& d) {
+    return d.shortestRoute ? std::to_string(*d.shortestRoute) : "none";
+}
+
+void printTableHead() {
+    std::printf("| level | title | shortest route | hazards on it | timed | bot 3-star wins |\n");
+    std::printf("|---:|---|---:|---:|---:|---:|\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qb::log::setStderrLevel(qb::LogLevel::Error);
     std::vector<std::filesystem::path> paths;
-    for (int i = 1; i < argc; ++i) paths.emplace_back(argv[i]);
+    bool table = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--table")
+            table = true;
+        else
+            paths.emplace_back(argv[i]);
+    }
     if (paths.empty())
         for (int first = 1; first <= 41; first += 10)
             paths.push_back(
                 quibbo::levelFilePath(quibbo::contentDataDir(), quibbo::levelSceneName(first)));
 
     bool allGood = true;
+    if (table) printTableHead();
     for (const auto& path : paths) {
         const quibbo::LevelFileResult result = quibbo::loadLevelFile(path);
         if (!result.ok()) {
@@ -93,13 +112,22 @@ int main(int argc, char** argv) {
             continue;
         }
         for (const quibbo::LevelLayout& level : result.file.levels) {
+            const quibbo::tools::Difficulty d = quibbo::tools::measureDifficulty(level);
+            if (table) {
+                std::printf("| %d | %s | %s | %d | %d | %d |\n", level.number, level.title.c_str(),
+                            routeLength(d).c_str(), d.hazardsOnRoute, d.timedOnRoute, d.botWins);
+                continue;
+            }
             const Replay r = replay(result.file, level);
             const bool good = r.won && r.stars == quibbo::kMaxStars;
             allGood = allGood && good;
-            std::printf("%s level %d \"%s\": %s%s, %d stars, %zu moves, %.1f s; %s\n",
-                        path.filename().string().c_str(), level.number, level.title.c_str(),
-                        r.won ? "won" : "NOT WON", r.end.c_str(), r.stars, level.solution.size(),
-                        quibbo::replaySeconds(level.steps), shortest(level).c_str());
+            std::printf(
+                "%s level %d \"%s\": %s%s, %d stars, %zu moves, %.1f s; %s; route %s moves, "
+                "%d hazards (%d timed), bot %d/%d\n",
+                path.filename().string().c_str(), level.number, level.title.c_str(),
+                r.won ? "won" : "NOT WON", r.end.c_str(), r.stars, level.solution.size(),
+                quibbo::replaySeconds(level.steps), shortest(level).c_str(), routeLength(d).c_str(),
+                d.hazardsOnRoute, d.timedOnRoute, d.botWins, quibbo::tools::kBotPlayers);
         }
     }
     return allGood ? 0 : 1;

@@ -92,6 +92,10 @@ SimulationResult simulate(const LevelLayout& level, std::span<const Move> moves)
 
 std::optional<std::vector<Move>> shortestThreeStarWin(const LevelLayout& level) {
     if (level.hasTimedProps()) return std::nullopt;
+    return shortestThreeStarRoute(level);
+}
+
+std::optional<std::vector<Move>> shortestThreeStarRoute(const LevelLayout& level) {
     using State = std::tuple<GridCell, std::vector<GridCell>, std::string>;
     std::set<State> seen;
     std::queue<std::vector<Move>> open;

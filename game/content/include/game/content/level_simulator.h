@@ -41,4 +41,8 @@ SimulationResult simulate(const LevelLayout& level, std::span<const Move> moves)
 // level has timed props, which the grid cannot judge.
 std::optional<std::vector<Move>> shortestThreeStarWin(const LevelLayout& level);
 
+// The same search with the timed props left out of the question (as `simulate` does): the
+// shortest route a player could take if every kettle, whisk and ant let them through.
+std::optional<std::vector<Move>> shortestThreeStarRoute(const LevelLayout& level);
+
 }  // namespace quibbo
