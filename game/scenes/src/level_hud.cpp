@@ -3,6 +3,7 @@
 #include "level_hud.h"
 
 #include "game/art/icons.h"
+#include "game/level/hint_ghost.h"
 #include "level_effects.h"
 #include "pause_volume_sliders.h"
 #include "result_panels.h"
@@ -70,23 +71,29 @@ void buildPausePanel(qb::Transform& canvas, ScoreLevelUIManager& hud, GameManage
     widgets::caption(c, "PausedLabel", Place::at({0.5f, 1.f}, {0.f, -220.f}, {900.f, 90.f}),
                      "Paused", 70.f, colour::kLavender);
 
-    const glm::vec2 size{760.f, 210.f};
+    const glm::vec2 size{760.f, 190.f};
     qb::Button& resume =
-        widgets::candyButton(c, "ResumeButton", Place::centre({0.f, 470.f}, size),
+        widgets::candyButton(c, "ResumeButton", Place::centre({0.f, 500.f}, size),
                              widgets::ButtonStyle::labelled(colour::kMint, icon::kPlay, "Resume"));
     widgets::bindClick(resume, hud, &ScoreLevelUIManager::play);
     resume.isDefault = true;
+    // The game goes on while the ghost shows the way; the real hero stays where it is.
+    qb::Button& hint = widgets::candyButton(
+        c, "HintButton", Place::centre({0.f, 295.f}, size),
+        widgets::ButtonStyle::labelled(colour::kSky, icon::kArrowRight, "Hint"));
+    widgets::bindClick(hint, hud, &ScoreLevelUIManager::play);
+    hint.onClick.addListener([] { HintGhost::playCurrent(); });
     qb::Button& restart = widgets::candyButton(
-        c, "PauseRestartButton", Place::centre({0.f, 240.f}, size),
+        c, "PauseRestartButton", Place::centre({0.f, 90.f}, size),
         widgets::ButtonStyle::labelled(colour::kButter, icon::kRestart, "Restart"));
     widgets::bindClick(restart, manager, &GameManager::RestartLevel);
     qb::Button& home =
-        widgets::candyButton(c, "PauseHomeButton", Place::centre({0.f, 10.f}, size),
+        widgets::candyButton(c, "PauseHomeButton", Place::centre({0.f, -115.f}, size),
                              widgets::ButtonStyle::labelled(colour::kCoral, icon::kHome, "Home"));
     widgets::bindClick(home, manager, &GameManager::loadStartScene);
     // The game's one way to shut down.
     qb::Button& quit = widgets::candyButton(
-        c, "QuitButton", Place::centre({0.f, -220.f}, size),
+        c, "QuitButton", Place::centre({0.f, -320.f}, size),
         widgets::ButtonStyle::labelled(colour::kLavender, icon::kClose, "Quit"));
     widgets::bindClick(quit, hud, &ScoreLevelUIManager::close);
     addPauseVolumeSliders(c, {0.f, -580.f});

@@ -10,11 +10,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/art/kitchen_meshes.h"
+#include "game/content/level_simulator.h"
 #include "game/level/cake.h"
 #include "game/level/camera_follwer.h"
 #include "game/level/enemy.h"
 #include "game/level/hero_fall.h"
 #include "game/level/hero_squash.h"
+#include "game/level/hint_ghost.h"
 #include "game/level/quibbo.h"
 #include "game/level/star.h"
 #include "level_camera.h"
@@ -28,6 +30,7 @@ namespace {
 constexpr glm::vec4 kBackground{1.f, 0.957f, 0.878f, 1.f};  // cream
 constexpr glm::vec4 kSkyTop{0.992f, 0.859f, 0.855f, 1.f};   // a blush towards the top
 constexpr float kHeroColliderSide = 0.9f;
+constexpr glm::vec4 kGhostColour{0.75f, 0.9f, 1.f, 0.4f};  // a pale blue, see-through
 
 // The hero: a soft cube with eyes, rolled by its own script; its body is kinematic on the
 // table and falls once a roll leaves it over none (HeroFall).
@@ -47,6 +50,38 @@ void addHero(qb::Transform& level, GridCell start) {
     hero.addComponent<qb::Rigidbody>().isKinematic = true;
     hero.addComponent<Quibbo>();
     hero.addComponent<HeroFall>();
+}
+
+// The hint: a see-through hero with no body, walking the level's own solution (HintGhost).
+void addHintGhost(qb::Transform& level, const LevelLayout& layout) {
+    const glm::vec3 start = cellCentre(layout.hero, 0.5f);
+    qb::GameObject& ghost = child(level, "HintGhost", start);
+    ghost.transform().setLocalRotation(facingCamera());
+    qb::GameObject& look = child(ghost.transform(), "Look", glm::vec3(0.f));
+    auto& body = look.addComponent<qb::MeshRenderer>();
+    body.mesh = kitchenMesh(KitchenMesh::Hero);
+    body.material.colour = kGhostColour;
+    body.castShadow = false;
+    for (const glm::vec3& at : kHeroEyePositions) {
+        auto& eye = child(look.transform(), "Eye", at).addComponent<qb::MeshRenderer>();
+        eye.mesh = kitchenMesh(KitchenMesh::HeroEye);
+        eye.material.colour = kGhostColour;
+        eye.castShadow = false;
+    }
+    auto& hint = ghost.addComponent<HintGhost>();
+    hint.look = look;
+    hint.start = start;
+    std::vector<Move> moves;
+    float waited = 0.f;
+    for (const SolutionStep& step : layout.steps) {
+        if (!step.move) {
+            waited += step.waitSeconds;
+            continue;
+        }
+        moves.push_back(*step.move);
+        hint.route.push_back({cellCentre(simulate(layout, moves).cell, 0.5f), waited});
+        waited = 0.f;
+    }
 }
 
 void addStar(qb::Transform& level, GridCell cell) {
@@ -110,6 +145,7 @@ qb::GameObject& buildLevelObject(qb::Scene& scene, int levelNumber, const LevelL
         for (const GridCell& c : layout->spatulas) addSpatula(t, c);
         addProps(t, *layout, addCake(t, layout->cake));
         addHero(t, layout->hero);
+        addHintGhost(t, *layout);
     }
     level.setActive(false);
     return level;

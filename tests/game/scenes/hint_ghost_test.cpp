@@ -1,0 +1,69 @@
+// The pause panel's Hint: a see-through ghost walks the level's own solution from the start,
+// cell by cell, while the real hero, its stars and the score stay as they were.
+#include <cmath>
+
+#include "game/content/level_simulator.h"
+#include "game/level/hint_ghost.h"
+#include "game/level/level_numbers.h"
+#include "game/progress/saved_state.h"
+#include "game/support/level_scene_fixture.h"
+
+namespace quibbo::test {
+namespace {
+
+class HintGhostTest : public LevelSceneTest {};
+
+GridCell cellAt(const glm::vec3& p) {
+    return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.z))};
+}
+
+// The cells the solution rolls through on the grid, in order, each once.
+std::vector<GridCell> solutionCells(const LevelLayout& level) {
+    std::vector<GridCell> cells{level.hero};
+    std::vector<Move> moves;
+    for (Move m : level.solution) {
+        moves.push_back(m);
+        const GridCell c = simulate(level, moves).cell;
+        if (c != cells.back()) cells.push_back(c);
+    }
+    return cells;
+}
+
+TEST_F(HintGhostTest, TheGhostWalksTheSolutionAndTheHeroStarsAndScoreStayPut) {
+    const int n = 3;  // stars off the shortest road, so a ghost that took them would show
+    playLevel(n);
+    swipe(Move::Up);  // the hero has left its start, so a ghost that moved it would show
+    const GridCell heroAt = heroCell();
+    const int score = store().getInt(keys::kScore);
+    const int stars = store().getInt(keys::levelCollectedStars(n));
+
+    press("PauseButton");
+    engine.run(0.5);
+    ASSERT_TRUE(active("PausePanel"));
+    press("HintButton");
+
+    HintGhost* ghost = HintGhost::current.get();
+    ASSERT_NE(ghost, nullptr);
+    ASSERT_TRUE(ghost->playing());
+    ASSERT_TRUE(ghost->look && ghost->look->activeInHierarchy());
+    std::vector<GridCell> walked{cellAt(ghost->transform().position())};
+    for (int frame = 0; frame < 60 * 30 && ghost->playing(); ++frame) {
+        engine.step();
+        const GridCell c = cellAt(ghost->transform().position());
+        if (c != walked.back()) walked.push_back(c);
+    }
+
+    EXPECT_FALSE(ghost->playing());
+    EXPECT_EQ(walked, solutionCells(layoutOf(n)));
+    EXPECT_FALSE(ghost->look->activeInHierarchy());  // hidden once it has shown the way
+    EXPECT_FALSE(active("PausePanel"));
+    EXPECT_EQ(heroCell(), heroAt);
+    EXPECT_EQ(store().getInt(keys::kScore), score);
+    EXPECT_EQ(store().getInt(keys::levelCollectedStars(n)), stars);
+    EXPECT_FALSE(active("WinPanel"));
+    EXPECT_FALSE(active("LosePanel"));
+    EXPECT_EQ(log.count("Player Died"), 0);
+}
+
+}  // namespace
+}  // namespace quibbo::test
