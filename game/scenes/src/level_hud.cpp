@@ -4,6 +4,7 @@
 
 #include "game/art/icons.h"
 #include "game/level/hint_ghost.h"
+#include "game/level/rule_tip.h"
 #include "level_effects.h"
 #include "pause_volume_sliders.h"
 #include "result_panels.h"
@@ -58,6 +59,16 @@ void buildScorePanel(qb::Transform& canvas, ScoreLevelUIManager& hud, const std:
     widgets::bindClick(pause, hud, &ScoreLevelUIManager::pause);
 }
 
+// Nothing else says that a starless arrival loses, so the first level says it once.
+void buildRuleTip(qb::GameObject& canvas) {
+    qb::GameObject& tip = widgets::panel(canvas.transform(), "RuleTip",
+                                         Place::at({0.5f, 1.f}, {0.f, -380.f}, {1100.f, 170.f}));
+    widgets::caption(tip.transform(), "RuleTipText", Place::fill(),
+                     "Take two stars, then roll onto the cake!", 58.f);
+    auto& rule = canvas.addComponent<RuleTip>();
+    rule.tip = tip;
+}
+
 void buildPausePanel(qb::Transform& canvas, ScoreLevelUIManager& hud, GameManager& manager) {
     qb::GameObject& pausePanel = widgets::element(canvas, "PausePanel", Place::fill());
     hud.pausePanel = pausePanel;
@@ -106,6 +117,7 @@ ScoreLevelUIManager& buildLevelHud(qb::Scene& scene, GameManager& manager,
     qb::GameObject& canvas = widgets::canvas(scene, "Levels_Canvas");
     auto& hud = canvas.addComponent<ScoreLevelUIManager>();
     buildScorePanel(canvas.transform(), hud, title);
+    buildRuleTip(canvas);
     buildPausePanel(canvas.transform(), hud, manager);
     buildResultPanels(canvas.transform(), manager);
     buildLoadingPanel(canvas.transform(), loader);

@@ -119,6 +119,9 @@ void buildLosePanel(qb::Transform& canvas, GameManager& manager) {
 
     widgets::caption(card, "LoseMessage", Place::at({0.5f, 1.f}, {0.f, -250.f}, {960.f, 160.f}),
                      "The cake is still waiting!", 66.f);
+    // The rule a starless arrival breaks, told where the player meets its cost.
+    widgets::caption(card, "LoseRule", Place::at({0.5f, 1.f}, {0.f, -370.f}, {960.f, 90.f}),
+                     "Two stars open the cake; three are best.", 50.f, colour::kLavender);
     qb::Button& continueButton = widgets::candyButton(
         card, "ContinueButton", Place::centre({0.f, 210.f}, kWideButton),
         widgets::ButtonStyle::labelled(colour::kMint, icon::kCoin,

@@ -1,0 +1,25 @@
+#pragma once
+// RuleTip: the first-time tip of the two-star rule. On `level`, until the player has won it
+// once (its saved stars are still 0), it shows `tip` for `showSeconds` of game time at the
+// level's start; on any other level, or once won, the tip stays hidden.
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+
+namespace quibbo {
+
+class RuleTip : public qb::Behaviour<RuleTip> {
+  public:
+    qb::Ref<qb::GameObject> tip;
+    int level = 1;
+    float showSeconds = 6.f;
+
+    void start() override;
+
+  private:
+    qb::Routine hideLater();
+};
+
+}  // namespace quibbo

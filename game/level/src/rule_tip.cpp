@@ -1,0 +1,22 @@
+#include "game/level/rule_tip.h"
+
+#include "engine/prefs/prefs_system.h"
+#include "game/level/game_manager.h"
+#include "game/progress/saved_state.h"
+
+namespace quibbo {
+
+void RuleTip::start() {
+    if (!tip) return;
+    const bool firstTime = GameManager::levelToPlay == level &&
+                           qb::prefs().getInt(keys::levelCollectedStars(level)) == 0;
+    tip->setActive(firstTime);
+    if (firstTime) startRoutine(hideLater());
+}
+
+qb::Routine RuleTip::hideLater() {
+    co_await qb::waitSeconds(showSeconds);
+    if (tip) tip->setActive(false);
+}
+
+}  // namespace quibbo
