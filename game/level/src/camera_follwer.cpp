@@ -5,11 +5,13 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "game/level/score_level_ui_manager.h"
+#include "game/progress/reduced_motion.h"
 #include "game/runner/track/runner_quibbo.h"
 
 namespace quibbo {
 
 void CameraFollwer::start() {
+    reducedMotion = reducedMotionWanted();
     endlessRunnerPath = engine().findObjectOfType<GeneratedPath>();
 }
 
@@ -47,6 +49,7 @@ qb::Routine CameraFollwer::dieEffect() {
         if (auto* hud = canvas->getComponent<ScoreLevelUIManager>()) hud->pauseFlag = true;
     smoothSpeed = 0.0001f;
     follow();
+    if (reducedMotion) co_return;
     for (int i = 0; i < 20; ++i) {
         co_await qb::nextFrame();
         if (qb::Camera* camera = qb::Camera::main()) camera->fieldOfView -= 0.9f;

@@ -7,10 +7,12 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "game/progress/reduced_motion.h"
 
 namespace quibbo {
 
 void HeroSquash::start() {
+    reducedMotion = reducedMotionWanted();
     if (qb::Transform* parent = transform().parent())
         hero_ = parent->gameObject().getComponent<Quibbo>();
 }
@@ -26,7 +28,7 @@ int HeroSquash::axisNearestUp() const {
 
 void HeroSquash::lateUpdate() {
     Quibbo* hero = hero_.get();
-    if (!hero || !hero->rolling) {
+    if (!hero || !hero->rolling || reducedMotion) {
         rolledFor_ = 0.f;
         transform().setLocalScale(glm::vec3(1.f));
         return;

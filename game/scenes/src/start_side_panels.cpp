@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/device/build_version.h"
 #include "game/art/icons.h"
+#include "game/menus/reduced_motion_switch.h"
 #include "menu_audio.h"
 #include "menu_binding.h"
 #include "start_menu_parts.h"
@@ -120,8 +121,18 @@ qb::GameObject& settings(qb::Transform& canvas, const Parts& parts) {
     manager.vibrateBTN = &vibrate;
     widgets::bindClick(vibrate, manager, &StartSceneManager::toggelVibration);
 
+    // Turns off the camera's zoom on a hit and the hero's wobble, for players they unsettle.
+    widgets::caption(*card, "ReducedMotionCaption", Place::centre({-120.f, -560.f}, {560.f, 110.f}),
+                     "Reduced motion", 70.f, colour::kInk, qb::TextAnchor::MiddleLeft);
+    qb::Button& motion =
+        button(*card, "ReducedMotionButton", Place::centre({330.f, -560.f}, {230.f, 170.f}),
+               widgets::ButtonStyle::labelled(colour::kSky, {}, "Off", 64.f), parts);
+    auto& motionSwitch = motion.gameObject().addComponent<ReducedMotionSwitch>();
+    motionSwitch.state = motion.gameObject().getComponentInChildren<qb::Text>();
+    widgets::bindClick(motion, motionSwitch, &ReducedMotionSwitch::toggle);
+
     widgets::bindClick(
-        button(*card, "AboutButton", Place::centre({0.f, -650.f}, {640.f, 200.f}),
+        button(*card, "AboutButton", Place::centre({0.f, -800.f}, {640.f, 200.f}),
                widgets::ButtonStyle::labelled(colour::kLavender, {}, "About"), parts),
         parts.animator, &StartMenuAnimator::viewAboutFromSetting);
     return panel;

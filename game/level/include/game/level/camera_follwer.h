@@ -4,7 +4,8 @@
 // camera starts following, the HUD locks input, and over 20 frames the main camera's field
 // of view narrows by 18 degrees while the offset slides 0.2 along x. In the endless runner
 // (a GeneratedPath in the scene) the die effect stops the run instead: the track's speed goes
-// to 0 and the runner hero finishes the quarter turn under way and rests.
+// to 0 and the runner hero finishes the quarter turn under way and rests. With reduced motion
+// (read at start) the level's camera follows but neither zooms nor slides.
 
 #include <functional>
 
@@ -28,6 +29,7 @@ class CameraFollwer : public qb::Behaviour<CameraFollwer> {
     qb::Ref<GeneratedPath> endlessRunnerPath;  // the scene's first, before the first frame
     // Runner only: told each time the die effect stops the run (a scene builder sets it).
     std::function<void()> onRunStopped;
+    bool reducedMotion = false;  // set from the player's switch at start
 
     void applyDieEffect();
     qb::Routine dieEffect();

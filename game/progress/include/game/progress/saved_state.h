@@ -16,7 +16,8 @@ inline constexpr const char* kCoins = "Coins";                // the start scene
 inline constexpr const char* kVibrationStatus = "VibrationStatus";  // 1 on, 0 off
 inline constexpr const char* kRunnerBestStars = "RunnerBestStars";  // most stars in one run
 inline constexpr const char* kGlobalDeathCounter =
-    "GlobalDeathCounter";  // losses since an interstitial
+    "GlobalDeathCounter";                                       // losses since an interstitial
+inline constexpr const char* kReducedMotion = "ReducedMotion";  // 1 on, 0 off (the default)
 
 // "Level" + n + "CollectedStars": the most stars level n has been won with.
 std::string levelCollectedStars(int level);
