@@ -19,6 +19,7 @@
 #include "game/level/hint_ghost.h"
 #include "game/level/quibbo.h"
 #include "game/level/star.h"
+#include "hazard_marks.h"
 #include "level_camera.h"
 #include "level_parts.h"
 #include "level_props.h"
@@ -144,6 +145,7 @@ qb::GameObject& buildLevelObject(qb::Scene& scene, int levelNumber, const LevelL
         for (const GridCell& c : layout->mixers) addMixer(t, c);
         for (const GridCell& c : layout->spatulas) addSpatula(t, c);
         addProps(t, *layout, addCake(t, layout->cake));
+        addHazardMarks(t, *layout);
         addHero(t, layout->hero);
         addHintGhost(t, *layout);
     }
