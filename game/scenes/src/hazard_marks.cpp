@@ -1,20 +1,22 @@
 #include "hazard_marks.h"
 
+#include <map>
 #include <memory>
-#include <set>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
+#include "game/level/hazard_cue.h"
 #include "level_parts.h"
 
 namespace quibbo {
 
 namespace {
 
-constexpr glm::vec4 kStripe{0.23f, 0.16f, 0.2f, 0.5f};  // a see-through dark plum
-constexpr float kLift = 0.006f;                         // above the table top, below the hero
+constexpr glm::vec4 kStripe{0.23f, 0.16f, 0.2f, 1.f};  // a dark plum; the mark sets its alpha
+constexpr float kMarkAlpha = 0.5f;                     // of a mark that does not blink
+constexpr float kLift = 0.006f;                        // above the table top, below the hero
 
 // Three stripes at 45 degrees across a cell, cut short near the corners to stay inside it.
 std::shared_ptr<const qb::Mesh> stripes() {
@@ -33,19 +35,21 @@ std::shared_ptr<const qb::Mesh> stripes() {
     return mesh;
 }
 
-std::set<GridCell> dangerCells(const LevelLayout& layout) {
-    std::set<GridCell> cells;
+// Each dangerous cell, with the timed prop that strikes it on a rhythm (null for the others).
+std::map<GridCell, const PropLayout*> dangerCells(const LevelLayout& layout) {
+    std::map<GridCell, const PropLayout*> cells;
     for (const PropLayout& p : layout.props) {
         switch (p.kind) {
             case PropKind::Flame:
-                cells.insert(p.cells.begin(), p.cells.end());
+                for (GridCell c : p.cells) cells.emplace(c, nullptr);
                 break;
             case PropKind::Kettle:
             case PropKind::Mixer:
-                cells.insert(p.front());
+                cells[p.front()] = &p;
                 break;
             case PropKind::Mover:
-                for (int z = p.from; z <= p.to; ++z) cells.insert({p.cell().x, z});
+                for (int z = p.from; z <= p.to; ++z)
+                    cells.emplace(GridCell{p.cell().x, z}, nullptr);
                 break;
             default:
                 break;
@@ -54,15 +58,26 @@ std::set<GridCell> dangerCells(const LevelLayout& layout) {
     return cells;
 }
 
+// One beat before the steam or the whisk acts, its mark darkens (HazardCue).
+void addCue(qb::GameObject& mark, const PropLayout& p) {
+    auto& cue = mark.addComponent<HazardCue>();
+    cue.mark = mark.getComponent<qb::MeshRenderer>();
+    const bool kettle = p.kind == PropKind::Kettle;
+    cue.liveSeconds = kettle ? p.open : p.every;
+    cue.restSeconds = kettle ? p.closed : p.every;
+}
+
 }  // namespace
 
 void addHazardMarks(qb::Transform& level, const LevelLayout& layout) {
-    for (GridCell c : dangerCells(layout)) {
+    for (const auto& [c, timed] : dangerCells(layout)) {
         if (!layout.hasTable(c)) continue;
-        auto& mark =
-            child(level, "HazardMark", cellCentre(c, kLift)).addComponent<qb::MeshRenderer>();
-        mark.mesh = stripes();
-        mark.castShadow = false;
+        qb::GameObject& mark = child(level, "HazardMark", cellCentre(c, kLift));
+        auto& look = mark.addComponent<qb::MeshRenderer>();
+        look.mesh = stripes();
+        look.material.colour.a = kMarkAlpha;
+        look.castShadow = false;
+        if (timed) addCue(mark, *timed);
     }
 }
 
