@@ -1,5 +1,6 @@
-// The two-star rule is told on the first level until the player has won it once, and hides
-// after a few seconds; no other level shows it.
+// The rules the tutorial does not show are told on the level that first asks for them (the
+// two stars on level 1, the spatula on level 6) until the player has won it once, and hide
+// after a few seconds; no other level shows them.
 #include "game/level/level_numbers.h"
 #include "game/progress/saved_state.h"
 #include "game/support/level_scene_fixture.h"
@@ -9,27 +10,32 @@ namespace {
 
 struct TipCase {
     const char* name;
-    int level;
-    int savedStarsOfLevel1;
+    const char* tip;
+    int tipLevel;
+    int level;  // played
+    int savedStarsOfTipLevel;
     bool shown;
 };
 
 class RuleTipTest : public LevelSceneTest, public ::testing::WithParamInterface<TipCase> {};
 
-TEST_P(RuleTipTest, ShowsOnlyOnTheFirstLevelUntilItIsWon) {
+TEST_P(RuleTipTest, ShowsOnlyOnItsLevelUntilItIsWon) {
     const TipCase& c = GetParam();
-    store().setInt(keys::levelCollectedStars(1), c.savedStarsOfLevel1);
+    store().setInt(keys::levelCollectedStars(c.tipLevel), c.savedStarsOfTipLevel);
     playLevel(c.level);
-    EXPECT_EQ(active("RuleTip"), c.shown);
+    EXPECT_EQ(active(c.tip), c.shown);
     engine.run(6.5);
-    EXPECT_FALSE(active("RuleTip"));
+    EXPECT_FALSE(active(c.tip));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RuleTipTest,
-                         ::testing::Values(TipCase{"FirstLevelNeverWon", 1, 0, true},
-                                           TipCase{"FirstLevelWonBefore", 1, 2, false},
-                                           TipCase{"SecondLevel", 2, 0, false}),
-                         [](const auto& tested) { return std::string(tested.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RuleTipTest,
+    ::testing::Values(TipCase{"FirstLevelNeverWon", "RuleTip", 1, 1, 0, true},
+                      TipCase{"FirstLevelWonBefore", "RuleTip", 1, 1, 2, false},
+                      TipCase{"StarsOnTheSecondLevel", "RuleTip", 1, 2, 0, false},
+                      TipCase{"SpatulaLevelNeverWon", "SpatulaTip", 6, 6, 0, true},
+                      TipCase{"SpatulaOnTheFirstLevel", "SpatulaTip", 6, 1, 0, false}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace quibbo::test

@@ -1,7 +1,7 @@
 #pragma once
-// RuleTip: the first-time tip of the two-star rule. On `level`, until the player has won it
-// once (its saved stars are still 0), it shows `tip` for `showSeconds` of game time at the
-// level's start; on any other level, or once won, the tip stays hidden.
+// RuleTip: a first-time tip of a rule (the two stars, the spatula). On `level`, until the
+// player has won it once (its saved stars are still 0), it shows `tip` for `showSeconds` of
+// game time at the level's start; on any other level, or once won, the tip stays hidden.
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
