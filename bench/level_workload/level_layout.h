@@ -1,16 +1,20 @@
 #pragma once
-// The benchmark level, shared by both runs: an 11 × 11 floor of tiles, 30 triggers on every
-// fourth tile, 10 kinematic movers sliding across rows, and a hero box rolled over its bottom
-// edges along a snake path over every tile and back, again and again.
+// The benchmark level, shared by both runs: a G × G floor of tiles (11 by default), T triggers
+// on every fourth tile (30 by default), 10 kinematic movers sliding across rows, and a hero box
+// rolled over its bottom edges along a snake path over every tile and back, again and again.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 namespace level {
 
-constexpr int kGrid = 11;
-constexpr int kTiles = kGrid * kGrid;
-constexpr int kTriggers = 30;
+// The size of the level: the floor's side in tiles and the number of triggers.
+struct Size {
+    int grid = 11;
+    int triggers = 30;
+    int tiles() const { return grid * grid; }
+};
 constexpr int kMovers = 10;
 constexpr int kDefaultFrames = 20000;
 constexpr float kFrameSeconds = 1.f / 60.f;  // one physics step per frame
@@ -24,10 +28,10 @@ constexpr float kHeroMass = 1.f;
 constexpr glm::vec3 kTriggerHalfExtents{0.3f};
 constexpr glm::vec3 kMoverHalfExtents{0.4f};
 
-glm::vec3 tilePosition(int tile);
-glm::vec3 triggerPosition(int trigger);  // above tile 4 × trigger
+glm::vec3 tilePosition(const Size& size, int tile);
+glm::vec3 triggerPosition(const Size& size, int trigger);  // above tile 4 × trigger
 glm::vec3 moverPosition(int mover, int frame);
-glm::vec3 heroStart();
+glm::vec3 heroStart(const Size& size);
 
 // Roll number `roll` (from 0) of the endless back-and-forth snake: the edge to tip over, as an
 // offset from the hero's centre, and the axis to turn about, for one quarter turn.
@@ -35,14 +39,15 @@ struct Roll {
     glm::vec3 pivotOffset;
     glm::vec3 axis;
 };
-Roll roll(int roll);
+Roll roll(const std::vector<glm::vec3>& snake, int roll);
 
 // The hero's pose along the snake, frame by frame: each frame turns it 6 degrees further about
 // the bottom edge of the roll under way. Both runs write this pose to the hero every frame, so
 // a mover's push lasts one step and never carries the hero off the path: the trigger entries
-// then count the same contacts in both runs (328 for 20,000 frames).
+// then count the same contacts in both runs (328 for 20,000 frames of the default size).
 class HeroPath {
   public:
+    explicit HeroPath(const Size& size);
     struct Pose {
         glm::vec3 position;
         glm::quat rotation;
@@ -50,7 +55,8 @@ class HeroPath {
     Pose next();
 
   private:
-    Pose pose_{heroStart(), glm::quat(1.f, 0.f, 0.f, 0.f)};
+    std::vector<glm::vec3> snake_;  // one way over the floor, a unit move per roll
+    Pose pose_;
     int frameOfRoll_ = 0;
     int rolls_ = 0;
     Roll current_{};

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "level_layout.h"
+
 namespace level {
 
 struct RunResult {
@@ -10,7 +12,7 @@ struct RunResult {
     std::int64_t loopMicros = 0;  // the frame loop alone, set-up excluded
 };
 
-RunResult runOnEngine(int frames);
-RunResult runOnBullet(int frames);
+RunResult runOnEngine(const Size& size, int frames);
+RunResult runOnBullet(const Size& size, int frames);
 
 }  // namespace level

@@ -1,4 +1,4 @@
-// level_workload [FRAMES] [--bare]
+// level_workload [FRAMES] [--bare] [--grid G] [--triggers T]
 // Prints: RESULT frames=N entries=E loop_usec=T
 #include <cstdio>
 #include <cstdlib>
@@ -7,25 +7,48 @@
 #include "level_layout.h"
 #include "level_runs.h"
 
+namespace {
+
+// A whole number in [1, most], or 0 when the text is not one.
+int count(const char* text, long most) {
+    char* end = nullptr;
+    const long n = std::strtol(text, &end, 10);
+    return *end == '\0' && n > 0 && n <= most ? static_cast<int>(n) : 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     int frames = level::kDefaultFrames;
     bool bare = false;
+    level::Size size;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        int value = 1;
         if (arg == "--bare") {
             bare = true;
-            continue;
+        } else if (arg == "--grid" && i + 1 < argc) {
+            size.grid = value = count(argv[++i], 1000);
+        } else if (arg == "--triggers" && i + 1 < argc) {
+            size.triggers = value = count(argv[++i], 1'000'000);
+        } else {
+            frames = value = count(argv[i], 100'000'000);
         }
-        char* end = nullptr;
-        const long n = std::strtol(argv[i], &end, 10);
-        if (*end != '\0' || n <= 0 || n > 100'000'000) {
-            std::fprintf(stderr, "usage: %s [FRAMES] [--bare]  (FRAMES: a positive count)\n",
+        if (value == 0) {
+            std::fprintf(stderr,
+                         "usage: %s [FRAMES] [--bare] [--grid G] [--triggers T]  (positive "
+                         "counts)\n",
                          argv[0]);
             return 2;
         }
-        frames = static_cast<int>(n);
     }
-    const level::RunResult r = bare ? level::runOnBullet(frames) : level::runOnEngine(frames);
+    if (4 * (size.triggers - 1) >= size.tiles()) {
+        std::fprintf(stderr, "%s: %d triggers need more than %d tiles (one on every fourth)\n",
+                     argv[0], size.triggers, size.tiles());
+        return 2;
+    }
+    const level::RunResult r =
+        bare ? level::runOnBullet(size, frames) : level::runOnEngine(size, frames);
     std::printf("RESULT frames=%d entries=%d loop_usec=%lld\n", frames, r.entries,
                 static_cast<long long>(r.loopMicros));
     return 0;

@@ -61,22 +61,22 @@ void place(btRigidBody& body, const HeroPath::Pose& at) {
 
 }  // namespace
 
-RunResult runOnBullet(int frames) {
+RunResult runOnBullet(const Size& size, int frames) {
     World w;
-    for (int i = 0; i < kTiles; ++i) w.box(tilePosition(i), kTileHalfExtents);
+    for (int i = 0; i < size.tiles(); ++i) w.box(tilePosition(size, i), kTileHalfExtents);
     std::vector<const btCollisionObject*> triggers;
-    for (int k = 0; k < kTriggers; ++k)
-        triggers.push_back(&w.box(triggerPosition(k), kTriggerHalfExtents, 0.f,
+    for (int k = 0; k < size.triggers; ++k)
+        triggers.push_back(&w.box(triggerPosition(size, k), kTriggerHalfExtents, 0.f,
                                   btCollisionObject::CF_NO_CONTACT_RESPONSE));
     std::vector<btRigidBody*> movers;
     for (int j = 0; j < kMovers; ++j)
         movers.push_back(&w.box(moverPosition(j, 0), kMoverHalfExtents, 0.f,
                                 btCollisionObject::CF_KINEMATIC_OBJECT));
-    btRigidBody& hero = w.box(heroStart(), kHeroHalfExtents, kHeroMass);
+    btRigidBody& hero = w.box(heroStart(size), kHeroHalfExtents, kHeroMass);
 
     RunResult result;
     std::vector<const btCollisionObject*> inside, insideNow;
-    HeroPath path;
+    HeroPath path(size);
 
     const auto start = std::chrono::steady_clock::now();
     for (int f = 0; f < frames; ++f) {

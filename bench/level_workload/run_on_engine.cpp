@@ -17,6 +17,7 @@ namespace {
 // The roll is scripted: the body's own velocities are cleared every frame.
 class Roller : public qb::Behaviour<Roller> {
   public:
+    explicit Roller(const Size& size) : path_(size) {}
     void update() override {
         const HeroPath::Pose pose = path_.next();
         transform().setPosition(pose.position);
@@ -61,26 +62,27 @@ qb::GameObject& boxObject(qb::Engine& engine, const char* name, glm::vec3 at, gl
 
 }  // namespace
 
-RunResult runOnEngine(int frames) {
+RunResult runOnEngine(const Size& size, int frames) {
     qb::Engine engine;
     engine.time().fixedDeltaTime = kFrameSeconds;
     engine.addSystem(std::make_unique<qb::PhysicsWorld>()).setGravity({0.f, kGravity, 0.f});
 
-    for (int i = 0; i < kTiles; ++i) boxObject(engine, "Tile", tilePosition(i), kTileHalfExtents);
+    for (int i = 0; i < size.tiles(); ++i)
+        boxObject(engine, "Tile", tilePosition(size, i), kTileHalfExtents);
     std::vector<EntryCounter*> counters;
-    for (int k = 0; k < kTriggers; ++k)
+    for (int k = 0; k < size.triggers; ++k)
         counters.push_back(
-            &boxObject(engine, "Trigger", triggerPosition(k), kTriggerHalfExtents, true)
+            &boxObject(engine, "Trigger", triggerPosition(size, k), kTriggerHalfExtents, true)
                  .addComponent<EntryCounter>());
     for (int j = 0; j < kMovers; ++j) {
         qb::GameObject& mover = boxObject(engine, "Mover", moverPosition(j, 0), kMoverHalfExtents);
         mover.addComponent<qb::Rigidbody>().isKinematic = true;
         mover.addComponent<Mover>().index = j;
     }
-    qb::GameObject& hero = boxObject(engine, "Hero", heroStart(), kHeroHalfExtents);
+    qb::GameObject& hero = boxObject(engine, "Hero", heroStart(size), kHeroHalfExtents);
     hero.setTag("Player");
     hero.addComponent<qb::Rigidbody>().mass = kHeroMass;
-    hero.addComponent<Roller>();
+    hero.addComponent<Roller>(size);
 
     const auto start = std::chrono::steady_clock::now();
     for (int f = 0; f < frames; ++f) engine.frame(kFrameSeconds);
