@@ -1,6 +1,7 @@
 // Objects: lifecycle hooks, creation and template copies, destruction, scene ownership, finding.
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "clone_context.h"
 #include "engine/core/engine.h"
@@ -204,6 +205,7 @@ void Engine::freeDestroyed() {
 
 void Engine::setSceneOfSubtree(GameObject& root, Scene& scene) {
     forSubtree(root, [&](GameObject& o) { o.scene_ = &scene; });
+    relocationsPending_ = true;
 }
 
 void Engine::dontDestroyOnLoad(GameObject& object) {
@@ -218,6 +220,8 @@ void Engine::adoptIntoParentScene(GameObject& object) {
 }
 
 void Engine::relocateObjects() {
+    // Runs at every frame's end: without a scene change to apply it must not cost a walk.
+    if (!std::exchange(relocationsPending_, false)) return;
     for (Scene* from : {persistent_.get(), activeScene_.get()}) {
         Scene* to = from == persistent_.get() ? activeScene_.get() : persistent_.get();
         auto& objects = from->objects_;

@@ -160,6 +160,7 @@ class Engine {
     std::vector<GameObject*> awakeQueue_;
     std::vector<std::pair<double, Ref<GameObject>>> delayedDestroys_;
     bool destroysPending_ = false;
+    bool relocationsPending_ = false;  // an object changed scenes since the last relocation
     double fixedAccumulator_ = 0.0;
     int deferAwake_ = 0;
     bool quitRequested_ = false;
