@@ -34,10 +34,28 @@ glm::vec3 eulerFromQuat(const glm::quat& q) {
             wrapDegrees(glm::degrees(z))};
 }
 
+namespace {
+// One clock for all transforms, so that a stamp is later than every stamp handed out before it
+// (a count per transform could not tell a new parent from the old one).
+std::uint64_t stampClock = 0;
+}  // namespace
+
 void Transform::changed() {
+    changeStamp_ = ++stampClock;
+    markWorldStale();
+}
+
+void Transform::markWorldStale() {
     if (worldStale_) return;
     worldStale_ = true;
-    for (Transform* child : children_) child->changed();
+    for (Transform* child : children_) child->markWorldStale();
+}
+
+std::uint64_t Transform::latestStampAbove() const {
+    std::uint64_t latest = changeStamp_;
+    for (const Transform* t = parent_; t; t = t->parent_)
+        latest = std::max(latest, t->changeStamp_);
+    return latest;
 }
 
 void Transform::refreshWorld() const {

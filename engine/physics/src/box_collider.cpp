@@ -5,7 +5,7 @@
 namespace qb {
 
 ColliderShape BoxCollider::shapeFor(const glm::vec3& scale) const {
-    return {ColliderShape::Kind::Box, glm::abs(size * scale) * 0.5f};
+    return {ColliderShape::Kind::Box, glm::abs(size.get() * scale) * 0.5f};
 }
 
 void BoxCollider::fitTo(const Bounds& local) {

@@ -78,6 +78,7 @@ BulletScene::~BulletScene() {
 
 void BulletScene::add(Collider& collider) {
     bodies_.push_back(std::make_unique<ColliderBody>(*this, collider, ++joins_));
+    watches_.push_back({&collider.transform()});
     collider.body_ = bodies_.back().get();
     ++attachmentEpoch_;
 }
@@ -91,6 +92,8 @@ void BulletScene::remove(Collider& collider, bool notify) {
     std::unique_ptr<ColliderBody> leaving = std::move(*it);
     *it = std::move(bodies_.back());
     bodies_.pop_back();
+    watches_[it - bodies_.begin()] = watches_.back();
+    watches_.pop_back();
     leaving.reset();
     ++attachmentEpoch_;
     // Last: the exits run hooks, which may come back here.
@@ -109,9 +112,24 @@ void BulletScene::rigidbodyRemoved(const Rigidbody& rigidbody) {
 // ---- the step
 
 void BulletScene::prepare(bool forQuery) {
-    for (auto& body : bodies_) {
-        body->update(attachmentEpoch_, forQuery);
-        if (!forQuery && body->drivesRigidbody()) body->applyPendingForce();
+    if (!forQuery) dynamic_.clear();
+    const std::uint64_t fieldWrites = colliderFieldWrites();
+    const bool settingsChanged =
+        attachmentEpoch_ != preparedEpoch_ || fieldWrites != preparedFieldWrites_;
+    preparedEpoch_ = attachmentEpoch_;
+    preparedFieldWrites_ = fieldWrites;
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        Watch& watch = watches_[i];
+        if (!settingsChanged && watch.builtStatic &&
+            watch.transform->worldChangeStamp() == watch.stamp)
+            continue;
+        ColliderBody& body = *bodies_[i];
+        body.update(attachmentEpoch_, forQuery);
+        watch.builtStatic = body.builtStatic();
+        watch.stamp = body.poseStamp();
+        if (forQuery || !body.drivesRigidbody()) continue;
+        body.applyPendingForce();
+        if (body.plan().role == BodyRole::Dynamic) dynamic_.push_back(&body);
     }
 }
 
@@ -120,8 +138,8 @@ void BulletScene::step(float seconds) {
     dispatcher_.overlaps.clear();
     // One sub-step of exactly this length: Bullet's default would step 1/60 s instead.
     world_->stepSimulation(seconds, 1, seconds);
-    for (auto& body : bodies_)
-        if (body->plan().role == BodyRole::Dynamic) body->writeBack();
+    // No hook runs during the step, so the bodies noted by prepare are all still there.
+    for (ColliderBody* body : dynamic_) body->writeBack();
     touching_.clear();
     collectTouching();
     contacts_.update(touching_);

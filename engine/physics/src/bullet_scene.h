@@ -62,10 +62,22 @@ class BulletScene {
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     // After the world: bodies leave it before it goes.
     std::vector<std::unique_ptr<ColliderBody>> bodies_;
+    // Beside each body, in the same order: enough to pass over a static body that stands still
+    // with one read of its transform.
+    struct Watch {
+        const Transform* transform;
+        std::uint64_t stamp = 0;
+        bool builtStatic = false;
+    };
+    std::vector<Watch> watches_;
     std::uint64_t attachmentEpoch_ = 1;
+    // What the last preparation saw: while neither moves, standing bodies need no update.
+    std::uint64_t preparedEpoch_ = 0;
+    std::uint64_t preparedFieldWrites_ = 0;
     std::uint64_t joins_ = 0;
     ContactTracker contacts_;
     std::vector<ContactPair> touching_;
+    std::vector<ColliderBody*> dynamic_;  // the dynamic bodies of the step under way
 };
 
 }  // namespace qb::physics

@@ -15,7 +15,7 @@ glm::ivec2 across(int axis) {
 }  // namespace
 
 ColliderShape CapsuleCollider::shapeFor(const glm::vec3& scale) const {
-    const int axis = static_cast<int>(direction);
+    const int axis = static_cast<int>(direction.get());
     const glm::vec3 s = glm::abs(scale);
     const glm::ivec2 side = across(axis);
     const float r = std::abs(radius) * std::max(s[side.x], s[side.y]);
@@ -24,7 +24,7 @@ ColliderShape CapsuleCollider::shapeFor(const glm::vec3& scale) const {
 }
 
 void CapsuleCollider::fitTo(const Bounds& local) {
-    const int axis = static_cast<int>(direction);
+    const int axis = static_cast<int>(direction.get());
     const glm::vec3 e = local.extents();
     const glm::ivec2 side = across(axis);
     radius = std::max(e[side.x], e[side.y]);

@@ -71,7 +71,7 @@ void ColliderBody::resolveAttachment(std::uint64_t epoch) {
 BodyPlan ColliderBody::planNow(const glm::vec3& scale) const {
     BodyPlan plan;
     plan.shape = collider_->shapeFor(scale);
-    plan.offset = scale * collider_->center;
+    plan.offset = scale * collider_->center.get();
     plan.trigger = collider_->isTrigger;
     if (const Rigidbody* rb = rigidbody_.get()) {
         plan.simulatesRigidbody = simulates_;
@@ -89,7 +89,7 @@ BodyRole ColliderBody::roleWith(const Rigidbody& rb) const {
 // step and almost always holds, so it compares the inputs bit for bit where it can.
 bool ColliderBody::planHolds(const glm::vec3& scale) const {
     if (collider_->isTrigger != plan_.trigger || !sameBits(scale, plannedScale_) ||
-        !sameBits(collider_->center, plannedCenter_))
+        !sameBits(collider_->center.get(), plannedCenter_))
         return false;
     if (!rigidbody_.handle()) {
         if (plan_.role != BodyRole::Static) return false;
@@ -178,11 +178,24 @@ void ColliderBody::applyDynamics(const Dynamics& d) {
 
 // ---- following the transform
 
+void ColliderBody::syncDynamics() {
+    if (plan_.role != BodyRole::Dynamic) return;
+    const Dynamics d = dynamicsNow();
+    if (!(d == dynamics_)) applyDynamics(d);
+}
+
 void ColliderBody::update(std::uint64_t attachmentEpoch, bool forQuery) {
     const Transform& t = *transform_;
     const Transform* parent = t.parent();
     if (attachmentEpoch != attachmentEpoch_ || parent != parentSeen_)
         resolveAttachment(attachmentEpoch);
+    // Most bodies stand still: an unchanged stamp spares reading and comparing the pose.
+    const std::uint64_t stamp = t.worldChangeStamp();
+    if (body_ && stamp == poseStamp_ && planHolds(plannedScale_)) {
+        syncDynamics();
+        return;
+    }
+    poseStamp_ = stamp;
     // Most objects sit at the top of the hierarchy, where the local pose is the world pose.
     if (!parent)
         follow(t.localPosition(), t.localRotation(), t.localScale(), forQuery);
@@ -202,10 +215,7 @@ void ColliderBody::follow(const glm::vec3& position, const glm::quat& rotation,
             return;
         }
     }
-    if (plan_.role == BodyRole::Dynamic) {
-        const Dynamics d = dynamicsNow();
-        if (!(d == dynamics_)) applyDynamics(d);
-    }
+    syncDynamics();
     if (!sameBits(position, syncedPosition_) || !sameBits(rotation, syncedRotation_))
         teleport(position, rotation, forQuery);
 }
@@ -239,6 +249,7 @@ void ColliderBody::writeBack() {
     // What the transform holds after its own rounding, so that only real moves teleport.
     syncedPosition_ = t.position();
     syncedRotation_ = t.rotation();
+    poseStamp_ = t.worldChangeStamp();
 }
 
 void ColliderBody::forgetRigidbody(const Rigidbody& rigidbody) {

@@ -36,6 +36,10 @@ class ColliderBody {
     bool drivesRigidbody() const { return static_cast<bool>(driven_.handle()); }
     // The collider's object is alive and the collider enabled: it may touch and be hit.
     bool live() const;
+    // Built as a static body: while its transform's stamp stays at poseStamp(), and no collider
+    // field is written and no attachment changes, update() would change nothing.
+    bool builtStatic() const { return body_ && plan_.role == BodyRole::Static; }
+    std::uint64_t poseStamp() const { return poseStamp_; }
 
     // Brings the body up to date with the collider, its attachment and its transform. A query
     // also refreshes the broadphase box of a teleported body, which a step does by itself.
@@ -71,6 +75,7 @@ class ColliderBody {
     void releaseRigidbody();  // the driven Rigidbody keeps the body's velocities
     void applyDynamics(const Dynamics& dynamics);
     Dynamics dynamicsNow() const;
+    void syncDynamics();  // a dynamic body takes the Rigidbody's mass, gravity and constraints
     void teleport(const glm::vec3& position, const glm::quat& rotation, bool forQuery);
 
     BulletScene* scene_;
@@ -93,6 +98,7 @@ class ColliderBody {
     // The transform's pose at the last sync, to notice code moving it.
     glm::vec3 syncedPosition_{0.f};
     glm::quat syncedRotation_{1.f, 0.f, 0.f, 0.f};
+    std::uint64_t poseStamp_ = 0;  // the stamp of that pose (see Transform::changeStamp)
 };
 
 }  // namespace qb::physics

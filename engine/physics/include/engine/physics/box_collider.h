@@ -7,7 +7,7 @@ namespace qb {
 
 class BoxCollider : public Behaviour<BoxCollider, Collider> {
   public:
-    glm::vec3 size{1.f};  // full edge lengths in local units
+    ColliderField<glm::vec3> size{glm::vec3(1.f)};  // full edge lengths in local units
 
   private:
     ColliderShape shapeFor(const glm::vec3& scale) const override;

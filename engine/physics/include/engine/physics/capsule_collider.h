@@ -9,9 +9,9 @@ namespace qb {
 class CapsuleCollider : public Behaviour<CapsuleCollider, Collider> {
   public:
     enum class Direction { X, Y, Z };
-    float radius = 0.5f;  // local units
-    float height = 2.f;   // local units, along `direction`
-    Direction direction = Direction::Y;
+    ColliderField<float> radius{0.5f};  // local units
+    ColliderField<float> height{2.f};   // local units, along `direction`
+    ColliderField<Direction> direction{Direction::Y};
 
   private:
     ColliderShape shapeFor(const glm::vec3& scale) const override;

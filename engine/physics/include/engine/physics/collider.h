@@ -17,6 +17,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/physics/collider_field.h"
 
 namespace qb {
 
@@ -41,8 +42,8 @@ struct ColliderShape {
 
 class Collider : public Component {
   public:
-    glm::vec3 center{0.f};   // local offset of the shape from the object's origin
-    bool isTrigger = false;  // a trigger reports overlaps and never blocks
+    ColliderField<glm::vec3> center{glm::vec3(0.f)};  // local offset of the shape from the origin
+    ColliderField<bool> isTrigger{false};             // a trigger reports overlaps, never blocks
 
     Collider() = default;
     // Copies the fields; the copy joins the world on its own when it wakes.

@@ -7,7 +7,7 @@ namespace qb {
 
 class SphereCollider : public Behaviour<SphereCollider, Collider> {
   public:
-    float radius = 0.5f;  // local units
+    ColliderField<float> radius{0.5f};  // local units
 
   private:
     ColliderShape shapeFor(const glm::vec3& scale) const override;
