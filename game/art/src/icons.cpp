@@ -74,6 +74,12 @@ std::span<const std::string_view> iconNames() {
     return names;
 }
 
+std::optional<qb::SpriteBorder> iconBorder(std::string_view name) {
+    for (const IconRecipe& r : recipes())
+        if (r.name == name) return r.border;
+    return std::nullopt;
+}
+
 const qb::SpriteAtlas& iconAtlas() {
     static const qb::SpriteAtlas atlas = [] {
         qb::SpriteAtlasBuilder builder;

@@ -19,9 +19,9 @@ glm::vec4 darker(glm::vec4 c, float factor) {
 // 9-slices an atlas frame with its own borders, one canvas unit per sprite pixel: rims read
 // well on the tall reference canvas.
 void sliced(qb::Image& image) {
-    const qb::Sprite* sprite = iconAtlas().find(image.sprite);
-    if (!sprite) return;
-    const qb::SpriteBorder& b = sprite->border;
+    const std::optional<qb::SpriteBorder> border = iconBorder(image.sprite);
+    if (!border) return;
+    const qb::SpriteBorder& b = *border;
     image.type = qb::ImageType::Sliced;
     image.sliceBorders = {float(b.left), float(b.bottom), float(b.right), float(b.top)};
 }

@@ -2,8 +2,10 @@
 // clear of its edges; tintable sprites are pure grey; arrows point the way they are named.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "game/art/icons.h"
 
@@ -47,6 +49,19 @@ TEST(IconAtlasTest, HoldsEveryNamedSpriteDrawnInsideTheAtlas) {
         EXPECT_GT(solid, s.size.x * s.size.y / 50) << name << " is nearly empty";
         EXPECT_LT(edge, 0.02f) << name << " is cut off at its edge";
     }
+}
+
+// The interface slices its frames by these borders without drawing the atlas.
+TEST(IconAtlasTest, BordersAreKnownWithoutDrawingAndMatchTheAtlas) {
+    for (std::string_view name : iconNames()) {
+        const std::optional<qb::SpriteBorder> border = iconBorder(name);
+        ASSERT_TRUE(border) << name;
+        const qb::SpriteBorder& drawn = sprite(name).border;
+        EXPECT_EQ(std::tie(border->left, border->bottom, border->right, border->top),
+                  std::tie(drawn.left, drawn.bottom, drawn.right, drawn.top))
+            << name;
+    }
+    EXPECT_FALSE(iconBorder("no_such_icon"));
 }
 
 TEST(IconAtlasTest, TintableSpritesAreGreyAndItemsAreColoured) {

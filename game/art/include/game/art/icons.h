@@ -16,6 +16,7 @@
 // Built on first use and kept; call from the main thread. Pixels are premultiplied alpha
 // (see engine/render/sprite_atlas.h).
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -68,5 +69,9 @@ inline constexpr std::string_view kBigPrizeClaimed = "big_prize_claimed";
 std::span<const std::string_view> iconNames();
 
 const qb::SpriteAtlas& iconAtlas();
+
+// The 9-slice border of a sprite in the atlas, known without drawing anything: the interface
+// lays out the same with no window, where the atlas is never drawn. None for an unknown name.
+std::optional<qb::SpriteBorder> iconBorder(std::string_view name);
 
 }  // namespace quibbo
