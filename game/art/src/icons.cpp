@@ -1,6 +1,7 @@
 #include "game/art/icons.h"
 
 #include <functional>
+#include <future>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -81,9 +82,15 @@ std::optional<qb::SpriteBorder> iconBorder(std::string_view name) {
 }
 
 const qb::SpriteAtlas& iconAtlas() {
+    // The drawings are pure and independent: one worker each, so that the window's first frame
+    // waits for the slowest icon rather than for all of them.
     static const qb::SpriteAtlas atlas = [] {
+        std::vector<std::future<qb::raster::Canvas>> drawings;
+        for (const IconRecipe& r : recipes())
+            drawings.push_back(std::async(std::launch::async, r.draw));
         qb::SpriteAtlasBuilder builder;
-        for (const IconRecipe& r : recipes()) builder.add(std::string(r.name), r.draw(), r.border);
+        for (std::size_t i = 0; i < drawings.size(); ++i)
+            builder.add(std::string(recipes()[i].name), drawings[i].get(), recipes()[i].border);
         return builder.build();
     }();
     return atlas;
