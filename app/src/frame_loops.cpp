@@ -70,12 +70,14 @@ int runWindowed(Engine& engine, platform::Platform& window, const Options& optio
         if (script) script->setScreenSize(glm::vec2(window.drawableSize()));
         if ((status = scriptStep(engine, script))) break;
         engine.frame(fixedDt > 0.f ? fixedDt : dt);
-        window.render(engine);
+        // A screenshot needs the frame in the back buffer; otherwise a picture that did not
+        // change stays on the screen as it is.
         if (options.screenshot &&
             engine.time().realtimeSinceStartup + 1e-9 >= options.screenshotAt) {
+            window.render(engine);
             return window.saveScreenshot(*options.screenshot) ? 0 : 1;
         }
-        window.present();
+        if (window.renderIfChanged(engine)) window.present();
         dt = window.waitForNextFrame(engine.time().targetFrameRate);
         if (timeIsUp(engine, options)) status = stoppedStatus(script);
     }

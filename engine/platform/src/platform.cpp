@@ -227,6 +227,12 @@ void Platform::render(Engine& engine) {
     impl_->drewFrame = true;
 }
 
+bool Platform::renderIfChanged(Engine& engine) {
+    if (!impl_->renderer->render(engine, impl_->drawableSize(), true)) return false;
+    impl_->drewFrame = true;
+    return true;
+}
+
 void Platform::present() {
     SDL_GL_SwapWindow(impl_->window);
     // An offscreen swap neither shows nor waits: without this the GL would queue frame

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_draw_list.h"
+#include "frame_digest.h"
 #include "gpu_mesh_cache.h"
 #include "mesh_pass.h"
 #include "particle_pass.h"
@@ -107,16 +108,27 @@ void Renderer::setSpriteAtlas(std::shared_ptr<const SpriteAtlas> atlas) {
 Renderer::Renderer(std::unique_ptr<Passes> passes) : passes_(std::move(passes)) {}
 Renderer::~Renderer() = default;
 
-void Renderer::render(Engine& engine, glm::ivec2 drawableSize) {
+bool Renderer::render(Engine& engine, glm::ivec2 drawableSize, bool onlyIfChanged) {
     Passes& p = *passes_;
+    const FrameView view = viewOf(Camera::main(), drawableSize);
+    const std::vector<MeshItem> items =
+        view.hasCamera ? collectMeshes(engine, p.meshCache, view.eye) : std::vector<MeshItem>{};
+    const std::vector<UiDrawItem> ui = buildUiDrawList(engine);
+    const std::vector<UiDrawItem> bands = safeAreaBands(engine, drawableSize);
+    const auto seconds = static_cast<float>(engine.time().realtimeSinceStartup);
+    const std::uint64_t digest = frameDigest(engine, view, items, ui, bands, seconds);
+    if (onlyIfChanged && drawnDigest_ == digest) {
+        p.meshCache.sweep();
+        return false;
+    }
+    drawnDigest_ = digest;
+
     glViewport(0, 0, drawableSize.x, drawableSize.y);
     glClearDepthf(1.f);
     glClear(GL_DEPTH_BUFFER_BIT);
-    const FrameView view = viewOf(Camera::main(), drawableSize);
     if (!view.hasCamera) {
         p.sky->draw(view);
     } else {
-        const std::vector<MeshItem> items = collectMeshes(engine, p.meshCache, view.eye);
         p.meshes->draw(items, view, false);
         p.sky->draw(view);  // after the meshes: only the pixels they left are shaded
         // Shadows lie on their surfaces; the offset keeps them from fighting over depth.
@@ -130,15 +142,13 @@ void Renderer::render(Engine& engine, glm::ivec2 drawableSize) {
         p.meshes->draw(items, view, true);
     }
     for (bool inInterface : {false, true}) {
-        if (inInterface)
-            p.ui->draw(buildUiDrawList(engine), drawableSize,
-                       static_cast<float>(engine.time().realtimeSinceStartup));
+        if (inInterface) p.ui->draw(ui, drawableSize, seconds);
         drawParticles(engine, view, *p.softQuads, inInterface);
         drawSkeletons(engine, view, *p.sprites, p.shapes, inInterface);
     }
-    if (auto bands = safeAreaBands(engine, drawableSize); !bands.empty())
-        p.ui->draw(bands, drawableSize);
+    if (!bands.empty()) p.ui->draw(bands, drawableSize);
     p.meshCache.sweep();
+    return true;
 }
 
 }  // namespace qb::platform

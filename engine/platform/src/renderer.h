@@ -6,7 +6,9 @@
 // World effects stay under the interface so a panel covers them; effects that belong to the
 // interface (a burst on a HUD star) are drawn over it.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -29,12 +31,15 @@ class Renderer {
     Renderer& operator=(const Renderer&) = delete;
 
     void setSpriteAtlas(std::shared_ptr<const SpriteAtlas> atlas);
-    void render(Engine& engine, glm::ivec2 drawableSize);
+    // Draws the frame; with `onlyIfChanged`, not when it would show the very picture drawn
+    // last (see FrameDigest). True when it drew.
+    bool render(Engine& engine, glm::ivec2 drawableSize, bool onlyIfChanged = false);
 
   private:
     struct Passes;
     explicit Renderer(std::unique_ptr<Passes> passes);
     std::unique_ptr<Passes> passes_;
+    std::optional<std::uint64_t> drawnDigest_;  // of the last frame drawn
 };
 
 }  // namespace qb::platform

@@ -78,6 +78,11 @@ class Platform {
     // the world's particles and skeletons, then the UI canvas with the particles and
     // skeletons that belong to it.
     void render(Engine& engine);
+    // Draws as render() does, unless the frame would show the very picture drawn last: then it
+    // draws nothing and answers false, and the caller must not present (the last picture stays
+    // on the screen). An idle menu costs no drawing this way; anything that moves still draws
+    // at the full rate.
+    bool renderIfChanged(Engine& engine);
     // Shows the back buffer.
     void present();
     // Sleeps what is left of 1/targetFrameRate when vsync has not already waited (no cap for
