@@ -1,5 +1,7 @@
 #include "game/scenes/house_ads.h"
 
+#include <optional>
+
 #include "game/art/icons.h"
 #include "widgets.h"
 
@@ -7,9 +9,9 @@ namespace quibbo {
 
 namespace {
 glm::vec4 bordersOf(std::string_view sprite) {
-    const qb::Sprite* found = iconAtlas().find(sprite);
-    if (!found) return glm::vec4(0.f);
-    const qb::SpriteBorder& b = found->border;
+    const std::optional<qb::SpriteBorder> border = iconBorder(sprite);
+    if (!border) return glm::vec4(0.f);
+    const qb::SpriteBorder& b = *border;
     return {float(b.left), float(b.bottom), float(b.right), float(b.top)};
 }
 }  // namespace
