@@ -24,14 +24,14 @@ struct ScreenBox {
     glm::vec2 min{1e9f}, max{-1e9f};
 };
 
-// Where the table's outline (and the props on its far half) lands on the framing screen.
-ScreenBox project(const qb::Camera& camera, glm::vec2 lo, glm::vec2 hi) {
+// Where the table's outline (and the props on its far half) lands on the screen.
+ScreenBox project(const qb::Camera& camera, glm::vec2 screen, glm::vec2 lo, glm::vec2 hi) {
     ScreenBox box;
     const float heights[] = {-0.34f, kPropHeight};
     for (float x : {lo.x, hi.x})
         for (float z : {lo.y, hi.y})
             for (float y : heights) {
-                const glm::vec3 s = camera.worldToScreenPoint({x, y, z}, kFramingScreen);
+                const glm::vec3 s = camera.worldToScreenPoint({x, y, z}, screen);
                 box.min = glm::min(box.min, glm::vec2(s));
                 box.max = glm::max(box.max, glm::vec2(s));
             }
@@ -46,15 +46,15 @@ void place(qb::Camera& camera, glm::vec3 target, float distance) {
 }
 
 // Slides the view along x until the table sits in the middle of the room the HUD leaves.
-ScreenBox centre(qb::Camera& camera, glm::vec3& target, float distance, glm::vec2 lo,
-                 glm::vec2 hi) {
-    const float wantedMiddle = kFramingScreen.y * (kBottomRoom + (1.f - kTopRoom)) * 0.5f;
+ScreenBox centre(qb::Camera& camera, glm::vec2 screen, glm::vec3& target, float distance,
+                 glm::vec2 lo, glm::vec2 hi) {
+    const float wantedMiddle = screen.y * (kBottomRoom + (1.f - kTopRoom)) * 0.5f;
     const float pixelsPerUnit =
-        kFramingScreen.y / (2.f * distance * std::tan(glm::radians(kFieldOfView) * 0.5f));
+        screen.y / (2.f * distance * std::tan(glm::radians(kFieldOfView) * 0.5f));
     ScreenBox box;
     for (int i = 0; i < 24; ++i) {
         place(camera, target, distance);
-        box = project(camera, lo, hi);
+        box = project(camera, screen, lo, hi);
         const float error = wantedMiddle - (box.min.y + box.max.y) * 0.5f;
         if (std::abs(error) < 0.5f) break;
         // Moving the view towards +x lifts the table on screen.
@@ -63,14 +63,14 @@ ScreenBox centre(qb::Camera& camera, glm::vec3& target, float distance, glm::vec
     return box;
 }
 
-bool fits(const ScreenBox& box) {
-    const glm::vec2 s = kFramingScreen;
+bool fits(const ScreenBox& box, glm::vec2 s) {
     return box.min.x >= s.x * kSideMargin && box.max.x <= s.x * (1.f - kSideMargin) &&
            box.min.y >= s.y * kBottomRoom && box.max.y <= s.y * (1.f - kTopRoom);
 }
 }  // namespace
 
-glm::vec3 frameTable(qb::Camera& camera, glm::vec2 minCell, glm::vec2 maxCell) {
+glm::vec3 frameTable(qb::Camera& camera, glm::vec2 minCell, glm::vec2 maxCell, glm::vec2 screen) {
+    if (screen.x < 1.f || screen.y < 1.f) screen = kFramingScreen;
     camera.fieldOfView = kFieldOfView;
     // A small table is framed as if it were a little larger, so the hero never looks huge.
     const glm::vec2 middle = (minCell + maxCell) * 0.5f;
@@ -84,12 +84,12 @@ glm::vec3 frameTable(qb::Camera& camera, glm::vec2 minCell, glm::vec2 maxCell) {
     for (int i = 0; i < 30; ++i) {
         const float d = (nearD + farD) * 0.5f;
         glm::vec3 probe = target;
-        if (fits(centre(camera, probe, d, lo, hi)))
+        if (fits(centre(camera, screen, probe, d, lo, hi), screen))
             farD = d;
         else
             nearD = d;
     }
-    centre(camera, target, farD, lo, hi);
+    centre(camera, screen, target, farD, lo, hi);
     return target;
 }
 

@@ -5,10 +5,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/engine.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/ui_system.h"
 #include "game/art/kitchen_meshes.h"
 #include "game/content/level_simulator.h"
 #include "game/level/cake.h"
@@ -113,8 +115,14 @@ void addSpatula(qb::Transform& level, GridCell cell) {
     trigger(spatula, {0.f, 0.5f, 0.f});
 }
 
-// The level's camera, framed on its table; the follower keeps that framing around the hero
-// once an enemy's touch switches it on.
+// The screen the level is loaded on; a phone keeps its orientation while it plays.
+glm::vec2 currentScreen(const qb::Engine& engine) {
+    if (const auto* ui = engine.findSystem<qb::UiSystem>()) return ui->screenSize();
+    return kFramingScreen;
+}
+
+// The level's camera, framed on its table for the screen's shape; the follower keeps that framing
+// around the hero once an enemy's touch switches it on.
 void addCamera(qb::Transform& level, const LevelLayout* layout) {
     qb::GameObject& object = child(level, "Main Camera", glm::vec3(0.f), "MainCamera");
     auto& camera = object.addComponent<qb::Camera>();
@@ -128,7 +136,7 @@ void addCamera(qb::Transform& level, const LevelLayout* layout) {
             hi = glm::max(hi, glm::vec2(c.x, c.z));
         }
     }
-    const glm::vec3 lookingAt = frameTable(camera, lo, hi);
+    const glm::vec3 lookingAt = frameTable(camera, lo, hi, currentScreen(object.engine()));
     auto& follower = object.addComponent<CameraFollwer>();
     follower.offset = object.transform().position() - lookingAt;
     follower.offset.y = 0.f;
