@@ -28,7 +28,9 @@ void AnimationSystem::afterRoutines(Engine& engine) {
     const float dt = engine.time().deltaTime;
     advanceAll(animators_, [dt](Animator& a) { a.advance(dt); });
     advanceAll(skeletons_, [dt](Skeleton& s) { s.advance(dt); });
-    advanceAll(particles_, [dt](ParticleSystem& p) { p.simulate(dt); });
+    const float realDt = engine.time().unscaledDeltaTime;
+    advanceAll(particles_,
+               [dt, realDt](ParticleSystem& p) { p.simulate(p.realTime ? realDt : dt); });
 }
 
 void AnimationSystem::remove(Animator& animator) {

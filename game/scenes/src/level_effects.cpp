@@ -63,6 +63,8 @@ qb::GameObject& addTemplates(qb::Scene& scene) {
     pieces.playOnAwake = true;
     pieces.additive = false;
     pieces.randomSeed = 11;
+    // The lose panel stops the game 0.25 s after a hit: the blast still plays out over it.
+    pieces.realTime = true;
     return explosion;
 }
 

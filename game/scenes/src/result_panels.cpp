@@ -3,6 +3,7 @@
 #include "result_panels.h"
 
 #include "game/art/icons.h"
+#include "game/level/panel_slide_in.h"
 #include "game/rewards/ad_button.h"
 #include "game/services/your_script_name.h"
 #include "level_effects.h"
@@ -114,6 +115,10 @@ void buildLosePanel(qb::Transform& canvas, GameManager& manager) {
     qb::Transform& card =
         popup(canvas, "LosePanel", {1160.f, 1500.f}, "Oh no!", colour::kCoral, layer);
     manager.youLosePanel = layer;
+    auto& slide = layer->addComponent<PanelSlideIn>();
+    slide.card = card.gameObject().getComponent<qb::RectTransform>();
+    if (qb::Transform* dim = layer->transform().find("LosePanelDim"))
+        slide.dim = dim->gameObject().getComponent<qb::Image>();
     // What a continue is paid from.
     wallet::addBalance(layer->transform(), "LoseWallet");
 

@@ -1,6 +1,9 @@
 // The ways to lose a level in the real scene, and the two ways out of the lose panel.
 #include <algorithm>
 
+#include "engine/anim/particle_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/level/game_manager.h"
 #include "game/level/level_numbers.h"
 #include "game/support/level_scene_fixture.h"
@@ -66,6 +69,26 @@ TEST_P(LosePath, ShowsTheLosePanelAQuarterSecondLaterAndStopsTheGame) {
     EXPECT_EQ(log.count("lose"), 1);
     EXPECT_EQ(engine.time().timeScale, 0.f);
     EXPECT_FALSE(active("WinPanel"));
+}
+
+// The game stops behind the lose panel, yet the blast plays on and the panel rises from below
+// with its dim fading in, so the scene stays in view for a moment.
+TEST_P(LosePath, LetsTheSceneShowWhileThePanelRises) {
+    ASSERT_NO_FATAL_FAILURE(die());
+    while (!active("LosePanel")) engine.step();
+    const auto* card = find("LosePanelCard")->getComponent<qb::RectTransform>();
+    const auto* dim = find("LosePanelDim")->getComponent<qb::Image>();
+    EXPECT_LT(card->anchoredPosition().y, -600.f);
+    const float earlyDim = dim->colour.a;
+    EXPECT_LT(earlyDim, 0.25f);
+    const auto* blast = find("Explosion")->getComponent<qb::ParticleSystem>();
+    const float blastTime = blast->cycleTime();
+
+    engine.run(0.6);
+    EXPECT_EQ(engine.time().timeScale, 0.f);
+    EXPECT_EQ(card->anchoredPosition(), glm::vec2(0.f));
+    EXPECT_GT(dim->colour.a, 0.5f);
+    EXPECT_GT(blast->cycleTime(), blastTime);
 }
 
 TEST_P(LosePath, RestartPlaysTheSameLevelAgainFromItsStart) {

@@ -1,9 +1,9 @@
 #pragma once
-// ParticleSystem: emits and moves particles in world space, in game time (the AnimationSystem
-// steps it after routines). One emission cycle lasts `duration`; during it particles come at
-// `rateOverTime` per second and in bursts at fixed times of the cycle. A looping system starts
-// the next cycle at once; a one-shot system stops emitting after one cycle and is finished once
-// its last particle has died. Nothing is removed from the scene when it finishes.
+// ParticleSystem: emits and moves particles in world space, in game time unless `realTime`
+// (the AnimationSystem steps it after routines). One emission cycle lasts `duration`; during it
+// particles come at `rateOverTime` per second and in bursts at fixed times of the cycle. A looping
+// system starts the next cycle at once; a one-shot system stops emitting after one cycle and is
+// finished once its last particle has died. Nothing is removed from the scene when it finishes.
 //
 // The renderer draws particles() as camera-facing quads: position, size (full width) and colour.
 
@@ -50,6 +50,7 @@ class ParticleSystem : public Behaviour<ParticleSystem> {
     float duration = 1.f;  // seconds
     bool looping = true;
     bool playOnAwake = true;  // plays each time it is enabled
+    bool realTime = false;    // plays on while the game is paused (time scale 0)
     // Each particle picks its start values uniformly from these ranges.
     float minLifetime = 1.f, maxLifetime = 1.f;  // seconds
     float minSpeed = 1.f, maxSpeed = 1.f;        // world units per second
