@@ -15,6 +15,7 @@
 #include "engine/prefs/prefs_system.h"
 #include "engine/render/visibility_system.h"
 #include "engine/tween/tween_system.h"
+#include "engine/ui/scene_fade.h"
 #include "engine/ui/ui_system.h"
 
 namespace qb::app {
@@ -22,6 +23,7 @@ namespace qb::app {
 void installGameSystems(Engine& engine, std::unique_ptr<Prefs> store, AudioOutput sound) {
     engine.addSystem(std::make_unique<PrefsSystem>(std::move(store)));
     engine.addSystem(std::make_unique<UiSystem>(engine));
+    engine.addSystem(std::make_unique<SceneFade>());
     engine.addSystem(std::make_unique<PhysicsWorld>());
     engine.addSystem(std::make_unique<PhysicsWorld2D>());
     engine.addSystem(std::make_unique<TweenSystem>());

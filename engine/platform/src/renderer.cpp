@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/scene_fade.h"
 #include "engine/ui/ui_draw_list.h"
 #include "frame_digest.h"
 #include "gpu_mesh_cache.h"
@@ -24,6 +25,19 @@
 namespace qb::platform {
 
 namespace {
+
+// The scene fade's cover over the whole drawable; none once it has cleared.
+std::vector<UiDrawItem> sceneFadeCover(const Engine& engine, glm::ivec2 size) {
+    const SceneFade* fade = engine.findSystem<SceneFade>();
+    if (!fade || fade->alpha() <= 0.f) return {};
+    UiDrawItem cover;
+    const glm::vec2 s(size);
+    cover.corners = {glm::vec2(0.f), glm::vec2(0.f, s.y), s, glm::vec2(s.x, 0.f)};
+    cover.center = s * 0.5f;
+    cover.size = s;
+    cover.colour = glm::vec4(glm::vec3(fade->colour), fade->alpha());
+    return {cover};
+}
 
 FrameView viewOf(const Camera* camera, glm::ivec2 size) {
     FrameView view;
@@ -114,9 +128,11 @@ bool Renderer::render(Engine& engine, glm::ivec2 drawableSize, bool onlyIfChange
     const std::vector<MeshItem> items =
         view.hasCamera ? collectMeshes(engine, p.meshCache, view.eye) : std::vector<MeshItem>{};
     const std::vector<UiDrawItem> ui = buildUiDrawList(engine);
-    const std::vector<UiDrawItem> bands = safeAreaBands(engine, drawableSize);
+    // Over everything: the safe area's bands, then the scene fade's cover.
+    std::vector<UiDrawItem> overlays = safeAreaBands(engine, drawableSize);
+    for (const UiDrawItem& cover : sceneFadeCover(engine, drawableSize)) overlays.push_back(cover);
     const auto seconds = static_cast<float>(engine.time().realtimeSinceStartup);
-    const std::uint64_t digest = frameDigest(engine, view, items, ui, bands, seconds);
+    const std::uint64_t digest = frameDigest(engine, view, items, ui, overlays, seconds);
     if (onlyIfChanged && drawnDigest_ == digest) {
         p.meshCache.sweep();
         return false;
@@ -146,7 +162,7 @@ bool Renderer::render(Engine& engine, glm::ivec2 drawableSize, bool onlyIfChange
         drawParticles(engine, view, *p.softQuads, inInterface);
         drawSkeletons(engine, view, *p.sprites, p.shapes, inInterface);
     }
-    if (!bands.empty()) p.ui->draw(bands, drawableSize);
+    if (!overlays.empty()) p.ui->draw(overlays, drawableSize);
     p.meshCache.sweep();
     return true;
 }
