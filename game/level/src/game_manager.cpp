@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs_system.h"
@@ -163,10 +164,18 @@ void GameManager::viewYouLosePanel() {
         engine().instantiate(*explosion, player->transform().position(), glm::quat(1, 0, 0, 0));
         player->setActive(false);
         qb::log::info("Player Died");
+        playLoseSound();
         vibrateIfAllowed(kDeathBuzzMilliseconds);
     }
     if (AdverraManager::Instance) AdverraManager::Instance->LogLoss();
     startRoutine(delayViewYouLosePanel());
+}
+
+// Every death has its cue, a fall's included, which starts it on the way down: once each.
+void GameManager::playLoseSound() {
+    qb::GameObject* fx = engine().find("DeathSound");
+    auto* sound = fx ? fx->getComponent<qb::AudioSource>() : nullptr;
+    if (sound && !sound->isPlaying()) sound->play();
 }
 
 qb::Routine GameManager::delayViewYouLosePanel() {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/anim/particle_system.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/level/game_manager.h"
@@ -69,6 +70,8 @@ TEST_P(LosePath, ShowsTheLosePanelAQuarterSecondLaterAndStopsTheGame) {
     EXPECT_EQ(log.count("lose"), 1);
     EXPECT_EQ(engine.time().timeScale, 0.f);
     EXPECT_FALSE(active("WinPanel"));
+    EXPECT_TRUE(find("DeathSound")->getComponent<qb::AudioSource>()->isPlaying())
+        << "every death has its cue";
 }
 
 // The game stops behind the lose panel, yet the blast plays on and the panel rises from below

@@ -126,6 +126,7 @@ class GameManager : public qb::Behaviour<GameManager> {
     void onDestroy() override;
 
   private:
+    void playLoseSound();
     // The level after this one opens when this one is the furthest unlocked (or beyond it).
     void unlockNextLevel();
     bool networkReachable();
