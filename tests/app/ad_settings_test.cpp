@@ -5,6 +5,7 @@
 #include "engine/ads/ads.h"
 #include "engine/ads/local_ad_network.h"
 #include "engine/core/log.h"
+#include "play_script.h"
 #include "script.h"
 #include "settings.h"
 #include "support/test_engine.h"
@@ -74,13 +75,7 @@ struct AdCommandsTest : ::testing::Test {
     std::string run(const std::string& text) {
         auto runner = ScriptRunner::fromText(text);
         addAdCommands(*runner);
-        for (int i = 0; i < 1000; ++i) {
-            const auto status = runner->beforeFrame(engine);
-            if (status == ScriptRunner::Status::Passed) return "";
-            if (status == ScriptRunner::Status::Failed) return runner->failure();
-            engine.step();
-        }
-        return "did not finish";
+        return playScript(engine, *runner);
     }
 };
 

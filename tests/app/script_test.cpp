@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/prefs/prefs_system.h"
+#include "play_script.h"
 #include "script.h"
 #include "support/test_engine.h"
 
@@ -23,15 +24,7 @@ struct ScriptTest : ::testing::Test {
     // Runs the script to its end; returns the failure text ("" when it passed).
     std::string run(const std::string& text, int* frames = nullptr) {
         auto runner = ScriptRunner::fromText(text);
-        int count = 0;
-        for (; count < 100000; ++count) {
-            const auto status = runner->beforeFrame(engine);
-            if (status == ScriptRunner::Status::Passed) break;
-            if (status == ScriptRunner::Status::Failed) return runner->failure();
-            engine.step();
-        }
-        if (frames) *frames = count;
-        return "";
+        return playScript(engine, *runner, 100000, frames);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "play_script.h"
 #include "script.h"
 #include "support/test_engine.h"
 #include "ui_commands.h"
@@ -40,13 +41,7 @@ struct UiCommandsTest : ::testing::Test {
     std::string run(const std::string& text) {
         auto runner = ScriptRunner::fromText(text);
         addUiCommands(*runner);
-        for (int i = 0; i < 1000; ++i) {
-            const auto status = runner->beforeFrame(engine);
-            if (status == ScriptRunner::Status::Passed) return "";
-            if (status == ScriptRunner::Status::Failed) return runner->failure();
-            engine.step();
-        }
-        return "did not finish";
+        return playScript(engine, *runner);
     }
 };
 

@@ -4,34 +4,21 @@
 
 #include <memory>
 
-#include "engine/anim/animation_system.h"
+#include "canvas_window.h"
 #include "engine/anim/particle_system.h"
-#include "engine/platform/platform.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
-#include "support/test_engine.h"
 
 namespace qb::platform {
 namespace {
 
 TEST(IdleFrames, DrawOnlyWhatWouldChangeThePicture) {
-    WindowOptions options;
-    options.offscreen = true;
-    std::string error;
-    auto platform = Platform::open(options, error);
-    if (!platform) GTEST_SKIP() << "no GL context on SDL's offscreen driver: " << error;
-    test::TestEngine engine;
-    engine.addSystem(std::make_unique<UiSystem>(engine));
-    engine.addSystem(std::make_unique<AnimationSystem>());
-    GameObject& canvas = engine.createObject("Canvas");
-    canvas.addComponent<Canvas>();
-    canvas.addComponent<RectTransform>();
-    GameObject& box = engine.createObject("Box", &canvas.transform());
-    auto& rect = box.addComponent<RectTransform>();
-    rect.setSizeDelta({300.f, 300.f});
-    auto& image = box.addComponent<Image>();
+    CanvasWindow window({300.f, 300.f});
+    if (!window.platform)
+        GTEST_SKIP() << "no GL context on SDL's offscreen driver: " << window.error;
+    auto& platform = window.platform;
+    auto& engine = window.engine;
+    auto& canvas = window.canvas;
+    auto& rect = window.rect;
+    auto& image = window.image;
 
     const auto draws = [&] {
         EXPECT_TRUE(platform->pumpEvents(engine, engine.input()));

@@ -3,34 +3,20 @@
 
 #include <memory>
 
-#include "engine/anim/animation_system.h"
-#include "engine/platform/platform.h"
+#include "canvas_window.h"
 #include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_system.h"
-#include "support/test_engine.h"
 
 namespace qb::platform {
 namespace {
 
 TEST(InterfaceWobble, BendsTheEdgesOfAWobblingImageOnly) {
-    WindowOptions options;
-    options.offscreen = true;
-    std::string error;
-    auto platform = Platform::open(options, error);
-    if (!platform) GTEST_SKIP() << "no GL context on SDL's offscreen driver: " << error;
-    test::TestEngine engine;
-    engine.addSystem(std::make_unique<UiSystem>(engine));
-    engine.addSystem(std::make_unique<AnimationSystem>());
-    GameObject& canvas = engine.createObject("Canvas");
-    canvas.addComponent<Canvas>();
-    canvas.addComponent<RectTransform>();
-    GameObject& box = engine.createObject("Box", &canvas.transform());
-    auto& rect = box.addComponent<RectTransform>();
-    rect.setSizeDelta({900.f, 900.f});
-    auto& image = box.addComponent<Image>();
+    CanvasWindow window({900.f, 900.f});
+    if (!window.platform)
+        GTEST_SKIP() << "no GL context on SDL's offscreen driver: " << window.error;
+    auto& platform = window.platform;
+    auto& engine = window.engine;
+    auto& rect = window.rect;
+    auto& image = window.image;
     image.colour = {1.f, 0.f, 0.f, 1.f};
 
     // How many pixels along the box's edges (a band on either side of each) are red.
