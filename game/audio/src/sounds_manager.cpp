@@ -3,18 +3,14 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
+#include "engine/core/long_lived.h"
 #include "engine/prefs/prefs_system.h"
 #include "game/audio/volume_keys.h"
 
 namespace quibbo {
 
 void SoundsManager::awake() {
-    if (Instance && Instance.get() != this) {
-        engine().destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    engine().dontDestroyOnLoad(gameObject());
+    if (!qb::claimLongLivedInstance(Instance, *this)) return;
     LoadSettings();
 }
 

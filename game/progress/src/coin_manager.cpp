@@ -4,19 +4,15 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/long_lived.h"
 #include "engine/prefs/prefs_system.h"
 #include "game/progress/saved_state.h"
 
 namespace quibbo {
 
 void CoinManager::awake() {
-    if (Instance && Instance.get() != this) {
-        // The wallet of an earlier scene keeps its balance; this copy and its object go.
-        engine().destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    engine().dontDestroyOnLoad(gameObject());
+    // The wallet of an earlier scene keeps its balance; a later copy and its object go.
+    if (!qb::claimLongLivedInstance(Instance, *this)) return;
     totalCoins = qb::prefs().getInt(keys::kTotalCoins, 50);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/long_lived.h"
 #include "engine/prefs/prefs_system.h"
 #include "game/progress/saved_state.h"
 
@@ -15,13 +16,8 @@ constexpr glm::vec4 kOpaqueBlack{0.f, 0.f, 0.f, 1.f};
 }
 
 void AdverraManager::awake() {
-    if (Instance) {
-        engine().destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    claimed_ = true;
-    engine().dontDestroyOnLoad(gameObject());
+    claimed_ = qb::claimLongLivedInstance(Instance, *this);
+    if (!claimed_) return;
     qb::AdsSystem& ads = qb::ads();
     ads.setSdkKey(adBuildSettings().sdkKey);
     ads.initializeSdk();

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/long_lived.h"
 #include "engine/core/random.h"
 #include "engine/notifications/notifications.h"
 
@@ -18,12 +19,7 @@ const std::string& pick(const std::vector<std::string>& choices) {
 }  // namespace
 
 void AndroidNotifications::awake() {
-    if (instance && instance.get() != this) {
-        engine().destroy(gameObject());
-        return;
-    }
-    instance = this;
-    engine().dontDestroyOnLoad(gameObject());
+    if (!qb::claimLongLivedInstance(instance, *this)) return;
 }
 
 qb::Notification AndroidNotifications::reminder(qb::LocalTime now) {

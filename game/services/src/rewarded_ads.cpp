@@ -8,19 +8,14 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/long_lived.h"
 #include "engine/prefs/prefs_system.h"
 #include "game/progress/saved_state.h"
 
 namespace quibbo {
 
 void RewardedAds::awake() {
-    if (Instance) {
-        engine().destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    claimed_ = true;
-    engine().dontDestroyOnLoad(gameObject());
+    claimed_ = qb::claimLongLivedInstance(Instance, *this);
 }
 
 void RewardedAds::start() {
