@@ -42,7 +42,7 @@ RewardDayUI tile(qb::Transform& card, int day, const Place& place, glm::vec4 tin
 }
 }  // namespace
 
-void dailyRewards(qb::Transform& canvas, qb::Transform& menu, const Parts& parts) {
+void dailyRewards(qb::Transform& canvas, qb::Transform& menu) {
     qb::GameObject& panel = widgets::element(canvas, "DailyRewardPanel", Place::fill());
     qb::Transform& p = panel.transform();
     widgets::dimLayer(p, "DailyDim");
@@ -78,8 +78,8 @@ void dailyRewards(qb::Transform& canvas, qb::Transform& menu, const Parts& parts
         widgets::caption(c, "TimerText", Place::at({0.5f, 0.f}, {0.f, 420.f}, {1000.f, 100.f}), "",
                          80.f, colour::kInk);
     qb::Button& claim =
-        button(c, "ClaimButton", Place::at({0.5f, 0.f}, {0.f, 150.f}, {980.f, 230.f}),
-               widgets::ButtonStyle::labelled(colour::kMint, {}, "LOADING...", 76.f), parts);
+        widgets::candyButton(c, "ClaimButton", Place::at({0.5f, 0.f}, {0.f, 150.f}, {980.f, 230.f}),
+                             widgets::ButtonStyle::labelled(colour::kMint, {}, "LOADING...", 76.f));
     calendar.claimButton = claim;
     calendar.claimText = claim.gameObject().getComponentInChildren<qb::Text>();
     widgets::bindClick(claim, calendar, &DailyRewardsManagerScript::ClaimRewardButton);
@@ -110,13 +110,14 @@ void dailyRewards(qb::Transform& canvas, qb::Transform& menu, const Parts& parts
 
     auto& switcher = calendarObject.addComponent<UIController>();
     switcher.dailyRewardPanel = panel;
-    widgets::bindClick(button(c, "CloseDaily", Place::at({1.f, 1.f}, {40.f, 40.f}, {170.f, 170.f}),
-                              widgets::ButtonStyle::roundIcon(colour::kCoral, icon::kClose), parts),
-                       switcher, &UIController::CloseDailyReward);
+    widgets::bindClick(
+        widgets::candyButton(c, "CloseDaily", Place::at({1.f, 1.f}, {40.f, 40.f}, {170.f, 170.f}),
+                             widgets::ButtonStyle::roundIcon(colour::kCoral, icon::kClose)),
+        switcher, &UIController::CloseDailyReward);
 
-    qb::Button& open =
-        button(menu, "DailyButton", Place::at({0.f, 1.f}, {520.f, -55.f}, {330.f, 160.f}),
-               widgets::ButtonStyle::labelled(colour::kSky, {}, "Daily", 70.f), parts);
+    qb::Button& open = widgets::candyButton(
+        menu, "DailyButton", Place::at({0.f, 1.f}, {520.f, -55.f}, {330.f, 160.f}),
+        widgets::ButtonStyle::labelled(colour::kSky, {}, "Daily", 70.f));
     widgets::bindClick(open, calendar, &DailyRewardsManagerScript::OpenRewarded);
     auto& notice = open.gameObject().addComponent<DailyRewardNotice>();
     notice.calendar = calendar;

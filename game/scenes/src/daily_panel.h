@@ -8,6 +8,6 @@
 
 namespace quibbo::start_menu {
 
-void dailyRewards(qb::Transform& canvas, qb::Transform& menu, const Parts& parts);
+void dailyRewards(qb::Transform& canvas, qb::Transform& menu);
 
 }  // namespace quibbo::start_menu

@@ -18,6 +18,7 @@
 #include "level_hud.h"
 #include "level_objects.h"
 #include "level_sounds.h"
+#include "menu_audio.h"
 #include "wallet.h"
 
 namespace quibbo {
@@ -114,6 +115,7 @@ void buildLevelSceneFrom(qb::Scene& scene, std::string_view sceneName, const Lev
         const int number = firstLevel + k;
         levels._levels.push_back(buildLevelObject(scene, number, file.find(number)));
     }
+    menu_audio::tapCueOnEveryButton(scene);
 }
 
 }  // namespace quibbo

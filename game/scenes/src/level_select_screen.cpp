@@ -28,9 +28,10 @@ constexpr glm::vec4 kLockShade{0.231f, 0.184f, 0.290f, 0.8f};
 
 // `screen` stops taking taps once an open level is tapped: its load is on the way.
 void levelButton(qb::Transform& page, int level, glm::vec2 at, glm::vec4 tint,
-                 qb::LayerGroup& screen, const Parts& parts) {
-    qb::Button& face = button(page, "Level" + std::to_string(level), Place::centre(at, kButtonSize),
-                              widgets::ButtonStyle::labelled(tint, {}, "0", 110.f), parts);
+                 qb::LayerGroup& screen) {
+    qb::Button& face =
+        widgets::candyButton(page, "Level" + std::to_string(level), Place::centre(at, kButtonSize),
+                             widgets::ButtonStyle::labelled(tint, {}, "0", 110.f));
     qb::Transform& b = face.transform();
     auto& levelButton = face.gameObject().addComponent<LevelButton>();
     levelButton._LevelNumber = level;
@@ -56,7 +57,7 @@ void levelButton(qb::Transform& page, int level, glm::vec2 at, glm::vec4 tint,
     levelButton.LockImg = &lock;
 }
 
-qb::GameObject& page(qb::Transform& card, int index, qb::LayerGroup& screen, const Parts& parts) {
+qb::GameObject& page(qb::Transform& card, int index, qb::LayerGroup& screen) {
     qb::GameObject& page = widgets::element(card, "LevelPage" + std::to_string(index + 1),
                                             Place::centre({0.f, 60.f}, {1160.f, 1700.f}));
     const int first = index * kLevelsPerPage + 1;
@@ -65,7 +66,7 @@ qb::GameObject& page(qb::Transform& card, int index, qb::LayerGroup& screen, con
         const int row = i / kColumns;
         const int column = i % kColumns;
         const glm::vec2 at{(column - 0.5f) * kButtonSpacing.x, (2 - row) * kButtonSpacing.y};
-        levelButton(page.transform(), first + i, at, kPageColours[index], screen, parts);
+        levelButton(page.transform(), first + i, at, kPageColours[index], screen);
     }
     return page;
 }
@@ -80,13 +81,14 @@ qb::GameObject& levelSelect(qb::Transform& canvas, const Parts& parts) {
     qb::Transform& card = cardObject.transform();
     widgets::caption(card, "LevelSelectTitle", Place::at({0.5f, 1.f}, {0.f, -60.f}, {900.f, 160.f}),
                      "Choose a Level", 110.f);
-    button(card, "LevelSelectBackButton", Place::at({1.f, 1.f}, {-40.f, -40.f}, {170.f, 170.f}),
-           widgets::ButtonStyle::roundIcon(colour::kPink, icon::kClose), parts)
+    widgets::candyButton(card, "LevelSelectBackButton",
+                         Place::at({1.f, 1.f}, {-40.f, -40.f}, {170.f, 170.f}),
+                         widgets::ButtonStyle::roundIcon(colour::kPink, icon::kClose))
         .onClick.addListener(callWith(screen, [](qb::GameObject& o) { o.setActive(false); }));
 
     ChooseLevelHandler& levels = parts.levels;
     for (int p = 0; p < kPages; ++p) {
-        levels.levelHolders.push_back(&page(card, p, taps, parts));
+        levels.levelHolders.push_back(&page(card, p, taps));
         const Place spot = Place::centre({(p - (kPages - 1) * 0.5f) * 90.f, kDotsY}, {60.f, 60.f});
         widgets::image(card, "DotSlot" + std::to_string(p + 1), spot, icon::kDotEmpty,
                        colour::kInk);
@@ -94,14 +96,14 @@ qb::GameObject& levelSelect(qb::Transform& canvas, const Parts& parts) {
                                               icon::kDotFilled, colour::kPink)
                                    .gameObject());
     }
-    qb::Button& previous =
-        button(card, "PreviousButton", Place::centre({-470.f, kDotsY}, {170.f, 170.f}),
-               widgets::ButtonStyle::roundIcon(colour::kSky, icon::kArrowLeft), parts);
+    qb::Button& previous = widgets::candyButton(
+        card, "PreviousButton", Place::centre({-470.f, kDotsY}, {170.f, 170.f}),
+        widgets::ButtonStyle::roundIcon(colour::kSky, icon::kArrowLeft));
     previous.onClick.addListener(
         callWith(levels, [](ChooseLevelHandler& h) { h.goForward_BackwordInLevels(-1); }));
     qb::Button& next =
-        button(card, "NextButton", Place::centre({470.f, kDotsY}, {170.f, 170.f}),
-               widgets::ButtonStyle::roundIcon(colour::kSky, icon::kArrowRight), parts);
+        widgets::candyButton(card, "NextButton", Place::centre({470.f, kDotsY}, {170.f, 170.f}),
+                             widgets::ButtonStyle::roundIcon(colour::kSky, icon::kArrowRight));
     next.onClick.addListener(
         callWith(levels, [](ChooseLevelHandler& h) { h.goForward_BackwordInLevels(1); }));
     levels.previousBTN = &previous.gameObject();

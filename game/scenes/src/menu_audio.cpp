@@ -1,8 +1,10 @@
 #include "menu_audio.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "game/audio/sounds_manager.h"
+#include "game/menus/quibbo_shader_controller.h"
 
 namespace quibbo::menu_audio {
 
@@ -22,11 +24,24 @@ qb::AudioSource& addEffect(qb::Scene& scene, std::string name, GameSound sound) 
     return source;
 }
 
-void clickSound(qb::Button& button, qb::AudioSource& source) {
-    const qb::Ref<qb::AudioSource> fx = &source;
-    button.onClick.addListener([fx] {
-        if (fx && fx->isActiveAndEnabled()) fx->playOneShot(fx->clip);
-    });
+qb::AudioSource& tapCue(qb::Scene& scene) {
+    constexpr const char* kName = "Click-FX";
+    if (qb::GameObject* kept = scene.engine().persistentScene().findByName(kName))
+        if (auto* source = kept->getComponent<qb::AudioSource>()) return *source;
+    qb::AudioSource& source = addEffect(scene, kName, GameSound::Click);
+    scene.engine().dontDestroyOnLoad(source.gameObject());
+    return source;
+}
+
+void tapCueOnEveryButton(qb::Scene& scene) {
+    const qb::Ref<qb::AudioSource> fx = &tapCue(scene);
+    for (const auto& object : scene.objects()) {
+        if (object->getComponent<QuibboShaderController>()) continue;
+        for (qb::Button* button : object->getComponents<qb::Button>())
+            button->onClick.addListener([fx] {
+                if (fx && fx->isActiveAndEnabled()) fx->playOneShot(fx->clip);
+            });
+    }
 }
 
 }  // namespace quibbo::menu_audio

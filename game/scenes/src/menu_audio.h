@@ -1,6 +1,7 @@
 #pragma once
 // The sound objects of the menu scenes: the music keeper (the first one made lives on for the
-// run; later copies remove themselves) and the effect sources that the menus play.
+// run; later copies remove themselves) and the effect sources that the menus play, and the tap cue
+// of every button.
 
 #include <string>
 
@@ -17,7 +18,12 @@ void addSoundsManager(qb::Scene& scene);
 // A root object `name` with an AudioSource holding the sound.
 qb::AudioSource& addEffect(qb::Scene& scene, std::string name, GameSound sound);
 
-// The button also plays the source's clip, once, when clicked.
-void clickSound(qb::Button& button, qb::AudioSource& source);
+// "Click-FX", the tap cue: one source for the whole run, made by the first scene that asks,
+// so the tap that leaves a scene is still heard.
+qb::AudioSource& tapCue(qb::Scene& scene);
+
+// Every button of the scene, built so far, plays the tap cue once per tap. Call it last in a
+// scene's builder. The logo's letters keep their own sound for a tap.
+void tapCueOnEveryButton(qb::Scene& scene);
 
 }  // namespace quibbo::menu_audio

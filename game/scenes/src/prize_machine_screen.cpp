@@ -116,7 +116,7 @@ void prizesAndChute(qb::Transform& body, SlotMachine& machine) {
 
 // ---- the reward window
 
-RewardWindow& rewardWindow(qb::Transform& screen, const Parts& parts) {
+RewardWindow& rewardWindow(qb::Transform& screen) {
     qb::GameObject& layer = widgets::element(screen, "RewardWindow", Place::fill());
     auto& window = layer.addComponent<RewardWindow>();
     window.group = layer.addComponent<qb::LayerGroup>();
@@ -158,9 +158,9 @@ RewardWindow& rewardWindow(qb::Transform& screen, const Parts& parts) {
     window.rewardTargetPosition->transform().setLocalScale(glm::vec3(2.f));
     window.rewardTargetPosition->transform().setSiblingIndex(flares.transform().siblingIndex());
 
-    qb::Button& collect =
-        button(w, "CollectButton", Place::centre({0.f, -960.f}, {700.f, 230.f}),
-               widgets::ButtonStyle::labelled(colour::kMint, icon::kCoin, "Collect", 96.f), parts);
+    qb::Button& collect = widgets::candyButton(
+        w, "CollectButton", Place::centre({0.f, -960.f}, {700.f, 230.f}),
+        widgets::ButtonStyle::labelled(colour::kMint, icon::kCoin, "Collect", 96.f));
     widgets::bindClick(collect, window, &RewardWindow::Hide);
 
     // The prize pays the number in its name, into both coin counts, with the coin popup.
@@ -214,7 +214,7 @@ void decorations(qb::Transform& body) {
 
 }  // namespace
 
-qb::GameObject& prizeMachineScreen(qb::Scene& scene, qb::Transform& canvas, const Parts& parts) {
+qb::GameObject& prizeMachineScreen(qb::Scene& scene, qb::Transform& canvas) {
     qb::GameObject& screen = widgets::element(canvas, "PrizeMachineScreen", Place::fill());
     qb::Transform& s = screen.transform();
     widgets::image(s, "MachineBackdrop", Place::fill(), "", {0.98f, 0.9f, 0.95f, 1.f}, true);
@@ -248,17 +248,17 @@ qb::GameObject& prizeMachineScreen(qb::Scene& scene, qb::Transform& canvas, cons
         ref->Engage();
     });
 
-    machine.rewardWindow = rewardWindow(s, parts);
-    qb::Button& close =
-        button(s, "CloseMachine", Place::at({1.f, 1.f}, {-40.f, -60.f}, {170.f, 170.f}),
-               widgets::ButtonStyle::roundIcon(colour::kCoral, icon::kClose), parts);
+    machine.rewardWindow = rewardWindow(s);
+    qb::Button& close = widgets::candyButton(
+        s, "CloseMachine", Place::at({1.f, 1.f}, {-40.f, -60.f}, {170.f, 170.f}),
+        widgets::ButtonStyle::roundIcon(colour::kCoral, icon::kClose));
     close.onClick.addListener(callWith(screen, [](qb::GameObject& o) { o.setActive(false); }));
     screen.setActive(false);
 
     qb::Transform& menu = *canvas.find("MainMenu");
-    button(menu, "PrizeMachineButton", Place::at({0.5f, 0.f}, {0.f, 200.f}, {840.f, 190.f}),
-           widgets::ButtonStyle::labelled(colour::kCoral, icon::kStarFilled, "Prize machine", 70.f),
-           parts)
+    widgets::candyButton(
+        menu, "PrizeMachineButton", Place::at({0.5f, 0.f}, {0.f, 200.f}, {840.f, 190.f}),
+        widgets::ButtonStyle::labelled(colour::kCoral, icon::kStarFilled, "Prize machine", 70.f))
         .onClick.addListener(callWith(screen, [](qb::GameObject& o) { o.setActive(true); }));
     return screen;
 }

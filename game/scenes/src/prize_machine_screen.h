@@ -9,6 +9,6 @@
 namespace quibbo::start_menu {
 
 // Builds the hidden "PrizeMachineScreen", and the main menu's "PrizeMachineButton" that shows it.
-qb::GameObject& prizeMachineScreen(qb::Scene& scene, qb::Transform& canvas, const Parts& parts);
+qb::GameObject& prizeMachineScreen(qb::Scene& scene, qb::Transform& canvas);
 
 }  // namespace quibbo::start_menu

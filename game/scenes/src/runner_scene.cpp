@@ -16,6 +16,7 @@
 #include "game/runner/track/generated_path.h"
 #include "game/runner/track/runner_quibbo.h"
 #include "level_sounds.h"
+#include "menu_audio.h"
 #include "runner_hud_panels.h"
 #include "runner_track.h"
 
@@ -97,6 +98,7 @@ void buildRunnerScene(qb::Scene& scene) {
     addHero(scene);
     scene.createObject("Swipe Controller").addComponent<SwipeController>().isedLevelName =
         scenes::kEndlessRunner;
+    menu_audio::tapCueOnEveryButton(scene);
 }
 
 }  // namespace quibbo

@@ -1,4 +1,4 @@
-// The start scene's main menu and the button helper its panels share.
+// The start scene's main menu.
 #include "engine/core/engine.h"
 #include "engine/core/ref.h"
 #include "game/art/icons.h"
@@ -38,13 +38,6 @@ void welcomeRibbon(qb::Transform& menu) {
 }
 }  // namespace
 
-qb::Button& button(qb::Transform& parent, std::string name, const Place& place,
-                   const widgets::ButtonStyle& style, const Parts& parts) {
-    qb::Button& b = widgets::candyButton(parent, std::move(name), place, style);
-    menu_audio::clickSound(b, parts.click);
-    return b;
-}
-
 qb::GameObject& mainMenu(qb::Transform& canvas, const Parts& parts, qb::GameObject& levelSelect) {
     qb::GameObject& menu = widgets::element(canvas, "MainMenu", Place::fill());
     qb::Transform& m = menu.transform();
@@ -53,37 +46,40 @@ qb::GameObject& mainMenu(qb::Transform& canvas, const Parts& parts, qb::GameObje
 
     coinBadge(m, manager);
     widgets::bindClick(
-        button(m, "SettingsButton", Place::at({1.f, 1.f}, {-50.f, -50.f}, {180.f, 180.f}),
-               widgets::ButtonStyle::roundIcon(colour::kSky, icon::kSpeakerOn), parts),
+        widgets::candyButton(m, "SettingsButton",
+                             Place::at({1.f, 1.f}, {-50.f, -50.f}, {180.f, 180.f}),
+                             widgets::ButtonStyle::roundIcon(colour::kSky, icon::kSpeakerOn)),
         animator, &StartMenuAnimator::viewSettingFromMainMenu);
     widgets::bindClick(
-        button(m, "LeaderboardButton", Place::at({1.f, 1.f}, {-260.f, -50.f}, {180.f, 180.f}),
-               widgets::ButtonStyle::roundIcon(colour::kButter, icon::kStarFilled), parts),
+        widgets::candyButton(m, "LeaderboardButton",
+                             Place::at({1.f, 1.f}, {-260.f, -50.f}, {180.f, 180.f}),
+                             widgets::ButtonStyle::roundIcon(colour::kButter, icon::kStarFilled)),
         animator, &StartMenuAnimator::viewLeaderFromMainMenu);
 
     titleLogo(m, Place::at({0.5f, 1.f}, {0.f, -300.f}, {1300.f, 300.f}));
     welcomeRibbon(m);
 
-    qb::Button& play =
-        button(m, "PlayButton", Place::at({0.5f, 0.f}, {0.f, 1020.f}, {840.f, 300.f}),
-               widgets::ButtonStyle::labelled(colour::kPink, icon::kPlay, "Play", 120.f), parts);
+    qb::Button& play = widgets::candyButton(
+        m, "PlayButton", Place::at({0.5f, 0.f}, {0.f, 1020.f}, {840.f, 300.f}),
+        widgets::ButtonStyle::labelled(colour::kPink, icon::kPlay, "Play", 120.f));
     widgets::bindClick(play, manager, &StartSceneManager::startPlay);
     play.isDefault = true;
     oncePerVisit(play);
 
-    button(m, "LevelsButton", Place::at({0.5f, 0.f}, {0.f, 730.f}, {840.f, 220.f}),
-           widgets::ButtonStyle::labelled(colour::kSky, icon::kStarFilled, "Levels", 80.f), parts)
+    widgets::candyButton(
+        m, "LevelsButton", Place::at({0.5f, 0.f}, {0.f, 730.f}, {840.f, 220.f}),
+        widgets::ButtonStyle::labelled(colour::kSky, icon::kStarFilled, "Levels", 80.f))
         .onClick.addListener(callWith(levelSelect, [](qb::GameObject& o) { o.setActive(true); }));
 
-    qb::Button& tutorial =
-        button(m, "TutorialButton", Place::at({0.5f, 0.f}, {-215.f, 440.f}, {410.f, 200.f}),
-               widgets::ButtonStyle::labelled(colour::kMint, {}, "Tutorial", 70.f), parts);
+    qb::Button& tutorial = widgets::candyButton(
+        m, "TutorialButton", Place::at({0.5f, 0.f}, {-215.f, 440.f}, {410.f, 200.f}),
+        widgets::ButtonStyle::labelled(colour::kMint, {}, "Tutorial", 70.f));
     widgets::bindClick(tutorial, manager, &StartSceneManager::openTutorials);
     oncePerVisit(tutorial);
 
-    qb::Button& runner =
-        button(m, "EndlessRunnerButton", Place::at({0.5f, 0.f}, {215.f, 440.f}, {410.f, 200.f}),
-               widgets::ButtonStyle::labelled(colour::kLavender, {}, "Runner", 70.f), parts);
+    qb::Button& runner = widgets::candyButton(
+        m, "EndlessRunnerButton", Place::at({0.5f, 0.f}, {215.f, 440.f}, {410.f, 200.f}),
+        widgets::ButtonStyle::labelled(colour::kLavender, {}, "Runner", 70.f));
     widgets::bindClick(runner, manager, &StartSceneManager::startEnddlessRunner);
     oncePerVisit(runner);
     // Until the runner's scene is part of the game its button stays greyed out.

@@ -17,7 +17,7 @@ struct Parts {
     StartSceneManager& manager;
     StartMenuAnimator& animator;
     ChooseLevelHandler& levels;
-    qb::AudioSource& click;  // played by every button
+    qb::AudioSource& click;  // the tap cue, also the effects slider's test click
 };
 
 // "MainMenu": coins, logo, play, levels, tutorial, endless runner, settings and leaderboard.
@@ -34,9 +34,5 @@ qb::GameObject& leaderboard(qb::Transform& canvas, const Parts& parts);
 qb::GameObject& levelSelect(qb::Transform& canvas, const Parts& parts);
 // "ProgressPanel" (hidden) with its bar "LoadingBar", wired into parts.levels.
 void loadingPanel(qb::Transform& canvas, const Parts& parts);
-
-// A candy button that also clicks.
-qb::Button& button(qb::Transform& parent, std::string name, const widgets::Place& place,
-                   const widgets::ButtonStyle& style, const Parts& parts);
 
 }  // namespace quibbo::start_menu

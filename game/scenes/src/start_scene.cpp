@@ -54,7 +54,7 @@ void buildStartScene(qb::Scene& scene) {
     wallet::addWallet(scene);
     ad_services::addAdServices(scene);
     menu_audio::addEffect(scene, "QuibblyMove-FX", GameSound::Roll);
-    qb::AudioSource& click = menu_audio::addEffect(scene, "Click-FX", GameSound::Click);
+    qb::AudioSource& click = menu_audio::tapCue(scene);
 
     qb::GameObject& managerObject = scene.createObject("Choose Level Manager");
     auto& manager = managerObject.addComponent<StartSceneManager>();
@@ -75,10 +75,11 @@ void buildStartScene(qb::Scene& scene) {
     animator.mainMenu =
         start_menu::mainMenu(canvas, parts, chooser).getComponent<qb::RectTransform>();
     chooser.transform().setAsLastSibling();
-    start_menu::dailyRewards(canvas, *canvas.find("MainMenu"), parts);
-    start_menu::prizeMachineScreen(scene, canvas, parts);
+    start_menu::dailyRewards(canvas, *canvas.find("MainMenu"));
+    start_menu::prizeMachineScreen(scene, canvas);
     start_menu::loadingPanel(canvas, parts);
     buildCoinPopup(scene);
+    menu_audio::tapCueOnEveryButton(scene);
 }
 
 }  // namespace quibbo

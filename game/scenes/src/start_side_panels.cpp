@@ -32,22 +32,22 @@ qb::GameObject& slidingPanel(qb::Transform& canvas, std::string name, glm::vec2 
     return panel;
 }
 
-qb::Button& backButton(qb::Transform& card, std::string name, const Parts& parts) {
-    return button(card, std::move(name), Place::at({0.f, 1.f}, {40.f, -50.f}, {170.f, 170.f}),
-                  widgets::ButtonStyle::roundIcon(colour::kPink, icon::kArrowLeft), parts);
+qb::Button& backButton(qb::Transform& card, std::string name) {
+    return widgets::candyButton(card, std::move(name),
+                                Place::at({0.f, 1.f}, {40.f, -50.f}, {170.f, 170.f}),
+                                widgets::ButtonStyle::roundIcon(colour::kPink, icon::kArrowLeft));
 }
 
 // A coloured bubble with a white symbol on it; the symbol's own image is the button's, so the
 // manager can swap its picture.
 qb::Image& symbolButton(qb::Transform& card, std::string name, glm::vec2 at,
-                        std::string_view sprite, glm::vec4 bubble, const Parts& parts) {
+                        std::string_view sprite, glm::vec4 bubble) {
     qb::Image& back = widgets::image(card, name + "Bubble", Place::centre(at, {190.f, 190.f}),
                                      icon::kButtonRound, bubble);
     qb::Image& symbol =
         widgets::image(back.transform(), name, Place::centre({0.f, 8.f}, {120.f, 120.f}), sprite,
                        colour::kWhite, true);
-    auto& press = symbol.gameObject().addComponent<qb::Button>();
-    menu_audio::clickSound(press, parts.click);
+    symbol.gameObject().addComponent<qb::Button>();
     return symbol;
 }
 
@@ -66,7 +66,7 @@ qb::GameObject& settings(qb::Transform& canvas, const Parts& parts) {
     qb::GameObject& panel =
         slidingPanel(canvas, "Settings", {-1368.f, 0.f}, "Settings", colour::kCream, card);
     StartSceneManager& manager = parts.manager;
-    widgets::bindClick(backButton(*card, "SettingsBackButton", parts), parts.animator,
+    widgets::bindClick(backButton(*card, "SettingsBackButton"), parts.animator,
                        &StartMenuAnimator::viewMainFromSetting);
 
     qb::Slider& music = volumeRow(*card, "Music Slider", "Music", 380.f, colour::kPink);
@@ -101,22 +101,26 @@ qb::GameObject& settings(qb::Transform& canvas, const Parts& parts) {
     manager.soundOn = icon::kSpeakerOn;
     manager.SoundOff = icon::kSpeakerOff;
     qb::Image& musicIcon =
-        symbolButton(*card, "MusicIcon", {-430.f, 380.f}, icon::kMusicOn, colour::kPink, parts);
+        symbolButton(*card, "MusicIcon", {-430.f, 380.f}, icon::kMusicOn, colour::kPink);
     qb::Image& soundIcon =
-        symbolButton(*card, "SoundIcon", {-430.f, 20.f}, icon::kSpeakerOn, colour::kMint, parts);
+        symbolButton(*card, "SoundIcon", {-430.f, 20.f}, icon::kSpeakerOn, colour::kMint);
     manager.MusicImg = &musicIcon;
     manager.SoundImg = &soundIcon;
     musicIcon.getComponent<qb::Button>()->onClick.addListener(callWith(
         manager, [musicRef](StartSceneManager& m) { m.invertVolumeStatus(musicRef.get()); }));
-    soundIcon.getComponent<qb::Button>()->onClick.addListener(callWith(
-        manager, [soundRef](StartSceneManager& m) { m.invertVolumeStatus(soundRef.get()); }));
+    // The icon's own tap cue speaks for the change it makes: no test click on top.
+    soundIcon.getComponent<qb::Button>()->onClick.addListener(
+        callWith(manager, [soundRef, lastClick](StartSceneManager& m) {
+            *lastClick = m.engine().time().realtimeSinceStartup;
+            m.invertVolumeStatus(soundRef.get());
+        }));
 
     widgets::caption(*card, "VibrationCaption", Place::centre({-120.f, -330.f}, {560.f, 110.f}),
                      "Vibration", 70.f, colour::kInk, qb::TextAnchor::MiddleLeft);
     manager.vibratedSprite = icon::kVibrationOn;
     manager.nonVibratedSprite = icon::kVibrationOff;
     qb::Image& vibration = symbolButton(*card, "VibrationButton", {330.f, -330.f},
-                                        icon::kVibrationOn, colour::kButter, parts);
+                                        icon::kVibrationOn, colour::kButter);
     auto& vibrate = *vibration.getComponent<qb::Button>();
     manager.vibrateBTN = &vibrate;
     widgets::bindClick(vibrate, manager, &StartSceneManager::toggelVibration);
@@ -124,16 +128,16 @@ qb::GameObject& settings(qb::Transform& canvas, const Parts& parts) {
     // Turns off the camera's zoom on a hit and the hero's wobble, for players they unsettle.
     widgets::caption(*card, "ReducedMotionCaption", Place::centre({-120.f, -560.f}, {560.f, 110.f}),
                      "Reduced motion", 70.f, colour::kInk, qb::TextAnchor::MiddleLeft);
-    qb::Button& motion =
-        button(*card, "ReducedMotionButton", Place::centre({330.f, -560.f}, {230.f, 170.f}),
-               widgets::ButtonStyle::labelled(colour::kSky, {}, "Off", 64.f), parts);
+    qb::Button& motion = widgets::candyButton(
+        *card, "ReducedMotionButton", Place::centre({330.f, -560.f}, {230.f, 170.f}),
+        widgets::ButtonStyle::labelled(colour::kSky, {}, "Off", 64.f));
     auto& motionSwitch = motion.gameObject().addComponent<ReducedMotionSwitch>();
     motionSwitch.state = motion.gameObject().getComponentInChildren<qb::Text>();
     widgets::bindClick(motion, motionSwitch, &ReducedMotionSwitch::toggle);
 
     widgets::bindClick(
-        button(*card, "AboutButton", Place::centre({0.f, -800.f}, {640.f, 200.f}),
-               widgets::ButtonStyle::labelled(colour::kLavender, {}, "About"), parts),
+        widgets::candyButton(*card, "AboutButton", Place::centre({0.f, -800.f}, {640.f, 200.f}),
+                             widgets::ButtonStyle::labelled(colour::kLavender, {}, "About")),
         parts.animator, &StartMenuAnimator::viewAboutFromSetting);
     return panel;
 }
@@ -142,19 +146,19 @@ qb::GameObject& about(qb::Transform& canvas, const Parts& parts) {
     qb::Transform* card = nullptr;
     qb::GameObject& panel =
         slidingPanel(canvas, "About", {0.f, -2810.f}, "About", colour::kCream, card);
-    widgets::bindClick(backButton(*card, "AboutBackButton", parts), parts.animator,
+    widgets::bindClick(backButton(*card, "AboutBackButton"), parts.animator,
                        &StartMenuAnimator::viewSettingFromAbout);
     widgets::caption(*card, "AboutText", Place::centre({0.f, 250.f}, {1000.f, 900.f}),
                      "Quibbo is a little wobbly cube with a big sweet tooth.\n\n"
                      "Swipe to tip him across the kitchen table, gather the stars, "
                      "keep away from mixers and hot pots, and reach the cake!",
                      66.f);
-    button(*card, "WebsiteButton", Place::centre({0.f, -380.f}, {700.f, 190.f}),
-           widgets::ButtonStyle::labelled(colour::kSky, {}, "Our website", 70.f), parts)
+    widgets::candyButton(*card, "WebsiteButton", Place::centre({0.f, -380.f}, {700.f, 190.f}),
+                         widgets::ButtonStyle::labelled(colour::kSky, {}, "Our website", 70.f))
         .onClick.addListener(callWith(
             parts.manager, [](StartSceneManager& m) { m.openExternalLink("example.com/quibbo"); }));
-    button(*card, "PrivacyButton", Place::centre({0.f, -620.f}, {700.f, 190.f}),
-           widgets::ButtonStyle::labelled(colour::kMint, {}, "Privacy", 70.f), parts)
+    widgets::candyButton(*card, "PrivacyButton", Place::centre({0.f, -620.f}, {700.f, 190.f}),
+                         widgets::ButtonStyle::labelled(colour::kMint, {}, "Privacy", 70.f))
         .onClick.addListener(callWith(parts.animator, [](StartMenuAnimator& a) {
             a.openExternalLink("https://example.com/quibbo/privacy");
         }));
@@ -168,7 +172,7 @@ qb::GameObject& leaderboard(qb::Transform& canvas, const Parts& parts) {
     qb::Transform* card = nullptr;
     qb::GameObject& panel =
         slidingPanel(canvas, "Leaderboard", {1368.f, 0.f}, "Leaderboard", colour::kCream, card);
-    widgets::bindClick(backButton(*card, "LeaderboardBackButton", parts), parts.animator,
+    widgets::bindClick(backButton(*card, "LeaderboardBackButton"), parts.animator,
                        &StartMenuAnimator::viewMainFromLeaderBoard);
     widgets::star(*card, "LeaderboardStar", Place::centre({0.f, 300.f}, {360.f, 360.f}), true);
     widgets::caption(*card, "LeaderboardText", Place::centre({0.f, -200.f}, {1000.f, 500.f}),

@@ -44,7 +44,6 @@ void buildTutorialScene(qb::Scene& scene) {
     menu_audio::addSoundsManager(scene);
     ad_services::addAdServices(scene);
     menu_audio::addEffect(scene, "QuibblyMove-FX", GameSound::Roll);
-    qb::AudioSource& click = menu_audio::addEffect(scene, "Click-FX", GameSound::Click);
     const tutorial::Showcase stage = tutorial::buildStage(scene);
 
     qb::GameObject& managerObject = scene.createObject("Tutorial Manager");
@@ -67,7 +66,6 @@ void buildTutorialScene(qb::Scene& scene) {
     qb::Button& skip = widgets::candyButton(
         ui.transform(), "SkipButton", Place::at({1.f, 0.f}, {-50.f, 650.f}, {340.f, 160.f}),
         widgets::ButtonStyle::labelled(colour::kCoral, {}, "Skip", 70.f));
-    menu_audio::clickSound(skip, click);
     widgets::bindClick(skip, manager, &TutorialManager::Skip);
 
     // A newcomer meets Quibbo in a short story first; the first card follows it.
@@ -76,6 +74,7 @@ void buildTutorialScene(qb::Scene& scene) {
     buildCutScene(scene, [lesson] {
         if (lesson) lesson->setActive(true);
     });
+    menu_audio::tapCueOnEveryButton(scene);
 }
 
 }  // namespace quibbo
