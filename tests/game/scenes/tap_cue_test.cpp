@@ -20,10 +20,12 @@ int cuesOfTap(qb::test::TestEngine& engine, const std::string& name) {
     const std::string error = qb::pressElement(engine, name);
     EXPECT_EQ(error, "") << name;
     if (!error.empty()) return -1;
+    SoundsHeard heard(engine);
+    heard.startedNow();
     int cues = 0;
     for (int frame = 0; frame < 6; ++frame) {
         engine.step();
-        cues += soundsStartedNow(engine, "click");
+        cues += heard.startedNow("click");
     }
     engine.run(0.6);
     return cues;
