@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/prefs/prefs_system.h"
+#include "engine/ui/scene_fade.h"
 #include "game/level/game_manager.h"
 #include "game/level/level_numbers.h"
 #include "game/progress/saved_state.h"
@@ -32,6 +33,7 @@ void ChooseLevelHandler::loadLevel(int levelnum) {
 }
 
 qb::Routine ChooseLevelHandler::delayLoadLevel(int levelnum) {
+    qb::announceSceneLoad(engine(), 1.f);
     co_await qb::waitSeconds(1.0);
     setActive(ProgressPanel, true);
     GameManager::levelToPlay = levelnum;
@@ -57,6 +59,7 @@ void ChooseLevelHandler::backtoStart() {
 }
 
 qb::Routine ChooseLevelHandler::delayBackToStart() {
+    qb::announceSceneLoad(engine(), 1.f);
     co_await qb::waitSeconds(1.0);
     engine().loadScene(scenes::kStart);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/prefs_system.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/scene_fade.h"
 #include "game/audio/sounds_manager.h"
 #include "game/level/bonaro_events.h"
 #include "game/level/choose_level_handler.h"
@@ -217,6 +218,7 @@ void GameManager::HomeBTN_WinScreen() {
 }
 
 qb::Routine GameManager::delayLoadScene(double realSeconds, std::string sceneName) {
+    qb::announceSceneLoad(engine(), static_cast<float>(realSeconds));
     co_await qb::waitRealSeconds(realSeconds);
     engine().loadScene(sceneName);
 }

@@ -1,6 +1,7 @@
 #include "game/menus/splash_screen.h"
 
 #include "engine/core/engine.h"
+#include "engine/ui/scene_fade.h"
 #include "game/progress/saved_state.h"
 
 namespace quibbo {
@@ -10,6 +11,7 @@ void SplashScreen::start() {
 }
 
 qb::Routine SplashScreen::loadStartAfterPause() {
+    qb::announceSceneLoad(engine(), static_cast<float>(kSeconds));
     co_await qb::waitSeconds(kSeconds);
     engine().loadScene(scenes::kStart);
 }

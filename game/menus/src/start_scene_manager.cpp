@@ -5,6 +5,7 @@
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs_system.h"
+#include "engine/ui/scene_fade.h"
 #include "game/audio/sounds_manager.h"
 #include "game/audio/volume_keys.h"
 #include "game/level/choose_level_handler.h"
@@ -116,6 +117,8 @@ void StartSceneManager::startPlay() {
 }
 
 qb::Routine StartSceneManager::delayStartToPlay() {
+    // The tutorial loads after this wait; a level waits a second more (delayLoadLevel).
+    if (qb::prefs().getInt(keys::kFirstTimePlay) == 0) qb::announceSceneLoad(engine(), delayTime);
     co_await qb::waitSeconds(delayTime);
     if (qb::prefs().getInt(keys::kFirstTimePlay) != 0) {
         LoadLevel();
@@ -130,6 +133,7 @@ void StartSceneManager::startEnddlessRunner() {
 }
 
 qb::Routine StartSceneManager::startPlayEnddlessRunner() {
+    qb::announceSceneLoad(engine(), delayTime);
     co_await qb::waitSeconds(delayTime);
     if (auto* handler = getComponent<ChooseLevelHandler>()) handler->loadEndlessRunner();
 }
@@ -139,6 +143,7 @@ void StartSceneManager::openTutorials() {
 }
 
 qb::Routine StartSceneManager::delayOpenTutorial() {
+    qb::announceSceneLoad(engine(), delayTime);
     co_await qb::waitSeconds(delayTime);
     engine().loadSceneAsync(scenes::kTutorial);
 }
@@ -183,6 +188,7 @@ void StartSceneManager::loadLevel(int levelnum) {
 }
 
 qb::Routine StartSceneManager::delayLoadLevel(int levelnum) {
+    qb::announceSceneLoad(engine(), static_cast<float>(kLevelLoadSeconds));
     co_await qb::waitSeconds(kLevelLoadSeconds);
     GameManager::levelToPlay = levelnum;
     engine().loadSceneAsync(levelSceneName(levelnum));
