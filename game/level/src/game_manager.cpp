@@ -194,6 +194,14 @@ void GameManager::LoadNextLevel() {
     if (isLoading) return;
     isLoading = true;
     unlockNextLevel();
+    playTheLevelAfter();
+}
+
+void GameManager::playTheLevelAfter() {
+    if (levelToPlay >= kLastLevel) {
+        loadStartScene();
+        return;
+    }
     levelToPlay += 1;
     if (!chooseLevelHandler) {
         qb::log::error("GameManager: no ChooseLevelHandler on its object; level " +

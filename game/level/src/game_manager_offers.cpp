@@ -142,9 +142,8 @@ void GameManager::HandleSkipSuccess() {
         LastActiveLevele = std::min(levelToPlay, kLastLevel - 1) + 1;
         store.setInt(keys::kCurrentLevelNumber, LastActiveLevele);
     }
-    levelToPlay += 1;
     store.save();
-    if (chooseLevelHandler) chooseLevelHandler->loadLevel(levelToPlay);
+    playTheLevelAfter();
 }
 
 // ---- continue for coins

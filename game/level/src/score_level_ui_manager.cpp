@@ -9,6 +9,7 @@
 #include "engine/prefs/prefs_system.h"
 #include "game/level/game_manager.h"
 #include "game/progress/saved_state.h"
+#include "game/progress/stored_numbers.h"
 #include "game/services/rewarded_ads.h"
 
 namespace quibbo {
@@ -25,7 +26,12 @@ void ScoreLevelUIManager::start() {
     // The level being played: a replay of level 1 reads 1 whatever is unlocked.
     const int level = GameManager::levelToPlay;
     if (currentLevelTxt) currentLevelTxt->text = std::to_string(level);
-    if (nextLevelTxt) nextLevelTxt->text = std::to_string(level + 1);
+    if (nextLevelTxt) {
+        nextLevelTxt->text = std::to_string(level + 1);
+        // The last level has no next one to promise: its badge stays hidden.
+        if (qb::Transform* badge = nextLevelTxt->transform().parent(); badge && level >= kLastLevel)
+            badge->gameObject().setActive(false);
+    }
     ResetActiveStars();
 }
 

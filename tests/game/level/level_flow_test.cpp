@@ -7,6 +7,7 @@
 #include "game/level/bonaro_events.h"
 #include "game/level/camera_follwer.h"
 #include "game/progress/saved_state.h"
+#include "game/progress/stored_numbers.h"
 #include "game/support/level_scene.h"
 #include "support/param_name.h"
 
@@ -269,12 +270,18 @@ TEST_P(Next, LoadsTheNextLevelOnceAndUnlocksItAfterTheFurthest) {
     loadLevel(c.playing);
     manager().LoadNextLevel();
     manager().LoadNextLevel();
+    // There is no level after the last one: Next leads home.
+    const bool last = c.playing == kLastLevel;
+    const int next = last ? c.playing : c.playing + 1;
     EXPECT_EQ(store.getInt(keys::kCurrentLevelNumber), c.expected);
-    EXPECT_EQ(GameManager::levelToPlay, c.playing + 1);
+    EXPECT_EQ(GameManager::levelToPlay, next);
 
     engine.run(1.2);
-    EXPECT_EQ(GameManager::levelToPlay, c.playing + 1);
-    EXPECT_TRUE(shown(levelObjectName()));  // after 50, the last scene shows its first
+    EXPECT_EQ(GameManager::levelToPlay, next);
+    if (last)
+        EXPECT_EQ(engine.activeSceneName(), "Start");
+    else
+        EXPECT_TRUE(shown(levelObjectName()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, Next,

@@ -12,6 +12,7 @@
 #include "game/level/level_numbers.h"
 #include "game/progress/coin_manager.h"
 #include "game/progress/saved_state.h"
+#include "game/progress/stored_numbers.h"
 #include "game/services/adverra_manager.h"
 #include "game/services/rewarded_ads.h"
 #include "game/support/level_scene.h"
@@ -179,10 +180,15 @@ TEST_P(Skip, PlaysTheNextLevelAndUnlocksItOnlyFromTheFurthest) {
     manager().SkipByAd();
     watchAd();
     EXPECT_EQ(log.count("Ad Finished: Skipping to next level."), 1);
-    EXPECT_EQ(GameManager::levelToPlay, c.level + 1);
+    // There is no level after the last one: the skip leads home.
+    const bool last = c.level == kLastLevel;
+    EXPECT_EQ(GameManager::levelToPlay, last ? c.level : c.level + 1);
     EXPECT_EQ(saved.savedInt(keys::kCurrentLevelNumber), c.storedAfter);
     engine.run(1.2);
-    EXPECT_TRUE(shown(levelObjectName()));
+    if (last)
+        EXPECT_EQ(engine.activeSceneName(), "Start");
+    else
+        EXPECT_TRUE(shown(levelObjectName()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Skip,

@@ -6,9 +6,12 @@
 #include "engine/ui/ui_script.h"
 #include "game/level/bonaro_events.h"
 #include "game/level/game_manager.h"
+#include "game/level/level_numbers.h"
 #include "game/level/score_level_ui_manager.h"
 #include "game/progress/coin_manager.h"
 #include "game/progress/saved_state.h"
+#include "game/scenes/solution_replay.h"
+#include "game/scenes/start_level.h"
 #include "game/support/level_scene_fixture.h"
 
 namespace quibbo::test {
@@ -137,6 +140,29 @@ TEST_F(RoadOfOneLevel, QuitOnThePausePanelEndsTheGame) {
     ASSERT_FALSE(engine.quitRequested());
     press("QuitButton");
     EXPECT_TRUE(engine.quitRequested());
+}
+
+// There is no level 51: the finale promises no next level, and Next and a skip both lead home.
+TEST_F(RoadOfOneLevel, TheLastLevelLeadsHomeInsteadOfToALevelFiftyOne) {
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skip" : "next");
+        store().setInt(keys::kCurrentLevelNumber, 50);
+        startLevel(engine, 50);
+        waitForNextScene(levelSceneName(50));
+        EXPECT_EQ(textOf("CurrentLevelBadge"), "50");
+        EXPECT_FALSE(active("NextLevelBadge"));
+        if (skip) {
+            manager().HandleSkipSuccess();
+        } else {
+            replaySolution(engine, layoutOf(50).steps, engine.frameSeconds(),
+                           [this] { engine.step(); });
+            engine.run(1.2);
+            press("NextButton");
+        }
+        waitForNextScene("Start");
+        EXPECT_EQ(GameManager::levelToPlay, 50);
+        EXPECT_EQ(store().getInt(keys::kCurrentLevelNumber), 50);
+    }
 }
 
 }  // namespace

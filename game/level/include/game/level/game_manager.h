@@ -129,6 +129,8 @@ class GameManager : public qb::Behaviour<GameManager> {
     void playLoseSound();
     // The level after this one opens when this one is the furthest unlocked (or beyond it).
     void unlockNextLevel();
+    // The level after this one, or the start scene after the last level: there is no 51.
+    void playTheLevelAfter();
     bool networkReachable();
     void askForAd(const char* handlerName, void (GameManager::*handler)(), bool logMissing);
     void connectAdButtons();
