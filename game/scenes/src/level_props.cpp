@@ -2,6 +2,7 @@
 #include "level_props.h"
 
 #include <cmath>
+#include <iterator>
 #include <map>
 
 #include "engine/anim/animator.h"
@@ -33,6 +34,12 @@ constexpr glm::vec4 kJamGloss{0.86f, 0.1f, 0.28f, 1.f};
 constexpr glm::vec3 kHeroFlungScale{1.f, 0.84f, 1.f};  // the plate's squash, for a unit hero
 constexpr const char* kObstacle = "Obstacle";          // what the hero cannot roll into
 constexpr float kDoorScale = 1.3f;                     // the microwave door, as wide as a cell
+// Each button and what it drives share a ring of one colour, so a player sees which button
+// does what (two buttons on a table get two colours).
+constexpr glm::vec4 kLinkColours[] = {{1.f, 0.784f, 0.239f, 1.f},
+                                      {0.361f, 0.686f, 0.949f, 1.f},
+                                      {0.647f, 0.549f, 0.929f, 1.f},
+                                      {0.302f, 0.788f, 0.647f, 1.f}};
 
 // The turn that points a mesh's +x (a kettle's spout, a toaster's slot) along `facing`.
 glm::quat towards(Move facing) {
@@ -63,6 +70,18 @@ qb::MeshRenderer& draw(qb::GameObject& o, qb::Mesh mesh) {
     auto& r = o.addComponent<qb::MeshRenderer>();
     r.mesh = std::make_shared<const qb::Mesh>(std::move(mesh));
     return r;
+}
+
+void linkRing(qb::Transform& level, GridCell cell, glm::vec4 colour) {
+    draw(child(level, "LinkRing", cellCentre(cell, 0.015f)),
+         qb::torusMesh(0.45f, 0.045f, 40, 6, colour))
+        .castShadow = false;
+}
+
+const PropLayout* propOf(const LevelLayout& layout, char symbol) {
+    for (const PropLayout& p : layout.props)
+        if (p.symbol == symbol) return &p;
+    return nullptr;
 }
 
 // ---- one builder per prop kind
@@ -264,9 +283,16 @@ void addProps(qb::Transform& level, const LevelLayout& layout, qb::GameObject& c
     }
     // The buttons, once what they drive exists.
     qb::GameObject* flame = burners.empty() ? nullptr : &flameTemplate(level);
+    int links = 0;
     for (const PropLayout& p : layout.props) {
         if (p.kind != PropKind::Button) continue;
         qb::GameObject& button = *buttons[p.symbol];
+        const glm::vec4 link = kLinkColours[links++ % std::size(kLinkColours)];
+        linkRing(level, p.cell(), link);
+        for (char driven : {p.opens, p.douses})
+            if (const PropLayout* target = driven ? propOf(layout, driven) : nullptr)
+                for (GridCell c : target->cells) linkRing(level, c, link);
+        if (p.uncovers && !covers.empty()) linkRing(level, layout.cake, link);
         if (p.opens) {
             auto& door = button.addComponent<MicroWaveDoorManager>();
             door.animator = doors[p.opens];
