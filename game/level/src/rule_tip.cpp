@@ -2,6 +2,7 @@
 
 #include "engine/prefs/prefs_system.h"
 #include "game/level/game_manager.h"
+#include "game/level/score_level_ui_manager.h"
 #include "game/progress/saved_state.h"
 
 namespace quibbo {
@@ -12,6 +13,11 @@ void RuleTip::start() {
                            qb::prefs().getInt(keys::levelCollectedStars(level)) == 0;
     tip->setActive(firstTime);
     if (firstTime) startRoutine(hideLater());
+}
+
+void RuleTip::update() {
+    const ScoreLevelUIManager* hud = ScoreLevelUIManager::instance.get();
+    if (tip && tip->activeSelf() && hud && hud->pauseFlag) tip->setActive(false);
 }
 
 qb::Routine RuleTip::hideLater() {

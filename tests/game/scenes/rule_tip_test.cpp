@@ -28,6 +28,19 @@ TEST_P(RuleTipTest, ShowsOnlyOnItsLevelUntilItIsWon) {
     EXPECT_FALSE(active(c.tip));
 }
 
+// The tip never peeks out from behind the win panel: a quick win hides it with the cake.
+class FirstTip : public LevelSceneTest {};
+
+TEST_F(FirstTip, LeavesWhenTheCakeIsReached) {
+    playLevel(1);
+    ASSERT_TRUE(active("RuleTip"));
+    play(layoutOf(1).solution);
+    EXPECT_FALSE(active("RuleTip"));
+    engine.run(1.2);
+    EXPECT_TRUE(active("WinPanel"));
+    EXPECT_FALSE(active("RuleTip"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, RuleTipTest,
     ::testing::Values(TipCase{"FirstLevelNeverWon", "RuleTip", 1, 1, 0, true},

@@ -1,7 +1,9 @@
 #pragma once
 // RuleTip: a first-time tip of a rule (the two stars, the spatula). On `level`, until the
 // player has won it once (its saved stars are still 0), it shows `tip` for `showSeconds` of
-// game time at the level's start; on any other level, or once won, the tip stays hidden.
+// game time at the level's start; on any other level, or once won, the tip stays hidden. It
+// leaves early, for good, once the HUD locks the hero (a pause, the cake, a death), so it never
+// peeks out from behind a panel.
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -17,6 +19,7 @@ class RuleTip : public qb::Behaviour<RuleTip> {
     float showSeconds = 6.f;
 
     void start() override;
+    void update() override;
 
   private:
     qb::Routine hideLater();
