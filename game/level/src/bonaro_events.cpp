@@ -1,12 +1,24 @@
 #include "game/level/bonaro_events.h"
 
 #include "engine/core/log.h"
+#include "engine/tween/tween.h"
+#include "game/progress/reduced_motion.h"
 
 namespace quibbo {
 
 namespace {
 constexpr double kGreatJobDelay = 0.6;  // seconds of game time after the third star
+// A star lands: it shows a little large and settles to its size with its chime.
+constexpr float kLandingScale = 1.6f;
+constexpr float kLandingSeconds = 0.2f;
+
+void land(qb::GameObject& star) {
+    star.setActive(true);
+    if (reducedMotionWanted()) return;
+    star.transform().setLocalScale(glm::vec3(kLandingScale));
+    qb::tween::scale(star.transform(), glm::vec3(1.f), kLandingSeconds).setEase(qb::Ease::OutBack);
 }
+}  // namespace
 
 void BonaroEvents::start() {
     skeleton_ = getComponent<qb::Skeleton>();
@@ -53,7 +65,7 @@ void BonaroEvents::ringThirdStar() {
 
 void BonaroEvents::ring(const qb::AudioClipPtr& clip, float pitch,
                         const qb::Ref<qb::GameObject>& sparkle) {
-    if (sparkle) sparkle->setActive(true);
+    if (sparkle) land(*sparkle);
     if (!audioPlayer) return;
     audioPlayer->clip = clip;
     audioPlayer->pitch = pitch;

@@ -1,5 +1,6 @@
 // The win panel's stars land one by one, each with its chime in the frame it shows, rising in
-// pitch, and a great job after the third, on the engine's clock from the panel's first frame.
+// pitch, and a great job after the third, on the engine's clock from the panel's first frame;
+// each shows a little large and settles to its size.
 #include <string>
 #include <vector>
 
@@ -33,10 +34,15 @@ TEST_P(WinStars, EachStarLandsWithItsOwnChime) {
     std::vector<Landing> chimes;
     std::vector<double> greatJobs;
     int showing = 0;
+    std::vector<float> landingScales;
     while (engine.time().time < shown + 2.5) {
         engine.step();
         const double now = engine.time().time - shown;
-        while (showing < 3 && active("WinStar" + std::to_string(showing + 1))) ++showing;
+        while (showing < 3 && active("WinStar" + std::to_string(showing + 1))) {
+            ++showing;
+            landingScales.push_back(
+                find("WinStar" + std::to_string(showing))->transform().localScale().x);
+        }
         for (const auto& voice : heard.startedNow()) {
             if (voice.clip == "star-chime") chimes.push_back({showing, now, voice.settings.pitch});
             if (voice.clip == "great-job") greatJobs.push_back(now);
@@ -51,6 +57,9 @@ TEST_P(WinStars, EachStarLandsWithItsOwnChime) {
         EXPECT_EQ(chimes[k].star, k + 1) << "the chime rings in the frame its star appears";
         EXPECT_NEAR(chimes[k].at, kLandsAt[k], 1.5 / 60.0);
         EXPECT_FLOAT_EQ(chimes[k].pitch, kPitches[k]);
+        EXPECT_GT(landingScales[k], 1.2f) << "it lands from a little above its size";
+        EXPECT_FLOAT_EQ(find("WinStar" + std::to_string(k + 1))->transform().localScale().x, 1.f)
+            << "and settles";
     }
     if (stars == 3) {
         ASSERT_EQ(greatJobs.size(), 1u);
