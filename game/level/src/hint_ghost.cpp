@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/tween/tween.h"
 
 namespace quibbo {
 
@@ -32,11 +33,19 @@ qb::Routine HintGhost::walk() {
     for (const Stop& stop : route) {
         if (stop.waitBefore > 0.f) co_await qb::waitSeconds(stop.waitBefore);
         float elapsed = 0.f;
+        bool arrived = false;
         while (elapsed < moveSeconds) {
             co_await qb::nextFrame();
             elapsed += engine().time().deltaTime;
             const float t = std::clamp(elapsed / rollSeconds, 0.f, 1.f);
             transform().setPosition(glm::mix(from, stop.position, t));
+            if (t < 1.f || arrived) continue;
+            arrived = true;
+            for (const qb::Ref<qb::GameObject>& ring : stop.pulses) {
+                if (!ring) continue;
+                ring->transform().setLocalScale(glm::vec3(pulseScale));
+                qb::tween::scale(ring->transform(), glm::vec3(1.f), pulseSeconds);
+            }
         }
         from = stop.position;
     }

@@ -56,7 +56,8 @@ void addHero(qb::Transform& level, GridCell start) {
 }
 
 // The hint: a see-through hero with no body, walking the level's own solution (HintGhost).
-void addHintGhost(qb::Transform& level, const LevelLayout& layout) {
+// Where it rolls onto a button, the rings of that button and what it drives light up.
+void addHintGhost(qb::Transform& level, const LevelLayout& layout, const ButtonRings& rings) {
     const glm::vec3 start = cellCentre(layout.hero, 0.5f);
     qb::GameObject& ghost = child(level, "HintGhost", start);
     ghost.transform().setLocalRotation(facingCamera());
@@ -82,7 +83,11 @@ void addHintGhost(qb::Transform& level, const LevelLayout& layout) {
             continue;
         }
         moves.push_back(*step.move);
-        hint.route.push_back({cellCentre(simulate(layout, moves).cell, 0.5f), waited});
+        const GridCell cell = simulate(layout, moves).cell;
+        const auto pressed = rings.find(cell);
+        hint.route.push_back(
+            {cellCentre(cell, 0.5f), waited,
+             pressed == rings.end() ? std::vector<qb::Ref<qb::GameObject>>{} : pressed->second});
         waited = 0.f;
     }
 }
@@ -152,10 +157,10 @@ qb::GameObject& buildLevelObject(qb::Scene& scene, int levelNumber, const LevelL
         for (const GridCell& c : layout->stars) addStar(t, c);
         for (const GridCell& c : layout->mixers) addMixer(t, c);
         for (const GridCell& c : layout->spatulas) addSpatula(t, c);
-        addProps(t, *layout, addCake(t, layout->cake));
+        const ButtonRings rings = addProps(t, *layout, addCake(t, layout->cake));
         addHazardMarks(t, *layout);
         addHero(t, layout->hero);
-        addHintGhost(t, *layout);
+        addHintGhost(t, *layout, rings);
     }
     level.setActive(false);
     return level;

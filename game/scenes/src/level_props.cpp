@@ -72,10 +72,10 @@ qb::MeshRenderer& draw(qb::GameObject& o, qb::Mesh mesh) {
     return r;
 }
 
-void linkRing(qb::Transform& level, GridCell cell, glm::vec4 colour) {
-    draw(child(level, "LinkRing", cellCentre(cell, 0.015f)),
-         qb::torusMesh(0.45f, 0.045f, 40, 6, colour))
-        .castShadow = false;
+qb::GameObject& linkRing(qb::Transform& level, GridCell cell, glm::vec4 colour) {
+    qb::GameObject& ring = child(level, "LinkRing", cellCentre(cell, 0.015f));
+    draw(ring, qb::torusMesh(0.45f, 0.045f, 40, 6, colour)).castShadow = false;
+    return ring;
 }
 
 const PropLayout* propOf(const LevelLayout& layout, char symbol) {
@@ -243,7 +243,7 @@ void addCover(qb::GameObject& cake, std::vector<qb::Ref<qb::Animator>>& covers) 
 
 }  // namespace
 
-void addProps(qb::Transform& level, const LevelLayout& layout, qb::GameObject& cake) {
+ButtonRings addProps(qb::Transform& level, const LevelLayout& layout, qb::GameObject& cake) {
     animator(cake, prop_animations::cakeIdle());
     std::map<char, qb::Ref<qb::Animator>> doors;
     std::map<char, std::vector<qb::Ref<qb::GameObject>>> burners;
@@ -284,15 +284,17 @@ void addProps(qb::Transform& level, const LevelLayout& layout, qb::GameObject& c
     // The buttons, once what they drive exists.
     qb::GameObject* flame = burners.empty() ? nullptr : &flameTemplate(level);
     int links = 0;
+    ButtonRings rings;
     for (const PropLayout& p : layout.props) {
         if (p.kind != PropKind::Button) continue;
         qb::GameObject& button = *buttons[p.symbol];
         const glm::vec4 link = kLinkColours[links++ % std::size(kLinkColours)];
-        linkRing(level, p.cell(), link);
+        auto& linked = rings[p.cell()];
+        linked.push_back(&linkRing(level, p.cell(), link));
         for (char driven : {p.opens, p.douses})
             if (const PropLayout* target = driven ? propOf(layout, driven) : nullptr)
-                for (GridCell c : target->cells) linkRing(level, c, link);
-        if (p.uncovers && !covers.empty()) linkRing(level, layout.cake, link);
+                for (GridCell c : target->cells) linked.push_back(&linkRing(level, c, link));
+        if (p.uncovers && !covers.empty()) linked.push_back(&linkRing(level, layout.cake, link));
         if (p.opens) {
             auto& door = button.addComponent<MicroWaveDoorManager>();
             door.animator = doors[p.opens];
@@ -306,6 +308,7 @@ void addProps(qb::Transform& level, const LevelLayout& layout, qb::GameObject& c
         if (p.uncovers && !covers.empty())
             button.addComponent<ButtonAnimated>()._CakeCover = covers.front();
     }
+    return rings;
 }
 
 }  // namespace quibbo

@@ -1,6 +1,11 @@
 // The pause panel's Hint: a see-through ghost walks the level's own solution from the start,
 // cell by cell, while the real hero, its stars and the score stay as they were.
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
+
+#include "engine/render/mesh_renderer.h"
 
 #include "game/content/level_simulator.h"
 #include "game/level/hint_ghost.h"
@@ -62,6 +67,38 @@ TEST_F(HintGhostTest, TheGhostWalksTheSolutionAndTheHeroStarsAndScoreStayPut) {
     EXPECT_EQ(store().getInt(keys::levelCollectedStars(n)), stars);
     EXPECT_FALSE(active("WinPanel"));
     EXPECT_FALSE(active("LosePanel"));
+    EXPECT_EQ(log.count("Player Died"), 0);
+}
+
+// Rolling over a button, the ghost presses nothing, but the rings that link the button to what
+// it drives pop as it arrives (level 31: the far button and the cake's door).
+TEST_F(HintGhostTest, TheButtonsOnItsWayShowWhatTheyDrive) {
+    playLevel(31);
+    press("PauseButton");
+    engine.run(0.5);
+    press("HintButton");
+    HintGhost* ghost = HintGhost::current.get();
+    ASSERT_NE(ghost, nullptr);
+    std::map<GridCell, float> largest;
+    std::vector<qb::GameObject*> rings;
+    for (qb::MeshRenderer* r : engine.findObjectsOfType<qb::MeshRenderer>())
+        if (r->gameObject().name() == "LinkRing") rings.push_back(&r->gameObject());
+    ASSERT_EQ(rings.size(), 2u);  // the button's and the door's
+    std::optional<GridCell> ghostOnButtonWhenPopped;
+    for (int frame = 0; frame < 60 * 30 && ghost->playing(); ++frame) {
+        engine.step();
+        for (qb::GameObject* ring : rings) {
+            const GridCell c = cellAt(ring->transform().position());
+            const float scale = ring->transform().localScale().x;
+            if (scale > 1.2f && largest[c] <= 1.2f && !ghostOnButtonWhenPopped)
+                ghostOnButtonWhenPopped = cellAt(ghost->transform().position());
+            largest[c] = std::max(largest[c], scale);
+        }
+    }
+    for (const auto& [cell, scale] : largest) EXPECT_GT(scale, 1.2f);
+    const GridCell button = layoutOf(31).props.back().cell();  // the button, last in the file
+    EXPECT_EQ(ghostOnButtonWhenPopped, button);
+    for (qb::GameObject* ring : rings) EXPECT_FLOAT_EQ(ring->transform().localScale().x, 1.f);
     EXPECT_EQ(log.count("Player Died"), 0);
 }
 
