@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/progress/saved_state.h"
 #include "game/support/level_scene_fixture.h"
 #include "game/support/sounds_heard.h"
 #include "level_paths.h"
@@ -70,6 +71,21 @@ TEST_P(WinStars, EachStarLandsWithItsOwnChime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stars, WinStars, ::testing::Values(2, 3));
+
+class StillWinStars : public LevelSceneTest {};
+
+TEST_F(StillWinStars, WithReducedMotionTheStarsJustAppear) {
+    store().setInt(keys::kReducedMotion, 1);
+    playLevel(1);
+    play(layoutOf(1).solution);
+    while (!active("WinPanel")) engine.step();
+    for (int k = 1; k <= 3; ++k) {
+        const std::string star = "WinStar" + std::to_string(k);
+        for (int i = 0; i < 120 && !active(star); ++i) engine.step();
+        ASSERT_TRUE(active(star));
+        EXPECT_FLOAT_EQ(find(star)->transform().localScale().x, 1.f) << star;
+    }
+}
 
 }  // namespace
 }  // namespace quibbo::test

@@ -1,7 +1,8 @@
 #pragma once
 // The player's "reduced motion" switch ("ReducedMotion" 1; off when missing or 0): while on, a
-// level keeps its camera still on a hit (no zoom-in) and the hero does not wobble as it rolls.
-// Read by those parts when their scene loads.
+// level keeps its camera still on a hit (no zoom-in), the hero does not wobble as it rolls and
+// the win's stars appear without their landing pop. Read by those parts when their scene loads
+// (the stars as they land).
 
 namespace quibbo {
 
