@@ -1,6 +1,7 @@
 // The start scene: first-run defaults, coins, play, volumes, vibration, panels and links.
 #include "engine/audio/audio_source.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/scene_fade.h"
 #include "engine/ui/ui_script.h"
 #include "game/audio/sounds_manager.h"
 #include "game/audio/volume_keys.h"
@@ -57,10 +58,18 @@ TEST_F(StartScene, ReturningBeforePlayKeepsProgressAndVolumes) {
     EXPECT_FLOAT_EQ(SoundsManager::FXsVolume, 0.f);
 }
 
+// The screen fades out over the last quarter second of the wait, and the load is not held back.
+float cover(qb::Engine& engine) {
+    return engine.findSystem<qb::SceneFade>()->alpha();
+}
+
 TEST_F(StartScene, FirstPlayOpensTheTutorialOneSecondAfterTheTap) {
     open("Start");
     press("PlayButton");
-    engine.run(0.9);
+    engine.run(0.6);
+    EXPECT_EQ(cover(engine), 0.f);
+    engine.run(0.3);
+    EXPECT_GT(cover(engine), 0.3f);
     EXPECT_EQ(scene(), "Start");
     EXPECT_FALSE(prefs().hasKey(keys::kFirstTimePlay));
     engine.run(0.2);
@@ -74,7 +83,10 @@ TEST_F(StartScene, LaterPlaysOpenTheStoredLevelTwoSecondsAfterTheTap) {
     prefs().setInt(keys::kCurrentLevelNumber, 14);
     open("Start");
     press("PlayButton");
-    engine.run(1.85);
+    engine.run(1.6);
+    EXPECT_EQ(cover(engine), 0.f);
+    engine.run(0.25);
+    EXPECT_GT(cover(engine), 0.3f);
     EXPECT_EQ(scene(), "Start");
     EXPECT_EQ(GameManager::levelToPlay, 1);
     engine.run(0.25);
