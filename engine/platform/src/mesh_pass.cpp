@@ -118,6 +118,10 @@ void main() {
 // Materials above this get highlights per pixel.
 constexpr float kShinyFrom = 0.3f;
 
+// A software GL shades vertices on this thread and fills pixels on its own threads, but only
+// from a flush on: handing the triangles over every few thousand lets both work at once.
+constexpr GLsizei kTrianglesPerFlush = 4096;
+
 // The one light: high, warm, from over the shoulder of a camera that looks along −x (the
 // game's usual view), so the faces the player sees are lit; a cool sky fills the rest.
 const glm::vec3 kToLight = glm::normalize(glm::vec3(0.5f, 1.f, 0.3f));
@@ -187,6 +191,7 @@ void MeshPass::draw(const std::vector<MeshItem>& items, const FrameView& view,
     // The items stay in their order (near opaque first, see-through back to front); the
     // program changes where the material does.
     const Variant* current = &matte_;
+    GLsizei unflushed = 0;
     for (const MeshItem& item : items) {
         if (item.transparent != transparent) continue;
         const Material& material = item.renderer->material;
@@ -208,6 +213,11 @@ void MeshPass::draw(const std::vector<MeshItem>& items, const FrameView& view,
         glUniform1f(u.emission, material.emission);
         item.gpu->vertices.bind();
         glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        unflushed += item.gpu->indexCount / 3;
+        if (unflushed >= kTrianglesPerFlush) {
+            glFlush();
+            unflushed = 0;
+        }
     }
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
