@@ -26,9 +26,11 @@ class Digest {
         add(text.size());
         for (char c : text) mix(static_cast<unsigned char>(c));
     }
-    void add(const Material& m) {
+    // All of the material but the float named `leaveOut`.
+    void add(const Material& m, std::string_view leaveOut = {}) {
         add(m.colour), add(m.shininess), add(m.emission), add(m.floats.size());
-        for (const auto& [name, value] : m.floats) add(std::string_view(name)), add(value);
+        for (const auto& [name, value] : m.floats)
+            if (name != leaveOut) add(std::string_view(name)), add(value);
     }
     std::uint64_t value() const { return hash_; }
 
@@ -49,9 +51,9 @@ bool movesByItself(const Engine& engine) {
 
 }  // namespace
 
-std::uint64_t frameDigest(const Engine& engine, const FrameView& view,
-                          const std::vector<MeshItem>& meshes, const std::vector<UiDrawItem>& ui,
-                          const std::vector<UiDrawItem>& bands, float seconds) {
+FrameDigest frameDigest(const Engine& engine, const FrameView& view,
+                        const std::vector<MeshItem>& meshes, const std::vector<UiDrawItem>& ui,
+                        const std::vector<UiDrawItem>& bands) {
     static std::uint64_t freshness = 0;  // makes a digest unlike every earlier one
     Digest d;
     if (movesByItself(engine)) d.add(++freshness);
@@ -69,14 +71,13 @@ std::uint64_t frameDigest(const Engine& engine, const FrameView& view,
             d.add(item.pressed), d.add(item.disabled), d.add(std::string_view(item.sprite));
             d.add(item.imageType), d.add(item.borders), d.add(item.fillMethod),
                 d.add(item.fillAmount);
-            d.add(item.material), d.add(item.wobble), d.add(item.wobbleCentre),
-                d.add(item.wobbleSize);
+            d.add(item.material, kLiquidWobble);
+            d.add(item.wobble != 0.f), d.add(item.wobbleCentre), d.add(item.wobbleSize);
             d.add(std::string_view(item.text)), d.add(item.fontSize), d.add(item.alignment);
             d.add(item.wrap);
             wobbles = wobbles || item.wobble != 0.f;
         }
-    if (wobbles) d.add(seconds);
-    return d.value();
+    return {d.value(), wobbles};
 }
 
 }  // namespace qb::platform

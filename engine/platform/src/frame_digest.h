@@ -1,7 +1,8 @@
 #pragma once
 // FrameDigest: a fingerprint of everything one frame draws (view, meshes, interface, moving
-// effects). Two frames with the same digest draw the same picture, so a window whose last frame
-// is still on the screen need not draw it again.
+// effects) but the interface's wobble. Two frames with the same digest and no wobble draw the
+// same picture, so a window whose last frame is still on the screen need not draw it again;
+// with the same digest and a wobble, only the wobble moved.
 
 #include <cstdint>
 #include <vector>
@@ -16,10 +17,15 @@ class Engine;
 
 namespace qb::platform {
 
-// `seconds` counts only while something on the interface wobbles (it moves the wobble). Live
-// particles or skeletons make every digest a new one: they move on their own.
-std::uint64_t frameDigest(const Engine& engine, const FrameView& view,
-                          const std::vector<MeshItem>& meshes, const std::vector<UiDrawItem>& ui,
-                          const std::vector<UiDrawItem>& bands, float seconds);
+struct FrameDigest {
+    std::uint64_t picture = 0;  // all but how much the wobbling images wobble, and when
+    bool wobbles = false;       // something on the interface wobbles
+    bool operator==(const FrameDigest&) const = default;
+};
+
+// Live particles or skeletons make every digest a new one: they move on their own.
+FrameDigest frameDigest(const Engine& engine, const FrameView& view,
+                        const std::vector<MeshItem>& meshes, const std::vector<UiDrawItem>& ui,
+                        const std::vector<UiDrawItem>& bands);
 
 }  // namespace qb::platform

@@ -26,6 +26,12 @@ namespace qb::platform {
 
 namespace {
 
+// A picture in which nothing moves but the interface's wobble is drawn at half the rate: a
+// soft ripple looks as smooth at 30 frames a second, and the idle menu, whose title wobbles,
+// costs half as much. (A little under 1/30 s, so that a 60 Hz frame that comes a shade early
+// still draws.)
+constexpr float kWobbleOnlyFrameSeconds = 1.f / 40.f;
+
 // The scene fade's cover over the whole drawable; none once it has cleared.
 std::vector<UiDrawItem> sceneFadeCover(const Engine& engine, glm::ivec2 size) {
     const SceneFade* fade = engine.findSystem<SceneFade>();
@@ -132,12 +138,13 @@ bool Renderer::render(Engine& engine, glm::ivec2 drawableSize, bool onlyIfChange
     std::vector<UiDrawItem> overlays = safeAreaBands(engine, drawableSize);
     for (const UiDrawItem& cover : sceneFadeCover(engine, drawableSize)) overlays.push_back(cover);
     const auto seconds = static_cast<float>(engine.time().realtimeSinceStartup);
-    const std::uint64_t digest = frameDigest(engine, view, items, ui, overlays, seconds);
-    if (onlyIfChanged && drawnDigest_ == digest) {
+    const FrameDigest digest = frameDigest(engine, view, items, ui, overlays);
+    if (onlyIfChanged && drawn_ && drawn_->digest == digest &&
+        (!digest.wobbles || seconds - drawn_->seconds < kWobbleOnlyFrameSeconds)) {
         p.meshCache.sweep();
         return false;
     }
-    drawnDigest_ = digest;
+    drawn_ = Drawn{digest, seconds};
 
     glViewport(0, 0, drawableSize.x, drawableSize.y);
     glClearDepthf(1.f);

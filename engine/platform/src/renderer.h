@@ -13,6 +13,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "frame_digest.h"
+
 namespace qb {
 class Engine;
 struct SpriteAtlas;
@@ -32,14 +34,19 @@ class Renderer {
 
     void setSpriteAtlas(std::shared_ptr<const SpriteAtlas> atlas);
     // Draws the frame; with `onlyIfChanged`, not when it would show the very picture drawn
-    // last (see FrameDigest). True when it drew.
+    // last (see FrameDigest), nor more than 30 times a second while only the interface's wobble
+    // moves. True when it drew.
     bool render(Engine& engine, glm::ivec2 drawableSize, bool onlyIfChanged = false);
 
   private:
     struct Passes;
     explicit Renderer(std::unique_ptr<Passes> passes);
     std::unique_ptr<Passes> passes_;
-    std::optional<std::uint64_t> drawnDigest_;  // of the last frame drawn
+    struct Drawn {
+        FrameDigest digest;
+        float seconds;  // real time
+    };
+    std::optional<Drawn> drawn_;  // the last frame drawn
 };
 
 }  // namespace qb::platform

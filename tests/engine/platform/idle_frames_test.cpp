@@ -1,5 +1,5 @@
 // A window draws a frame only when its picture would change: a still interface costs no drawing,
-// while a change, a wobble or live particles draw every frame.
+// a change or live particles draw every frame, and a wobble alone 30 frames a second.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -37,11 +37,20 @@ TEST(IdleFrames, DrawOnlyWhatWouldChangeThePicture) {
     rect.setSizeDelta({320.f, 300.f});
     EXPECT_TRUE(draws());
 
-    // A wobble moves with time, so it draws every frame until it stops.
+    // A wobble moves with time: alone, it draws every other 60 Hz frame, whether its amount
+    // changes or not, until it stops.
     image.material.setFloat(kLiquidWobble, 1.f);
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(draws()) << "wobbling frame " << i;
-    image.material.setFloat(kLiquidWobble, 0.f);
+    EXPECT_TRUE(draws()) << "the wobble starts";
+    for (int i = 0; i < 3; ++i) {
+        image.material.setFloat(kLiquidWobble, 1.f + 0.1f * float(i));
+        EXPECT_FALSE(draws()) << "wobbling frame " << i << ", 1/60 s on";
+        EXPECT_TRUE(draws()) << "wobbling frame " << i << ", 1/30 s on";
+    }
+    // Anything else that changes draws at once.
+    image.colour = {0.f, 1.f, 0.f, 1.f};
     EXPECT_TRUE(draws());
+    image.material.setFloat(kLiquidWobble, 0.f);
+    EXPECT_TRUE(draws()) << "the wobble ends";
     EXPECT_FALSE(draws());
 
     // Live particles move by themselves.

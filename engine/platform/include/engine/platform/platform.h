@@ -80,7 +80,8 @@ class Platform {
     void render(Engine& engine);
     // Draws as render() does, unless the frame would show the very picture drawn last: then it
     // draws nothing and answers false, and the caller must not present (the last picture stays
-    // on the screen). An idle menu costs no drawing this way; anything that moves still draws
+    // on the screen). An idle menu costs no drawing this way. While nothing moves but the
+    // interface's wobble it draws at most 30 frames a second; anything else that moves draws
     // at the full rate.
     bool renderIfChanged(Engine& engine);
     // Shows the back buffer.
