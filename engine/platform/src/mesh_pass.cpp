@@ -10,9 +10,10 @@ namespace qb::platform {
 namespace {
 
 // Broad light is worked out at the vertices, which is where a software GL has time to spare;
-// only shiny materials (SHINY) pay for highlights and reflections per pixel. A matte pixel is
-// then linear in the vertex colour, so light, emission and fog all fold into one scale and one
-// offset per vertex and the pixel costs a multiply-add.
+// only shiny materials (SHINY) pay for highlights and reflections per pixel. A matte pixel then
+// needs nothing of its own: light, emission and fog are all worked out with the colour at the
+// vertices, and the pixel takes the blend of its corners (one value to carry across each
+// triangle, where the colours of a triangle's corners seldom differ).
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -37,8 +38,6 @@ out float vFog;
 uniform vec4 uColour;
 uniform float uEmission;
 uniform vec3 uFogColour;
-out vec3 vScale;      // the lit, glowing and fogged pixel is vColour.rgb * vScale + vOffset
-out vec3 vOffset;
 #endif
 out vec4 vColour;
 void main() {
@@ -61,9 +60,9 @@ void main() {
     vColour = aColour;
 #else
     float glow = clamp(uEmission, 0.0, 1.0);
-    vScale = uColour.rgb * mix(light, vec3(1.15), glow) * (1.0 - fog);
-    vOffset = sheen * (1.0 - glow) * (1.0 - fog) + uFogColour * fog;
-    vColour = vec4(aColour.rgb, aColour.a * uColour.a);
+    vec3 scale = uColour.rgb * mix(light, vec3(1.15), glow) * (1.0 - fog);
+    vec3 offset = sheen * (1.0 - glow) * (1.0 - fog) + uFogColour * fog;
+    vColour = vec4(aColour.rgb * scale + offset, aColour.a * uColour.a);
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -107,10 +106,8 @@ void main() {
     fragColour = vec4(mix(colour, uFogColour, vFog), base.a);
 }
 #else
-in vec3 vScale;
-in vec3 vOffset;
 void main() {
-    fragColour = vec4(vColour.rgb * vScale + vOffset, vColour.a);
+    fragColour = vColour;
 }
 #endif
 )";
