@@ -190,7 +190,7 @@ void MeshPass::draw(const std::vector<MeshItem>& items, const FrameView& view,
     const Variant* current = &matte_;
     GLsizei unflushed = 0;
     for (const MeshItem& item : items) {
-        if (item.transparent != transparent) continue;
+        if (item.transparent != transparent || !item.inView) continue;
         const Material& material = item.renderer->material;
         const Variant& variant = material.shininess > kShinyFrom ? shiny_ : matte_;
         if (&variant != current) {

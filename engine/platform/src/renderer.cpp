@@ -132,7 +132,7 @@ bool Renderer::render(Engine& engine, glm::ivec2 drawableSize, bool onlyIfChange
     Passes& p = *passes_;
     const FrameView view = viewOf(Camera::main(), drawableSize);
     const std::vector<MeshItem> items =
-        view.hasCamera ? collectMeshes(engine, p.meshCache, view.eye) : std::vector<MeshItem>{};
+        view.hasCamera ? collectMeshes(engine, p.meshCache, view) : std::vector<MeshItem>{};
     const std::vector<UiDrawItem> ui = buildUiDrawList(engine);
     // Over everything: the safe area's bands, then the scene fade's cover.
     std::vector<UiDrawItem> overlays = safeAreaBands(engine, drawableSize);

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "gpu_mesh_cache.h"
 
 namespace qb::platform {
 
-std::vector<MeshItem> collectMeshes(Engine& engine, GpuMeshCache& cache, const glm::vec3& eye) {
+std::vector<MeshItem> collectMeshes(Engine& engine, GpuMeshCache& cache, const FrameView& view) {
     std::vector<MeshItem> items;
     for (MeshRenderer* renderer : engine.findObjectsOfType<MeshRenderer>()) {
         if (!renderer->isActiveAndEnabled()) continue;
@@ -20,10 +21,11 @@ std::vector<MeshItem> collectMeshes(Engine& engine, GpuMeshCache& cache, const g
         item.model = renderer->transform().localToWorld();
         item.world = gpu->localBounds.transformed(item.model);
         item.transparent = renderer->material.colour.a < 0.999f;
+        item.inView = Camera::sees(view.viewProjection, item.world.min, item.world.max);
         items.push_back(item);
     }
-    const auto distance = [&eye](const MeshItem& i) {
-        const glm::vec3 d = i.world.center() - eye;
+    const auto distance = [&view](const MeshItem& i) {
+        const glm::vec3 d = i.world.center() - view.eye;
         return glm::dot(d, d);
     };
     // Near opaque meshes first: what they hide is then skipped by the depth test before it

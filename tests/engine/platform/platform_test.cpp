@@ -138,6 +138,32 @@ TEST_F(PlatformTest, LeftHandedViewPutsPlusZOnTheRightOfACameraLookingAlongMinus
     EXPECT_GT(image.pixel(int(red.x), int(red.y)).r, 100);
 }
 
+TEST_F(PlatformTest, AMeshWhoseMiddleIsOutOfViewIsStillDrawnWhereItReachesIn) {
+    engine->registerScene("Edge", [](Scene& s) {
+        GameObject& camera = s.createObject("Camera");
+        camera.setTag("MainCamera");
+        camera.transform().setPosition({6.f, 0.f, 0.f});
+        camera.transform().lookAt({0.f, 0.f, 0.f});
+        auto& c = camera.addComponent<Camera>();
+        c.clearColour = c.skyTopColour = kSky;
+        // A long bar from the middle of the view far out to its right.
+        GameObject& bar = s.createObject("Bar");
+        bar.transform().setPosition({0.f, 0.f, 5.f});
+        auto& r = bar.addComponent<MeshRenderer>();
+        r.mesh = std::make_shared<const Mesh>(boxMesh({1.f, 1.f, 8.f}));
+        r.material.colour = {1.f, 0.f, 0.f, 1.f};
+    });
+    engine->loadFirstScene("Edge");
+    const FrameImage image = frame();
+    ASSERT_GT(Camera::main()->worldToScreenPoint({0.f, 0.f, 5.f}, {540.f, 1110.f}).x, 540.f);
+    int red = 0;
+    for (int x = 0; x < image.width; ++x) {
+        const glm::u8vec4 p = image.pixel(x, image.height / 2);
+        red += p.r > 100 && p.g < 40 && p.b < 40;
+    }
+    EXPECT_GT(red, 50);
+}
+
 TEST_F(PlatformTest, ScreenshotsArePngFilesAndAFailedOneSaysSo) {
     buildDemo();
     frame();
