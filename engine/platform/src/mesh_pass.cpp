@@ -47,7 +47,10 @@ void main() {
     // Wrapped diffuse keeps the dark side soft, as in a bright kitchen.
     float diffuse = max((dot(n, uToLight) + 0.4) / 1.4, 0.0);
     vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uLightColour * diffuse;
-    float highlight = pow(max(dot(n, normalize(uToLight + toEye)), 0.0), 12.0);
+    // The 12th power by squaring: a software GL's pow is far dearer than a few multiplies.
+    float facing = max(dot(n, normalize(uToLight + toEye)), 0.0);
+    float facing4 = facing * facing * facing * facing;
+    float highlight = facing4 * facing4 * facing4;
     float edge = 1.0 - max(dot(n, toEye), 0.0);
     vec3 sheen = uLightColour * highlight * uShininess * 0.6 + edge * edge * edge * 0.12 * uSkyAmbient;
     float fog = 0.6 * smoothstep(uFogRange.x, uFogRange.y, length(uEye - world.xyz));
