@@ -119,7 +119,8 @@ void main() {
 constexpr float kShinyFrom = 0.3f;
 
 // A software GL shades vertices on this thread and fills pixels on its own threads, but only
-// from a flush on: handing the triangles over every few thousand lets both work at once.
+// from a flush on: handing the triangles over every few thousand, and at the end of the pass,
+// lets both work at once.
 constexpr GLsizei kTrianglesPerFlush = 4096;
 
 // The one light: high, warm, from over the shoulder of a camera that looks along −x (the
@@ -219,6 +220,8 @@ void MeshPass::draw(const std::vector<MeshItem>& items, const FrameView& view,
             unflushed = 0;
         }
     }
+    // The rest is filled while the passes after this one are put together.
+    if (unflushed > 0) glFlush();
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
