@@ -34,28 +34,35 @@ glm::vec3 eulerFromQuat(const glm::quat& q) {
             wrapDegrees(glm::degrees(z))};
 }
 
-namespace {
-// One clock for all transforms, so that a stamp is later than every stamp handed out before it
-// (a count per transform could not tell a new parent from the old one).
-std::uint64_t stampClock = 0;
-}  // namespace
-
-void Transform::changed() {
-    changeStamp_ = ++stampClock;
+void Transform::changed(TransformChange change) {
     markWorldStale();
+    tellWatches(change);
+}
+
+void Transform::tellWatches(TransformChange change) {
+    if (watchesBelow_ == 0) return;
+    for (TransformWatch* watch : watches_) watch->transformChanged(change);
+    for (Transform* child : children_) child->tellWatches(change);
+}
+
+void Transform::countWatches(int delta) {
+    for (Transform* t = this; t; t = t->parent_) t->watchesBelow_ += delta;
+}
+
+void Transform::addWatch(TransformWatch& watch) {
+    watches_.push_back(&watch);
+    countWatches(1);
+}
+
+void Transform::removeWatch(TransformWatch& watch) {
+    if (std::erase(watches_, &watch) == 0) return;
+    countWatches(-1);
 }
 
 void Transform::markWorldStale() {
     if (worldStale_) return;
     worldStale_ = true;
     for (Transform* child : children_) child->markWorldStale();
-}
-
-std::uint64_t Transform::latestStampAbove() const {
-    std::uint64_t latest = changeStamp_;
-    for (const Transform* t = parent_; t; t = t->parent_)
-        latest = std::max(latest, t->changeStamp_);
-    return latest;
 }
 
 void Transform::refreshWorld() const {
@@ -172,14 +179,16 @@ void Transform::unlink() {
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+        parent_->countWatches(-watchesBelow_);
         parent_ = nullptr;
     }
     for (Transform* child : children_) {
         child->parent_ = nullptr;
-        child->changed();
+        watchesBelow_ -= child->watchesBelow_;
+        child->changed(TransformChange::Parent);
     }
     children_.clear();
-    changed();
+    changed(TransformChange::Parent);
 }
 
 bool Transform::isChildOf(const Transform& ancestor) const {
@@ -201,10 +210,14 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+        parent_->countWatches(-watchesBelow_);
     }
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
-    changed();
+    if (parent_) {
+        parent_->children_.push_back(this);
+        parent_->countWatches(watchesBelow_);
+    }
+    changed(TransformChange::Parent);
     if (keepWorld) {
         setPosition(worldPosition);
         setRotation(worldRotation);

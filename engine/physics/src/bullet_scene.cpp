@@ -77,60 +77,98 @@ BulletScene::~BulletScene() {
 // ---- membership
 
 void BulletScene::add(Collider& collider) {
-    bodies_.push_back(std::make_unique<ColliderBody>(*this, collider, ++joins_));
-    watches_.push_back({&collider.transform()});
-    collider.body_ = bodies_.back().get();
-    ++attachmentEpoch_;
+    auto& body = *bodies_.emplace_back(std::make_unique<ColliderBody>(*this, collider, ++joins_));
+    body.listing.slot = bodies_.size() - 1;
+    collider.body_ = &body;
+    noteChanged(body);
+    // The Rigidbody here may simulate another collider now.
+    attachmentsChangedOn(collider.gameObject(), &collider);
 }
 
 void BulletScene::remove(Collider& collider, bool notify) {
     ColliderBody* body = collider.body_;
     if (!body) return;
     collider.body_ = nullptr;
-    auto it = std::find_if(bodies_.begin(), bodies_.end(),
-                           [&](const auto& b) { return b.get() == body; });
-    std::unique_ptr<ColliderBody> leaving = std::move(*it);
-    *it = std::move(bodies_.back());
+    if (body->listing.changed) std::erase(changed_, body);
+    if (body->listing.everyStep) std::erase(everyStep_, body);
+    const std::size_t slot = body->listing.slot;
+    std::swap(bodies_[slot], bodies_.back());
+    bodies_[slot]->listing.slot = slot;
     bodies_.pop_back();
-    watches_[it - bodies_.begin()] = watches_.back();
-    watches_.pop_back();
-    leaving.reset();
-    ++attachmentEpoch_;
+    attachmentsChangedOn(collider.gameObject(), &collider);
     // Last: the exits run hooks, which may come back here.
     contacts_.end(collider, notify);
 }
 
-void BulletScene::rigidbodyAdded() {
-    ++attachmentEpoch_;
+void BulletScene::attachmentsChangedOn(const GameObject& object, const Collider* except) {
+    for (Collider* c : object.getComponents<Collider>()) {
+        if (c == except || !c->body_) continue;
+        c->body_->attachmentMayHaveChanged();
+        noteChanged(*c->body_);
+    }
+}
+
+// A Rigidbody carries the colliders on its object and below it.
+void BulletScene::rigidbodyAdded(const Rigidbody& rigidbody) {
+    std::vector<const Transform*> pending{&rigidbody.transform()};
+    while (!pending.empty()) {
+        const Transform* t = pending.back();
+        pending.pop_back();
+        attachmentsChangedOn(t->gameObject());
+        pending.insert(pending.end(), t->children().begin(), t->children().end());
+    }
 }
 
 void BulletScene::rigidbodyRemoved(const Rigidbody& rigidbody) {
-    for (auto& body : bodies_) body->forgetRigidbody(rigidbody);
-    ++attachmentEpoch_;
+    for (auto& body : bodies_)
+        if (body->forgetRigidbody(rigidbody)) noteChanged(*body);
+}
+
+void BulletScene::noteChanged(ColliderBody& body) {
+    if (body.listing.changed) return;
+    body.listing.changed = true;
+    changed_.push_back(&body);
 }
 
 // ---- the step
 
+void BulletScene::visit(ColliderBody& body, bool forQuery) {
+    body.update(forQuery);
+    if (forQuery || !body.drivesRigidbody()) return;
+    body.applyPendingForce();
+    if (body.plan().role == BodyRole::Dynamic) dynamic_.push_back(&body);
+}
+
 void BulletScene::prepare(bool forQuery) {
     if (!forQuery) dynamic_.clear();
-    const std::uint64_t fieldWrites = colliderFieldWrites();
-    const bool settingsChanged =
-        attachmentEpoch_ != preparedEpoch_ || fieldWrites != preparedFieldWrites_;
-    preparedEpoch_ = attachmentEpoch_;
-    preparedFieldWrites_ = fieldWrites;
-    for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        Watch& watch = watches_[i];
-        if (!settingsChanged && watch.builtStatic &&
-            watch.transform->worldChangeStamp() == watch.stamp)
-            continue;
-        ColliderBody& body = *bodies_[i];
-        body.update(attachmentEpoch_, forQuery);
-        watch.builtStatic = body.builtStatic();
-        watch.stamp = body.poseStamp();
-        if (forQuery || !body.drivesRigidbody()) continue;
-        body.applyPendingForce();
-        if (body.plan().role == BodyRole::Dynamic) dynamic_.push_back(&body);
+    // Collider fields do not say whose they are: a write anywhere has every body looked at.
+    if (const std::uint64_t writes = colliderFieldWrites(); writes != preparedFieldWrites_) {
+        preparedFieldWrites_ = writes;
+        for (auto& body : bodies_) noteChanged(*body);
     }
+    // Updates run no hooks and move no transform, so neither list grows while it is walked.
+    for (std::size_t i = 0; i < everyStep_.size();) {
+        ColliderBody& body = *everyStep_[i];
+        visit(body, forQuery);
+        if (!body.builtStatic()) {
+            ++i;
+            continue;
+        }
+        body.listing.everyStep = false;
+        everyStep_[i] = everyStep_.back();
+        everyStep_.pop_back();
+    }
+    for (ColliderBody* body : changed_) {
+        if (!body->listing.everyStep) {  // else visited above
+            visit(*body, forQuery);
+            if (!body->builtStatic()) {
+                body->listing.everyStep = true;
+                everyStep_.push_back(body);
+            }
+        }
+        body->listing.changed = false;
+    }
+    changed_.clear();
 }
 
 void BulletScene::step(float seconds) {

@@ -28,8 +28,10 @@ class BulletScene {
     void add(Collider& collider);
     // Ends the collider's contacts (with exit hooks when `notify`) and drops its body.
     void remove(Collider& collider, bool notify = true);
-    void rigidbodyAdded();
+    void rigidbodyAdded(const Rigidbody& rigidbody);
     void rigidbodyRemoved(const Rigidbody& rigidbody);
+    // The body's transform, or one above it, changed: it is visited at the next step or query.
+    void noteChanged(ColliderBody& body);
 
     void step(float seconds);
     std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction,
@@ -37,8 +39,12 @@ class BulletScene {
     ContactTracker& contacts() { return contacts_; }
 
   private:
-    // Brings every body up to date with its collider before a step or a query.
+    // Brings every body up to date with its collider before a step or a query, visiting only
+    // the bodies that changed and those that are not static.
     void prepare(bool forQuery);
+    void visit(ColliderBody& body, bool forQuery);
+    // The colliders on the object, other than `except`, may be carried differently now.
+    void attachmentsChangedOn(const GameObject& object, const Collider* except = nullptr);
     // Fills touching_ from the step's trigger overlaps and solid contacts.
     void collectTouching();
 
@@ -62,17 +68,9 @@ class BulletScene {
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     // After the world: bodies leave it before it goes.
     std::vector<std::unique_ptr<ColliderBody>> bodies_;
-    // Beside each body, in the same order: enough to pass over a static body that stands still
-    // with one read of its transform.
-    struct Watch {
-        const Transform* transform;
-        std::uint64_t stamp = 0;
-        bool builtStatic = false;
-    };
-    std::vector<Watch> watches_;
-    std::uint64_t attachmentEpoch_ = 1;
-    // What the last preparation saw: while neither moves, standing bodies need no update.
-    std::uint64_t preparedEpoch_ = 0;
+    std::vector<ColliderBody*> changed_;    // to visit at the next step or query
+    std::vector<ColliderBody*> everyStep_;  // not built static: visited at every step
+    // Collider field writes that the last preparation saw: any new one means visiting all.
     std::uint64_t preparedFieldWrites_ = 0;
     std::uint64_t joins_ = 0;
     ContactTracker contacts_;

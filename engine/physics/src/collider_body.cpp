@@ -47,10 +47,18 @@ const Collider* simulatedCollider(const GameObject& object) {
 }  // namespace
 
 ColliderBody::ColliderBody(BulletScene& scene, Collider& collider, std::uint64_t joined)
-    : scene_(&scene), collider_(&collider), transform_(&collider.transform()), joined_(joined) {}
+    : scene_(&scene), collider_(&collider), transform_(&collider.transform()), joined_(joined) {
+    transform_->addWatch(*this);
+}
 
 ColliderBody::~ColliderBody() {
+    transform_->removeWatch(*this);
     removeFromWorld();
+}
+
+void ColliderBody::transformChanged(TransformChange change) {
+    if (change == TransformChange::Parent) attachmentStale_ = true;
+    scene_->noteChanged(*this);
 }
 
 bool ColliderBody::live() const {
@@ -59,9 +67,8 @@ bool ColliderBody::live() const {
 
 // ---- attachment and plan
 
-void ColliderBody::resolveAttachment(std::uint64_t epoch) {
-    attachmentEpoch_ = epoch;
-    parentSeen_ = transform_->parent();
+void ColliderBody::resolveAttachment() {
+    attachmentStale_ = false;
     Rigidbody* rb = collider_->attachedRigidbody();
     rigidbody_ = rb;
     simulates_ = rb && &rb->gameObject() == &collider_->gameObject() &&
@@ -184,20 +191,16 @@ void ColliderBody::syncDynamics() {
     if (!(d == dynamics_)) applyDynamics(d);
 }
 
-void ColliderBody::update(std::uint64_t attachmentEpoch, bool forQuery) {
+void ColliderBody::update(bool forQuery) {
     const Transform& t = *transform_;
-    const Transform* parent = t.parent();
-    if (attachmentEpoch != attachmentEpoch_ || parent != parentSeen_)
-        resolveAttachment(attachmentEpoch);
-    // Most bodies stand still: an unchanged stamp spares reading and comparing the pose.
-    const std::uint64_t stamp = t.worldChangeStamp();
-    if (body_ && stamp == poseStamp_ && planHolds(plannedScale_)) {
+    if (attachmentStale_) resolveAttachment();
+    // A body visited at every step often stands still: then its pose needs no reading.
+    if (body_ && !listing.changed && planHolds(plannedScale_)) {
         syncDynamics();
         return;
     }
-    poseStamp_ = stamp;
     // Most objects sit at the top of the hierarchy, where the local pose is the world pose.
-    if (!parent)
+    if (!t.parent())
         follow(t.localPosition(), t.localRotation(), t.localScale(), forQuery);
     else
         follow(t.position(), t.rotation(), t.lossyScale(), forQuery);
@@ -249,12 +252,14 @@ void ColliderBody::writeBack() {
     // What the transform holds after its own rounding, so that only real moves teleport.
     syncedPosition_ = t.position();
     syncedRotation_ = t.rotation();
-    poseStamp_ = t.worldChangeStamp();
 }
 
-void ColliderBody::forgetRigidbody(const Rigidbody& rigidbody) {
+bool ColliderBody::forgetRigidbody(const Rigidbody& rigidbody) {
     if (driven_.get() == &rigidbody) releaseRigidbody();
-    if (rigidbody_.get() == &rigidbody) rigidbody_ = nullptr;
+    if (rigidbody_.get() != &rigidbody) return false;
+    rigidbody_ = nullptr;
+    attachmentStale_ = true;
+    return true;
 }
 
 // ---- velocities

@@ -1,7 +1,8 @@
 #pragma once
 // ColliderBody: the Bullet body of one collider while it is in the world. It is built lazily
 // (at the next step or query) and rebuilt whenever its plan changes; between steps it follows
-// its transform, and a dynamic one writes its pose back after each step.
+// its transform, and a dynamic one writes its pose back after each step. It watches its
+// transform, so that the scene visits a static body only after something changed.
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "body_plan.h"
 #include "engine/core/ref.h"
+#include "engine/core/transform_watch.h"
 #include "engine/physics/rigidbody.h"
 
 class btDiscreteDynamicsWorld;
@@ -20,7 +22,7 @@ namespace qb::physics {
 
 class BulletScene;
 
-class ColliderBody {
+class ColliderBody : private TransformWatch {
   public:
     ColliderBody(BulletScene& scene, Collider& collider, std::uint64_t joined);
     ~ColliderBody();  // leaves the Bullet world; a driven Rigidbody keeps its velocities
@@ -36,20 +38,33 @@ class ColliderBody {
     bool drivesRigidbody() const { return static_cast<bool>(driven_.handle()); }
     // The collider's object is alive and the collider enabled: it may touch and be hit.
     bool live() const;
-    // Built as a static body: while its transform's stamp stays at poseStamp(), and no collider
-    // field is written and no attachment changes, update() would change nothing.
+    // Built as a static body: until its transform changes, a collider field is written or its
+    // attachment may have changed, update() would change nothing.
     bool builtStatic() const { return body_ && plan_.role == BodyRole::Static; }
-    std::uint64_t poseStamp() const { return poseStamp_; }
+    // A rigid body came or went on this object or above it, or a collider on this object: the
+    // next update looks again for the Rigidbody that carries this collider.
+    void attachmentMayHaveChanged() { attachmentStale_ = true; }
 
-    // Brings the body up to date with the collider, its attachment and its transform. A query
-    // also refreshes the broadphase box of a teleported body, which a step does by itself.
-    void update(std::uint64_t attachmentEpoch, bool forQuery);
+    // Brings the body up to date with the collider, its attachment and, when listed as
+    // changed, its transform. A query also refreshes the broadphase box of a teleported body,
+    // which a step does by itself.
+    void update(bool forQuery);
     // Hands the driven Rigidbody's pushes to Bullet for the coming step (dynamic bodies only).
     void applyPendingForce();
     // After a step: the dynamic body's pose goes to the transform.
     void writeBack();
-    // The Rigidbody is going away: no reference to it may remain.
-    void forgetRigidbody(const Rigidbody& rigidbody);
+    // The Rigidbody is going away: no reference to it may remain. True when it carried this
+    // collider, which must then look for another.
+    bool forgetRigidbody(const Rigidbody& rigidbody);
+
+    // The scene's own bookkeeping: the body's place among its bodies, and the visit lists it
+    // is on.
+    struct Listing {
+        std::size_t slot = 0;
+        bool changed = false;    // on the list of bodies to visit at the next step or query
+        bool everyStep = false;  // not built static: visited at every step
+    };
+    Listing listing;
 
     // Velocities, for the driven Rigidbody.
     glm::vec3 velocity() const;
@@ -64,7 +79,8 @@ class ColliderBody {
         RigidbodyConstraints constraints = RigidbodyConstraints::None;
         bool operator==(const Dynamics&) const = default;
     };
-    void resolveAttachment(std::uint64_t epoch);
+    void transformChanged(TransformChange change) override;
+    void resolveAttachment();
     BodyPlan planNow(const glm::vec3& scale) const;
     BodyRole roleWith(const Rigidbody& rigidbody) const;
     bool planHolds(const glm::vec3& scale) const;
@@ -82,12 +98,11 @@ class ColliderBody {
     Collider* collider_;
     Transform* transform_;  // the collider's, kept at hand: it is read at every step
     std::uint64_t joined_;
-    // Attachment, re-resolved when rigid bodies or colliders come and go or the parent changes.
+    // Attachment, re-resolved when rigid bodies or colliders come and go or a parent changes.
     Ref<Rigidbody> rigidbody_;
     bool simulates_ = false;  // rigidbody_ is on this object and simulates this collider
     Ref<Rigidbody> driven_;   // set while this body simulates rigidbody_ (on its own object)
-    std::uint64_t attachmentEpoch_ = 0;
-    const Transform* parentSeen_ = nullptr;
+    bool attachmentStale_ = true;
     // Built state, and the scale and centre it was planned for.
     BodyPlan plan_;
     glm::vec3 plannedScale_{0.f};
@@ -98,7 +113,6 @@ class ColliderBody {
     // The transform's pose at the last sync, to notice code moving it.
     glm::vec3 syncedPosition_{0.f};
     glm::quat syncedRotation_{1.f, 0.f, 0.f, 0.f};
-    std::uint64_t poseStamp_ = 0;  // the stamp of that pose (see Transform::changeStamp)
 };
 
 }  // namespace qb::physics

@@ -88,7 +88,7 @@ void Rigidbody::onEnable() {
         log::error("Rigidbody on '" + name() + "' has no PhysicsWorld to join");
         return;
     }
-    world->scene_->rigidbodyAdded();
+    world->scene_->rigidbodyAdded(*this);
 }
 
 void Rigidbody::onDisable() {

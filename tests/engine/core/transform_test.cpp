@@ -48,6 +48,43 @@ TEST(Transform, KeptWorldPosesFollowEveryChangeAboveThem) {
                glm::vec3(middle.localToWorld() * glm::vec4(leaf.localPosition(), 1.f)));
 }
 
+// Physics leaves a watched transform alone until told: every change here or above, however
+// reached, must be told, and a removed watch or a former parent must tell nothing.
+TEST(Transform, WatchesHearEveryChangeHereOrAboveUntilRemoved) {
+    struct Recorder : TransformWatch {
+        std::vector<TransformChange> heard;
+        void transformChanged(TransformChange change) override { heard.push_back(change); }
+    };
+    using enum TransformChange;
+    test::TestEngine engine;
+    Transform& root = engine.createObject("root").transform();
+    Transform& middle = engine.createObject("middle", &root).transform();
+    Transform& leaf = engine.createObject("leaf", &middle).transform();
+    Transform& sibling = engine.createObject("sibling", &root).transform();
+    Transform& shelf = engine.createObject("shelf").transform();
+    Recorder watch;
+    leaf.addWatch(watch);
+
+    sibling.setLocalPosition({1, 0, 0});  // beside it: nothing
+    root.setLocalScale(glm::vec3(2.f));
+    middle.setLocalRotation(glm::angleAxis(1.f, glm::vec3(0, 1, 0)));
+    leaf.setLocalPosition({0, 0, 1});
+    middle.setParent(&shelf);  // a parent change, then the moves that keep the world pose
+    EXPECT_EQ(watch.heard.front(), Pose);
+    EXPECT_EQ(watch.heard.size(), 7u);
+    EXPECT_EQ(watch.heard[3], Parent);
+
+    watch.heard.clear();
+    root.setLocalPosition({5, 0, 0});  // the old root: nothing
+    shelf.setLocalPosition({0, 3, 0});
+    EXPECT_EQ(watch.heard, std::vector<TransformChange>{Pose});
+
+    leaf.removeWatch(watch);
+    shelf.setLocalPosition({0, 4, 0});
+    leaf.setParent(nullptr);
+    EXPECT_EQ(watch.heard.size(), 1u);
+}
+
 TEST(Transform, EulerAnglesRoundTripInDegrees) {
     for (const glm::vec3 e : {glm::vec3(0, 90, 0), glm::vec3(30, 45, 60), glm::vec3(0, 0, 270)}) {
         expectNear(eulerFromQuat(quatFromEuler(e)), e);

@@ -54,6 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
                                        shelf.transform().setPosition({-2.5f, 0.f, 0.f});
                                        box.transform().setParent(&shelf.transform(), false);
                                    }},
+                      StandingCase{"ItsParentReparented",
+                                   {3.f, 0.f, 0.f},
+                                   [](GameObject&, GameObject& holder) {
+                                       GameObject& shelf = holder.engine().createObject("Shelf");
+                                       shelf.transform().setPosition({-2.5f, 0.f, 0.f});
+                                       holder.transform().setParent(&shelf.transform(), false);
+                                   }},
                       StandingCase{"Resized",
                                    {2.f, 0.f, 0.f},
                                    [](GameObject& box, GameObject&) {
@@ -99,6 +106,29 @@ TEST_F(StandingTriggerTest, BecomingATriggerIsSeenWithoutAMove) {
     engine.find("Table")->getComponent<BoxCollider>()->isTrigger = true;
     for (int i = 0; i < 10; ++i) engine.step();
     EXPECT_LT(crate.transform().position().y, resting - 0.05f);
+}
+
+class StandingAttachmentTest : public PhysicsScene {};
+
+// A re-parenting above the collider can put it under a rigid body: it is then part of that
+// body and no longer blocks it, though the collider's own parent stayed the same.
+TEST_F(StandingAttachmentTest, ACollidersParentMovedUnderARigidbodyBecomesPartOfIt) {
+    GameObject& carrier = body("Carrier", {0.f, 0.f, 0.f});
+    carrier.getComponent<Rigidbody>()->useGravity = false;
+    auto& log = carrier.addComponent<ContactLog>();
+    GameObject& holder = engine.createObject("Holder");
+    holder.transform().setPosition({5.f, 0.f, 0.f});
+    GameObject& part = box("Part", {5.f, 0.f, 0.f});
+    part.transform().setParent(&holder.transform());
+    for (int i = 0; i < 5; ++i) engine.step();
+
+    holder.transform().setParent(&carrier.transform());
+    holder.transform().setLocalPosition({0.5f, 0.f, 0.f});  // the part overlaps the carrier
+    for (int i = 0; i < 5; ++i) engine.step();
+    EXPECT_EQ(part.getComponent<BoxCollider>()->attachedRigidbody(),
+              carrier.getComponent<Rigidbody>());
+    EXPECT_EQ(log.count("CollisionEnter"), 0);
+    EXPECT_EQ(carrier.transform().position(), glm::vec3(0.f));
 }
 
 }  // namespace

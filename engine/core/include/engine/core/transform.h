@@ -3,12 +3,13 @@
 // quaternions; Euler angles are in degrees, applied in the order z, then x, then y (the usual
 // game-engine order), and the world is left-handed with y up (see DESIGN.md).
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/transform_watch.h"
 
 namespace qb {
 
@@ -69,13 +70,11 @@ class Transform {
     void setAsFirstSibling() { setSiblingIndex(0); }
     bool isChildOf(const Transform& ancestor) const;
 
-    // When the local pose or the parent last changed, on a clock that all transforms share and
-    // that only moves forward: a watcher that keeps the stamp it saw knows whether anything
-    // changed since, without comparing poses. A new transform's stamp is 0.
-    std::uint64_t changeStamp() const { return changeStamp_; }
-    // The latest stamp of this transform and its ancestors: it moves whenever the world pose
-    // may have changed.
-    std::uint64_t worldChangeStamp() const { return parent_ ? latestStampAbove() : changeStamp_; }
+    // A watch hears of every change to this transform or one above it until it is removed;
+    // it must be removed before the transform goes. A change reaches only the subtrees that
+    // hold a watch.
+    void addWatch(TransformWatch& watch);
+    void removeWatch(TransformWatch& watch);
 
   private:
     friend class GameObject;
@@ -84,14 +83,17 @@ class Transform {
     // The world pose is worked out when asked and kept until this transform or one above it
     // changes. A stale transform's whole subtree is stale too (refreshing a transform refreshes
     // the ones above it first), so marking stops at the first stale one.
-    void changed();  // stamps this transform and marks its subtree stale
+    // Marks the subtree stale and tells its watches.
+    void changed(TransformChange change = TransformChange::Pose);
     void markWorldStale();
+    void tellWatches(TransformChange change);
+    void countWatches(int delta);  // on this transform and every one above it
     void refreshWorld() const;
-    std::uint64_t latestStampAbove() const;
     GameObject* owner_;
     Transform* parent_ = nullptr;
-    std::uint64_t changeStamp_ = 0;  // beside the parent: a watcher reads both
     std::vector<Transform*> children_;
+    std::vector<TransformWatch*> watches_;
+    int watchesBelow_ = 0;  // on this transform and its subtree
     glm::vec3 localPosition_{0.f};
     glm::quat localRotation_{1.f, 0.f, 0.f, 0.f};
     glm::vec3 localScale_{1.f};
