@@ -144,7 +144,10 @@ void BulletScene::prepare(bool forQuery) {
     // Collider fields do not say whose they are: a write anywhere has every body looked at.
     if (const std::uint64_t writes = colliderFieldWrites(); writes != preparedFieldWrites_) {
         preparedFieldWrites_ = writes;
-        for (auto& body : bodies_) noteChanged(*body);
+        for (auto& body : bodies_) {
+            body->settingsMayHaveChanged();
+            noteChanged(*body);
+        }
     }
     // Updates run no hooks and move no transform, so neither list grows while it is walked.
     for (std::size_t i = 0; i < everyStep_.size();) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -92,21 +93,20 @@ BodyRole ColliderBody::roleWith(const Rigidbody& rb) const {
     return simulates_ && !rb.isKinematic ? BodyRole::Dynamic : BodyRole::Kinematic;
 }
 
-// The same answer as planNow(scale) == plan_, found cheaply: it runs for every body at every
-// step and almost always holds, so it compares the inputs bit for bit where it can.
-bool ColliderBody::planHolds(const glm::vec3& scale) const {
-    if (collider_->isTrigger != plan_.trigger || !sameBits(scale, plannedScale_) ||
-        !sameBits(collider_->center.get(), plannedCenter_))
-        return false;
-    if (!rigidbody_.handle()) {
-        if (plan_.role != BodyRole::Static) return false;
-    } else {
-        const Rigidbody* rb = rigidbody_.get();
-        if (!rb || rb->handle().index != plan_.group || simulates_ != plan_.simulatesRigidbody ||
-            roleWith(*rb) != plan_.role)
-            return false;
-    }
-    return sameBits(collider_->shapeFor(scale), plan_.shape);
+// Together the same answer as planNow(scale) == plan_, found cheaply: they run for every moving
+// body at every step and almost always hold, so they compare inputs bit for bit where they
+// can. The collider's own settings can only differ after a collider field write.
+bool ColliderBody::attachmentHolds() const {
+    if (!rigidbody_.handle()) return plan_.role == BodyRole::Static;
+    const Rigidbody* rb = rigidbody_.get();
+    return rb && rb->handle().index == plan_.group && simulates_ == plan_.simulatesRigidbody &&
+           roleWith(*rb) == plan_.role;
+}
+
+bool ColliderBody::settingsHold(const glm::vec3& scale) const {
+    return collider_->isTrigger == plan_.trigger &&
+           sameBits(collider_->center.get(), plannedCenter_) &&
+           sameBits(collider_->shapeFor(scale), plan_.shape);
 }
 
 // ---- building
@@ -195,7 +195,7 @@ void ColliderBody::update(bool forQuery) {
     const Transform& t = *transform_;
     if (attachmentStale_) resolveAttachment();
     // A body visited at every step often stands still: then its pose needs no reading.
-    if (body_ && !listing.changed && planHolds(plannedScale_)) {
+    if (body_ && !listing.changed && attachmentHolds()) {
         syncDynamics();
         return;
     }
@@ -208,7 +208,9 @@ void ColliderBody::update(bool forQuery) {
 
 void ColliderBody::follow(const glm::vec3& position, const glm::quat& rotation,
                           const glm::vec3& scale, bool forQuery) {
-    if (!body_ || !planHolds(scale)) {
+    const bool settingsStale = std::exchange(settingsStale_, false);
+    if (!body_ || !sameBits(scale, plannedScale_) || !attachmentHolds() ||
+        (settingsStale && !settingsHold(scale))) {
         plannedScale_ = scale;
         plannedCenter_ = collider_->center;
         const BodyPlan plan = planNow(scale);

@@ -44,6 +44,9 @@ class ColliderBody : private TransformWatch {
     // A rigid body came or went on this object or above it, or a collider on this object: the
     // next update looks again for the Rigidbody that carries this collider.
     void attachmentMayHaveChanged() { attachmentStale_ = true; }
+    // A collider field was written, perhaps this collider's: the next update compares its
+    // settings with the body's (it must also be listed as changed).
+    void settingsMayHaveChanged() { settingsStale_ = true; }
 
     // Brings the body up to date with the collider, its attachment and, when listed as
     // changed, its transform. A query also refreshes the broadphase box of a teleported body,
@@ -83,7 +86,8 @@ class ColliderBody : private TransformWatch {
     void resolveAttachment();
     BodyPlan planNow(const glm::vec3& scale) const;
     BodyRole roleWith(const Rigidbody& rigidbody) const;
-    bool planHolds(const glm::vec3& scale) const;
+    bool attachmentHolds() const;
+    bool settingsHold(const glm::vec3& scale) const;
     void follow(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale,
                 bool forQuery);
     void rebuild(const BodyPlan& plan, const glm::vec3& position, const glm::quat& rotation);
@@ -103,6 +107,7 @@ class ColliderBody : private TransformWatch {
     bool simulates_ = false;  // rigidbody_ is on this object and simulates this collider
     Ref<Rigidbody> driven_;   // set while this body simulates rigidbody_ (on its own object)
     bool attachmentStale_ = true;
+    bool settingsStale_ = false;
     // Built state, and the scale and centre it was planned for.
     BodyPlan plan_;
     glm::vec3 plannedScale_{0.f};
