@@ -24,12 +24,17 @@ bool alive(const GameObject& object) {
     return object.activeInHierarchy() && !object.destroyPending();
 }
 
+Collider* colliderAt(Handle handle) {
+    return static_cast<Collider*>(detail::resolve(handle));
+}
+
 }  // namespace
 
 ContactPair makePair(Collider& first, std::uint64_t firstJoined, Collider& second,
                      std::uint64_t secondJoined, bool trigger) {
-    if (firstJoined < secondJoined) return {first, second, firstJoined, secondJoined, trigger};
-    return {second, first, secondJoined, firstJoined, trigger};
+    if (firstJoined < secondJoined)
+        return {first.handle(), second.handle(), firstJoined, secondJoined, trigger};
+    return {second.handle(), first.handle(), secondJoined, firstJoined, trigger};
 }
 
 void ContactTracker::update(std::vector<ContactPair>& touching) {
@@ -52,15 +57,15 @@ void ContactTracker::update(std::vector<ContactPair>& touching) {
     std::swap(pairs_, touching);
 
     for (const ContactPair& p : begun_)
-        queue_.push_back({p.trigger ? Hook::TriggerEnter : Hook::CollisionEnter, p.a, p.b});
-    for (const ContactPair& p : stayed_) queue_.push_back({Hook::TriggerStay, p.a, p.b});
+        queue_.push_back({p.trigger ? kTriggerEnterHook : kCollisionEnterHook, p.a, p.b});
+    for (const ContactPair& p : stayed_) queue_.push_back({kTriggerStayHook, p.a, p.b});
     flush();
 }
 
 void ContactTracker::end(const Collider& collider, bool notify) {
     const Handle h = collider.handle();
     std::erase_if(pairs_, [&](const ContactPair& p) {
-        const bool involved = p.a.handle() == h || p.b.handle() == h;
+        const bool involved = p.a == h || p.b == h;
         if (involved && notify) queueExit(p);
         return involved;
     });
@@ -69,14 +74,14 @@ void ContactTracker::end(const Collider& collider, bool notify) {
 
 void ContactTracker::drop(const Scene& scene) {
     std::erase_if(pairs_, [&](const ContactPair& p) {
-        const Collider* a = p.a.get();
-        const Collider* b = p.b.get();
+        const Collider* a = colliderAt(p.a);
+        const Collider* b = colliderAt(p.b);
         return !a || !b || &a->gameObject().scene() == &scene || &b->gameObject().scene() == &scene;
     });
 }
 
 void ContactTracker::queueExit(const ContactPair& p) {
-    queue_.push_back({p.trigger ? Hook::TriggerExit : Hook::CollisionExit, p.a, p.b});
+    queue_.push_back({p.trigger ? kTriggerExitHook : kCollisionExitHook, p.a, p.b});
 }
 
 void ContactTracker::flush() {
@@ -91,10 +96,10 @@ void ContactTracker::flush() {
 }
 
 void ContactTracker::deliver(const Event& event) {
-    const bool exit = event.hook == Hook::TriggerExit || event.hook == Hook::CollisionExit;
+    const bool exit = event.hook == kTriggerExitHook || event.hook == kCollisionExitHook;
     for (int side = 0; side < 2; ++side) {
-        Collider* self = (side == 0 ? event.a : event.b).get();
-        Collider* other = (side == 0 ? event.b : event.a).get();
+        Collider* self = colliderAt(side == 0 ? event.a : event.b);
+        Collider* other = colliderAt(side == 0 ? event.b : event.a);
         if (!self || !other) return;
         // An exit is news to a survivor; anything else needs both sides alive.
         if (!alive(self->gameObject()) || (!exit && !alive(other->gameObject()))) continue;
@@ -103,22 +108,24 @@ void ContactTracker::deliver(const Event& event) {
         // Index loop: hooks may add components.
         for (std::size_t i = 0; i < components.size() && alive(object); ++i) {
             Component& c = *components[i];
-            if (!c.isActiveAndEnabled()) continue;
+            if (!c.overrides(event.hook) || !c.isActiveAndEnabled()) continue;
             switch (event.hook) {
-                case Hook::TriggerEnter:
+                case kTriggerEnterHook:
                     c.onTriggerEnter(*other);
                     break;
-                case Hook::TriggerStay:
+                case kTriggerStayHook:
                     c.onTriggerStay(*other);
                     break;
-                case Hook::TriggerExit:
+                case kTriggerExitHook:
                     c.onTriggerExit(*other);
                     break;
-                case Hook::CollisionEnter:
+                case kCollisionEnterHook:
                     c.onCollisionEnter(*other);
                     break;
-                case Hook::CollisionExit:
+                case kCollisionExitHook:
                     c.onCollisionExit(*other);
+                    break;
+                default:
                     break;
             }
         }

@@ -7,19 +7,19 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/ref.h"
+#include "engine/core/component.h"
 
 namespace qb {
-class Collider;
 class Scene;
 }  // namespace qb
 
 namespace qb::physics {
 
 // The sides are in the order the colliders joined the world, which is also the order in which
-// they hear of the pair. A collider that leaves and joins again is a new side.
+// they hear of the pair. A collider that leaves and joins again is a new side. The sides are
+// handles, as in a Ref: they read as null once the collider is gone.
 struct ContactPair {
-    Ref<Collider> a, b;
+    Handle a, b;
     std::uint64_t joinedA = 0, joinedB = 0;  // joinedA < joinedB
     bool trigger = false;
 };
@@ -37,10 +37,9 @@ class ContactTracker {
     void drop(const Scene& scene);
 
   private:
-    enum class Hook { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
     struct Event {
-        Hook hook;
-        Ref<Collider> a, b;
+        ContactHook hook;
+        Handle a, b;
     };
     void queueExit(const ContactPair& pair);
     void flush();

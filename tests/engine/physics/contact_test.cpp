@@ -42,6 +42,21 @@ TEST_F(ContactTest, BothSidesHearEnterStayAndExitWithTheOthersTag) {
               (std::vector<std::string>{"TriggerEnter Zone/Goal", "TriggerExit Zone/Goal"}));
 }
 
+// Delivery skips components that do not override a hook: one overridden in a base between
+// the component and Behaviour counts as overridden.
+class EnterCounter : public Component {
+  public:
+    int entries = 0;
+    void onTriggerEnter(Collider&) override { ++entries; }
+};
+class DerivedEnterCounter : public Behaviour<DerivedEnterCounter, EnterCounter> {};
+
+TEST_F(ContactTest, AHookOverriddenInABaseIsHeard) {
+    auto& counter = zone->addComponent<DerivedEnterCounter>();
+    moveIn();
+    EXPECT_EQ(counter.entries, 1);
+}
+
 TEST_F(ContactTest, ExitComesTheStepTheShapesPart) {
     moveIn();
     // 1 cm clear of the zone: their bounding boxes still overlap.

@@ -40,12 +40,25 @@ enum FrameHook : std::uint8_t {
     kAllFrameHooks = 7,
 };
 
+// Which contact hooks a component overrides; contact delivery skips the others.
+enum ContactHook : std::uint8_t {
+    kTriggerEnterHook = 1,
+    kTriggerStayHook = 2,
+    kTriggerExitHook = 4,
+    kCollisionEnterHook = 8,
+    kCollisionExitHook = 16,
+    kAllContactHooks = 31,
+};
+
 class Component : public Object {
   public:
     Component() = default;
     // A copy (template copy) keeps the field values but none of the identity or lifecycle.
     Component(const Component& other)
-        : Object(other), frameHooks_(other.frameHooks_), enabled_(other.enabled_) {}
+        : Object(other),
+          frameHooks_(other.frameHooks_),
+          contactHooks_(other.contactHooks_),
+          enabled_(other.enabled_) {}
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
@@ -59,6 +72,7 @@ class Component : public Object {
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    bool overrides(ContactHook hook) const { return contactHooks_ & hook; }
 
     // Timed routines and named delayed calls in game time.
     RoutineHandle startRoutine(Routine routine);
@@ -94,6 +108,7 @@ class Component : public Object {
 
   protected:
     std::uint8_t frameHooks_ = kAllFrameHooks;
+    std::uint8_t contactHooks_ = kAllContactHooks;
 
   private:
     friend class GameObject;
@@ -107,13 +122,17 @@ class Component : public Object {
 };
 
 // Base for concrete components: gives them clone() from their copy constructor, and tells
-// the engine which frame hooks Derived overrides, so that components without an update
-// (colliders, renderers, most of the interface) cost nothing in the frame walks.
+// the engine which frame and contact hooks Derived overrides, so that components without an
+// update (colliders, renderers, most of the interface) cost nothing in the frame walks, and
+// those without contact hooks nothing when their object touches something.
 //     class Star : public qb::Behaviour<Star> { ... };
 template <class Derived, class Base = Component>
 class Behaviour : public Base {
   public:
-    Behaviour() { this->frameHooks_ = overriddenFrameHooks(); }
+    Behaviour() {
+        this->frameHooks_ = overriddenFrameHooks();
+        this->contactHooks_ = overriddenContactHooks();
+    }
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
@@ -126,6 +145,17 @@ class Behaviour : public Base {
         if (!std::is_same_v<decltype(&Derived::update), Hook>) hooks |= kUpdateHook;
         if (!std::is_same_v<decltype(&Derived::fixedUpdate), Hook>) hooks |= kFixedUpdateHook;
         if (!std::is_same_v<decltype(&Derived::lateUpdate), Hook>) hooks |= kLateUpdateHook;
+        return hooks;
+    }
+    static constexpr std::uint8_t overriddenContactHooks() {
+        using Hook = void (Component::*)(Collider&);
+        std::uint8_t hooks = 0;
+        if (!std::is_same_v<decltype(&Derived::onTriggerEnter), Hook>) hooks |= kTriggerEnterHook;
+        if (!std::is_same_v<decltype(&Derived::onTriggerStay), Hook>) hooks |= kTriggerStayHook;
+        if (!std::is_same_v<decltype(&Derived::onTriggerExit), Hook>) hooks |= kTriggerExitHook;
+        if (!std::is_same_v<decltype(&Derived::onCollisionEnter), Hook>)
+            hooks |= kCollisionEnterHook;
+        if (!std::is_same_v<decltype(&Derived::onCollisionExit), Hook>) hooks |= kCollisionExitHook;
         return hooks;
     }
 };
