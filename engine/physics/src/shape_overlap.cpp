@@ -1,5 +1,6 @@
 #include "shape_overlap.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
@@ -12,16 +13,32 @@ namespace qb::physics {
 namespace {
 
 // Separating axes of two oriented boxes: their 3 + 3 face normals and 9 edge cross products.
+bool sameBasis(const btMatrix3x3& a, const btMatrix3x3& b) {
+    for (int i = 0; i < 3; ++i)
+        if (a[i].x() != b[i].x() || a[i].y() != b[i].y() || a[i].z() != b[i].z()) return false;
+    return true;
+}
+
+// Parallel edges make a zero cross product: a little slack keeps that axis harmless.
+constexpr btScalar kSlack = 1e-6f;
+
 bool boxesOverlap(const btBoxShape& boxA, const btTransform& a, const btBoxShape& boxB,
                   const btTransform& b) {
     const btVector3 ea = boxA.getHalfExtentsWithMargin(), eb = boxB.getHalfExtentsWithMargin();
     const btMatrix3x3& ra = a.getBasis();
     const btMatrix3x3& rb = b.getBasis();
-    // B's axes and the centre offset in A's frame.
-    const btMatrix3x3 r = ra.transposeTimes(rb);
+    // The centre offset in A's frame.
     const btVector3 t = (b.getOrigin() - a.getOrigin()) * ra;
-    // Parallel edges make a zero cross product: a little slack keeps that axis harmless.
-    constexpr btScalar kSlack = 1e-6f;
+    // Turned alike (most level pieces are not turned at all): the face axes decide alone, with
+    // the answer of the full test below up to rounding.
+    if (sameBasis(ra, rb)) {
+        const btScalar slack = kSlack * std::min(ea[0] + ea[1] + ea[2], eb[0] + eb[1] + eb[2]);
+        for (int i = 0; i < 3; ++i)
+            if (std::abs(t[i]) >= ea[i] + eb[i] + slack) return false;
+        return true;
+    }
+    // B's axes in A's frame.
+    const btMatrix3x3 r = ra.transposeTimes(rb);
     btMatrix3x3 absR;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) absR[i][j] = std::abs(r[i][j]) + kSlack;

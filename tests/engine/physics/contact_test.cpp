@@ -57,6 +57,20 @@ TEST_F(ContactTest, AHookOverriddenInABaseIsHeard) {
     EXPECT_EQ(counter.entries, 1);
 }
 
+// Turned alike by 45 degrees, the boxes' bounding boxes meet well before the boxes do.
+TEST_F(ContactTest, BoxesTurnedAlikeMeetByTheirShapes) {
+    const glm::quat turn = glm::angleAxis(glm::radians(45.f), glm::vec3(0.f, 1.f, 0.f));
+    zone->transform().setRotation(turn);
+    mover->transform().setRotation(turn);
+    const glm::vec3 diagonal = turn * glm::vec3(1.f, 0.f, 0.f);  // along the turned x axes
+    mover->transform().setPosition(1.6f * diagonal);             // 0.1 clear of the zone
+    engine.step();
+    EXPECT_EQ(zoneLog->count("TriggerEnter"), 0);
+    mover->transform().setPosition(1.4f * diagonal);
+    engine.step();
+    EXPECT_EQ(zoneLog->count("TriggerEnter"), 1);
+}
+
 TEST_F(ContactTest, ExitComesTheStepTheShapesPart) {
     moveIn();
     // 1 cm clear of the zone: their bounding boxes still overlap.
