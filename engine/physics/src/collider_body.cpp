@@ -226,7 +226,11 @@ void ColliderBody::follow(const glm::vec3& position, const glm::quat& rotation,
 }
 
 void ColliderBody::teleport(const glm::vec3& position, const glm::quat& rotation, bool forQuery) {
-    const btTransform pose(toBullet(rotation), toBullet(position + rotation * plan_.offset));
+    // Most moves are slides of an unturned, uncentred collider: keep what did not change.
+    btTransform pose = body_->getWorldTransform();
+    if (!sameBits(rotation, syncedRotation_)) pose.setRotation(toBullet(rotation));
+    pose.setOrigin(
+        toBullet(plan_.offset == glm::vec3(0.f) ? position : position + rotation * plan_.offset));
     body_->setWorldTransform(pose);
     // A kinematic body keeps its last stepped pose there: Bullet derives its velocity from it,
     // which is what lets it push.
