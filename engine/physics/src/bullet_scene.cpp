@@ -19,6 +19,13 @@ const ColliderBody& bodyOf(const btBroadphaseProxy* proxy) {
     return bodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
 }
 
+// The contact hooks that the components on the body's object override, together.
+std::uint8_t contactHooksOf(const ColliderBody& body) {
+    std::uint8_t hooks = 0;
+    for (const auto& c : body.collider().gameObject().components()) hooks |= c->contactHooks();
+    return hooks;
+}
+
 struct NearestHit : btCollisionWorld::ClosestRayResultCallback {
     NearestHit(const btVector3& from, const btVector3& to, bool withTriggers)
         : ClosestRayResultCallback(from, to), hitTriggers(withTriggers) {}
@@ -186,11 +193,15 @@ void BulletScene::step(float seconds) {
     contacts_.update(touching_);
 }
 
+// A pair that no component on either side hears of is not followed at all (most resting
+// things), and a trigger pair queues stays only when a side listens for them.
 void BulletScene::collectTouching() {
     auto note = [&](const ColliderBody& a, const ColliderBody& b, bool trigger) {
-        if (a.live() && b.live())
-            touching_.push_back(
-                makePair(a.collider(), a.joined(), b.collider(), b.joined(), trigger));
+        if (!a.live() || !b.live()) return;
+        const std::uint8_t hooks = contactHooksOf(a) | contactHooksOf(b);
+        if (!hooks) return;
+        touching_.push_back(makePair(a.collider(), a.joined(), b.collider(), b.joined(), trigger));
+        touching_.back().stays = hooks & kTriggerStayHook;
     };
     for (const auto& [a, b] : dispatcher_.overlaps) note(*a, *b, true);
     for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {

@@ -50,7 +50,7 @@ void ContactTracker::update(std::vector<ContactPair>& touching) {
         } else if (was == pairs_.end() || before(*is, *was)) {
             begun_.push_back(*is++);
         } else {
-            if (is->trigger) stayed_.push_back(*is);
+            if (is->trigger && is->stays) stayed_.push_back(*is);
             ++was, ++is;
         }
     }
@@ -108,7 +108,7 @@ void ContactTracker::deliver(const Event& event) {
         // Index loop: hooks may add components.
         for (std::size_t i = 0; i < components.size() && alive(object); ++i) {
             Component& c = *components[i];
-            if (!c.overrides(event.hook) || !c.isActiveAndEnabled()) continue;
+            if (!(c.contactHooks() & event.hook) || !c.isActiveAndEnabled()) continue;
             switch (event.hook) {
                 case kTriggerEnterHook:
                     c.onTriggerEnter(*other);

@@ -22,14 +22,16 @@ struct ContactPair {
     Handle a, b;
     std::uint64_t joinedA = 0, joinedB = 0;  // joinedA < joinedB
     bool trigger = false;
+    bool stays = false;  // a side has a component with a trigger stay hook
 };
 ContactPair makePair(Collider& first, std::uint64_t firstJoined, Collider& second,
                      std::uint64_t secondJoined, bool trigger);
 
 class ContactTracker {
   public:
-    // After a step: every pair touching now (any order, repeats allowed). The vector comes
-    // back holding the previous pairs, as a buffer for the next step.
+    // After a step: every pair touching now that a component on either side may hear of (any
+    // order, repeats allowed). The vector comes back holding the previous pairs, as a buffer
+    // for the next step.
     void update(std::vector<ContactPair>& touching);
     // The collider leaves the world: its pairs end, and (when `notify`) the living sides hear.
     void end(const Collider& collider, bool notify);

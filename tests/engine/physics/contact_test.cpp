@@ -57,6 +57,20 @@ TEST_F(ContactTest, AHookOverriddenInABaseIsHeard) {
     EXPECT_EQ(counter.entries, 1);
 }
 
+// Nothing follows a pair that neither side hears of: a listener that joins while the shapes
+// overlap hears the enter at the next step, and only a side that listens for stays gets them.
+TEST_F(PhysicsScene, AListenerJoiningAnUnheardContactHearsItBegin) {
+    GameObject& zone = box("Zone", glm::vec3(0.f), glm::vec3(2.f), true);
+    GameObject& mover = body("Mover", {0.5f, 0.f, 0.f}, glm::vec3(1.f), true);
+    engine.step(3);
+    auto& log = zone.addComponent<ContactLog>();
+    auto& counter = mover.addComponent<DerivedEnterCounter>();
+    engine.step(2);
+    EXPECT_EQ(log.events, (std::vector<std::string>{"TriggerEnter Mover/Untagged",
+                                                    "TriggerStay Mover/Untagged"}));
+    EXPECT_EQ(counter.entries, 1);
+}
+
 // Turned alike by 45 degrees, the boxes' bounding boxes meet well before the boxes do.
 TEST_F(ContactTest, BoxesTurnedAlikeMeetByTheirShapes) {
     const glm::quat turn = glm::angleAxis(glm::radians(45.f), glm::vec3(0.f, 1.f, 0.f));

@@ -72,7 +72,7 @@ class Component : public Object {
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
-    bool overrides(ContactHook hook) const { return contactHooks_ & hook; }
+    std::uint8_t contactHooks() const { return contactHooks_; }  // ContactHook bits
 
     // Timed routines and named delayed calls in game time.
     RoutineHandle startRoutine(Routine routine);
