@@ -157,7 +157,9 @@ void BulletScene::prepare(bool forQuery) {
         }
     }
     // Updates run no hooks and move no transform, so neither list grows while it is walked.
-    for (std::size_t i = 0; i < everyStep_.size();) {
+    // A query needs only the bodies that changed: the rest stand where the last step or query
+    // left them (a step moves dynamic ones in Bullet itself).
+    for (std::size_t i = 0; !forQuery && i < everyStep_.size();) {
         ColliderBody& body = *everyStep_[i];
         visit(body, forQuery);
         if (!body.builtStatic()) {
@@ -169,9 +171,9 @@ void BulletScene::prepare(bool forQuery) {
         everyStep_.pop_back();
     }
     for (ColliderBody* body : changed_) {
-        if (!body->listing.everyStep) {  // else visited above
+        if (forQuery || !body->listing.everyStep) {  // else visited above
             visit(*body, forQuery);
-            if (!body->builtStatic()) {
+            if (!body->builtStatic() && !body->listing.everyStep) {
                 body->listing.everyStep = true;
                 everyStep_.push_back(body);
             }

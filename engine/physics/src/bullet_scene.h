@@ -40,7 +40,7 @@ class BulletScene {
 
   private:
     // Brings every body up to date with its collider before a step or a query, visiting only
-    // the bodies that changed and those that are not static.
+    // the bodies that changed and, before a step, those that are not static.
     void prepare(bool forQuery);
     void visit(ColliderBody& body, bool forQuery);
     // The colliders on the object, other than `except`, may be carried differently now.

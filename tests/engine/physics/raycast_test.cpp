@@ -58,6 +58,22 @@ TEST_F(RaycastTest, SeesObjectsMovedAddedAndRemovedSinceTheLastStep) {
     EXPECT_EQ(up({0.f, 0.f, 0.f})->collider->name(), "Lid");
 }
 
+// Queries between steps pass over the moving bodies that did not change: one that did must
+// still be seen where it is now, each time.
+TEST_F(RaycastTest, SeesAKinematicBodyMovedBetweenQueries) {
+    GameObject& slider = body("Slider", {5.f, 1.f, 0.f}, {2.f, 0.2f, 2.f}, true);
+    engine.step();
+    EXPECT_EQ(up({0.f, 0.f, 0.f})->collider->name(), "Mist");
+    slider.transform().setPosition({0.f, 1.f, 0.f});
+    EXPECT_EQ(up({0.f, 0.f, 0.f})->collider->name(), "Slider");
+    EXPECT_EQ(up({0.f, 0.f, 0.f})->collider->name(), "Slider");
+    slider.transform().setPosition({5.f, 1.f, 0.f});
+    EXPECT_EQ(up({0.f, 0.f, 0.f})->collider->name(), "Mist");
+    EXPECT_EQ(up({5.f, 0.f, 0.f})->collider->name(), "Slider");
+    engine.step();
+    EXPECT_EQ(up({5.f, 0.f, 0.f})->collider->name(), "Slider");
+}
+
 TEST_F(RaycastTest, UnlimitedRaysReachFarObjectsPrecisely) {
     box("Far", {0.f, 5000.f, 0.f}, {2.f, 1.f, 2.f});
     const auto hit = up({0.f, 7.f, 0.f});
