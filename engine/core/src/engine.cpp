@@ -82,6 +82,7 @@ void Engine::walkComponents(std::uint8_t onlyWith, Hook hook) {
 }
 
 void Engine::frameComponentsChanged() {
+    objectsChanged();
     activeScene_->frameComponentsStale_ = true;
     persistent_->frameComponentsStale_ = true;
 }

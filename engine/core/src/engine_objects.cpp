@@ -141,15 +141,18 @@ void Engine::destroy(GameObject& object, double delaySeconds) {
     }
     forSubtree(object, [](GameObject& o) { o.destroyPending_ = true; });
     destroysPending_ = true;
+    objectsChanged();
 }
 
 void Engine::destroy(Component& component) {
     component.destroyPending_ = true;
     destroysPending_ = true;
+    objectsChanged();
 }
 
 // Says goodbye to a whole subtree: first every onDisable, then every onDestroy.
 void Engine::destroyNow(GameObject& root) {
+    objectsChanged();
     std::vector<Component*> all;
     forSubtree(root, [&](GameObject& o) {
         o.destroyPending_ = true;

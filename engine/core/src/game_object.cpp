@@ -26,6 +26,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::refreshActiveInHierarchy() {
+    engine_->objectsChanged();
     const Transform* parent = transform_.parent();
     activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
     for (Transform* child : transform_.children()) child->gameObject().refreshActiveInHierarchy();

@@ -209,5 +209,40 @@ TEST_F(LifecycleTest, FindsActiveObjectsByNameTagAndType) {
     EXPECT_EQ(engine.findObjectOfType<Probe>(), a.getComponent<Probe>());
 }
 
+// The search for components of a type is kept between changes: every change to the live
+// objects must show in the very next search, in creation order.
+TEST_F(LifecycleTest, TheSearchByTypeSeesEveryChangeAtOnce) {
+    GameObject& first = engine.createObject("first");
+    first.addComponent<Probe>();
+    GameObject& holder = engine.createObject("holder");
+    GameObject& second = engine.createObject("second", &holder.transform());
+    Probe& secondProbe = second.addComponent<Probe>();
+    auto found = [&] {
+        std::string names;
+        for (const Probe* p : engine.findObjectsOfType<Probe>()) names += p->gameObject().name();
+        return names;
+    };
+    EXPECT_EQ(found(), "firstsecond");
+    EXPECT_EQ(found(), "firstsecond");  // kept
+    holder.setActive(false);
+    EXPECT_EQ(found(), "first");
+    holder.setActive(true);
+    EXPECT_EQ(found(), "firstsecond");
+    GameObject& shelf = engine.createObject("shelf");
+    shelf.setActive(false);
+    second.transform().setParent(&shelf.transform());
+    EXPECT_EQ(found(), "first");
+    second.transform().setParent(nullptr);
+    EXPECT_EQ(found(), "firstsecond");
+    engine.destroy(secondProbe);  // gone at once, freed at the frame's end
+    EXPECT_EQ(found(), "first");
+    engine.createObject("third").addComponent<Probe>();
+    EXPECT_EQ(found(), "firstthird");
+    engine.destroy(first);
+    EXPECT_EQ(found(), "third");
+    engine.frame(0.02f);
+    EXPECT_EQ(found(), "third");
+}
+
 }  // namespace
 }  // namespace qb

@@ -14,6 +14,7 @@
 // Objects created during a frame exist at once and join the walk from the next frame;
 // reparenting is immediate (the walk is flat, not by hierarchy).
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -103,13 +104,22 @@ class Engine {
         });
         return found;
     }
+    // Searched once for each change to the objects (see objectsChanged): the interface asks
+    // for its canvases at every frame.
     template <class T>
     std::vector<T*> findObjectsOfType() const {
+        KeptSearch& kept = keptSearches_[std::type_index(typeid(T))];
+        if (kept.stamp != objectsStamp_) {
+            kept.stamp = objectsStamp_;
+            kept.found.clear();
+            forEachActiveObject([&](GameObject& o) {
+                for (T* t : o.getComponents<T>()) kept.found.push_back(t);
+                return true;
+            });
+        }
         std::vector<T*> found;
-        forEachActiveObject([&](GameObject& o) {
-            for (T* t : o.getComponents<T>()) found.push_back(t);
-            return true;
-        });
+        found.reserve(kept.found.size());
+        for (void* t : kept.found) found.push_back(static_cast<T*>(t));
         return found;
     }
 
@@ -142,6 +152,10 @@ class Engine {
     void setSceneOfSubtree(GameObject& root, Scene& scene);
     void relocateObjects();         // moves ownership to each object's scene, between walks
     void frameComponentsChanged();  // a component came or went: rebuild the walk lists
+    // The live objects or their components may differ: one created, destroyed, activated,
+    // deactivated or moved between scenes, a component added or destroyed. Kept searches
+    // are made again.
+    void objectsChanged() { ++objectsStamp_; }
     GameObject& copySubtree(const GameObject& original, Transform* parent, Scene& into);
 
     Time time_;
@@ -164,6 +178,12 @@ class Engine {
     double fixedAccumulator_ = 0.0;
     int deferAwake_ = 0;
     bool quitRequested_ = false;
+    struct KeptSearch {
+        std::uint64_t stamp = 0;
+        std::vector<void*> found;
+    };
+    std::uint64_t objectsStamp_ = 1;
+    mutable std::unordered_map<std::type_index, KeptSearch> keptSearches_;
 };
 
 // The running engine; asserts that one exists.
