@@ -50,19 +50,16 @@ bool Camera::sees(const glm::vec3& boxMin, const glm::vec3& boxMax, float aspect
 
 bool Camera::sees(const glm::mat4& viewProjection, const glm::vec3& boxMin,
                   const glm::vec3& boxMax) {
-    // The box is outside when all eight corners lie beyond the same clip plane.
+    // The box is outside when all eight corners lie beyond the same clip plane: when even the
+    // corner least beyond it, found from the box's centre and half size, is beyond it.
+    const glm::vec3 centre = 0.5f * (boxMin + boxMax);
+    const glm::vec3 half = 0.5f * (boxMax - boxMin);
+    const glm::mat4 rows = glm::transpose(viewProjection);
     for (int plane = 0; plane < 6; ++plane) {
-        const int axis = plane / 2;
         const float sign = (plane % 2) ? 1.f : -1.f;
-        bool allOutside = true;
-        for (int corner = 0; corner < 8 && allOutside; ++corner) {
-            const glm::vec4 p((corner & 1) ? boxMax.x : boxMin.x,
-                              (corner & 2) ? boxMax.y : boxMin.y,
-                              (corner & 4) ? boxMax.z : boxMin.z, 1.f);
-            const glm::vec4 clip = viewProjection * p;
-            allOutside = sign * clip[axis] > clip.w;
-        }
-        if (allOutside) return false;
+        const glm::vec4 beyond = sign * rows[plane / 2] - rows[3];  // > 0 beyond the plane
+        const glm::vec3 q(beyond);
+        if (glm::dot(q, centre) + beyond.w - glm::dot(glm::abs(q), half) > 0.f) return false;
     }
     return true;
 }

@@ -18,15 +18,21 @@ void VisibilitySystem::setAspect(float aspect) {
     aspect_ = aspect;
 }
 
+VisibilitySystem::~VisibilitySystem() {
+    for (Entry& entry : entries_) entry.renderer->transform().removeWatch(*entry.watch);
+}
+
 void VisibilitySystem::track(MeshRenderer& renderer) {
-    entries_.push_back(Entry{&renderer, false, nullptr, {}});
+    entries_.push_back(Entry{&renderer, false, nullptr, {}, {}, std::make_unique<BoxWatch>()});
+    renderer.transform().addWatch(*entries_.back().watch);
 }
 
 void VisibilitySystem::forget(MeshRenderer& renderer) {
     auto it = std::find_if(entries_.begin(), entries_.end(),
                            [&](const Entry& e) { return e.renderer == &renderer; });
     if (it == entries_.end()) return;
-    *it = entries_.back();
+    renderer.transform().removeWatch(*it->watch);
+    *it = std::move(entries_.back());
     entries_.pop_back();
 }
 
@@ -55,8 +61,13 @@ void VisibilitySystem::afterLateUpdate(Engine&) {
         if (entry.boundsOf != renderer.mesh.get()) {
             entry.boundsOf = renderer.mesh.get();
             entry.local = renderer.mesh->localBounds();
+            entry.watch->stale = true;
         }
-        const Bounds box = entry.local.transformed(renderer.transform().localToWorld());
+        if (entry.watch->stale) {
+            entry.world = entry.local.transformed(renderer.transform().localToWorld());
+            entry.watch->stale = false;
+        }
+        const Bounds& box = entry.world;
         const bool seen = std::any_of(views_.begin(), views_.end(), [&](const glm::mat4& view) {
             return Camera::sees(view, box.min, box.max);
         });

@@ -62,6 +62,25 @@ TEST_F(Visibility, FiresOnceWhenTheLastCameraLosesIt) {
     EXPECT_EQ(counter.calls, 2);
 }
 
+// A renderer's world box is kept while its transform stands still: a change above it, by a
+// move or a new parent, must still count at the next frame.
+TEST_F(Visibility, AMoveOrANewParentAboveTheRendererCounts) {
+    GameObject& holder = engine.createObject("Holder");
+    InvisibleCounter& counter = box("Box", {0.f, 0.f, 10.f});
+    counter.transform().setParent(&holder.transform());
+    engine.step(3);
+    holder.transform().setPosition({0.f, 50.f, 0.f});
+    engine.step();
+    EXPECT_EQ(counter.calls, 1);
+    holder.transform().setPosition({0.f, 0.f, 0.f});
+    engine.step();
+    GameObject& shelf = engine.createObject("Shelf");
+    shelf.transform().setPosition({0.f, 50.f, 0.f});
+    counter.transform().setParent(&shelf.transform(), false);
+    engine.step();
+    EXPECT_EQ(counter.calls, 2);
+}
+
 TEST_F(Visibility, NeverSeenNeverFiresAndNoCameraSeesNothing) {
     InvisibleCounter& hidden = box("Hidden", {0.f, 80.f, 0.f});
     InvisibleCounter& seen = box("Seen", {0.f, 0.f, 10.f});

@@ -9,6 +9,7 @@
 // component of its object, once; it fires again only after it has been seen again. A renderer
 // never seen never fires. Objects being destroyed are left alone.
 
+#include <memory>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -16,6 +17,7 @@
 #include "engine/core/engine_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/core/transform_watch.h"
 #include "engine/render/mesh.h"
 
 namespace qb {
@@ -26,6 +28,7 @@ class MeshRenderer;
 class VisibilitySystem : public EngineSystem {
   public:
     static constexpr float kDefaultAspect = 540.f / 1110.f;  // the headless window
+    ~VisibilitySystem() override;
 
     // Width over height of the screen the cameras draw on; the platform sets it.
     void setAspect(float aspect);
@@ -41,11 +44,19 @@ class VisibilitySystem : public EngineSystem {
     void track(Camera& camera);
     void forget(Camera& camera);
 
+    // Told of every change to the renderer's transform: a renderer that stands still has its
+    // world box worked out once.
+    struct BoxWatch : TransformWatch {
+        bool stale = true;
+        void transformChanged(TransformChange) override { stale = true; }
+    };
     struct Entry {
         MeshRenderer* renderer;  // leaves the list on its onDisable, before it is freed
         bool seen = false;
         const Mesh* boundsOf = nullptr;  // the mesh `local` was measured on
         Bounds local;
+        Bounds world;                     // `local` placed in the world, while not stale
+        std::unique_ptr<BoxWatch> watch;  // apart, so that it stays put as the list moves
     };
     std::vector<Entry> entries_;
     std::vector<Camera*> cameras_;  // enabled on active objects, as renderers are
