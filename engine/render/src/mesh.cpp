@@ -12,15 +12,14 @@ Bounds Mesh::localBounds() const {
     return b;
 }
 
+// The centre goes through `m`, and each world half size gathers the box's half sizes along
+// m's axes without their signs: the box around the eight placed corners, for less work.
 Bounds Bounds::transformed(const glm::mat4& m) const {
-    Bounds world{glm::vec3(std::numeric_limits<float>::max()),
-                 glm::vec3(std::numeric_limits<float>::lowest())};
-    for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 p((corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y,
-                          (corner & 4) ? max.z : min.z);
-        world.encapsulate(glm::vec3(m * glm::vec4(p, 1.f)));
-    }
-    return world;
+    const glm::vec3 centre(m * glm::vec4(center(), 1.f));
+    const glm::vec3 e = extents();
+    const glm::vec3 half = glm::abs(glm::vec3(m[0])) * e.x + glm::abs(glm::vec3(m[1])) * e.y +
+                           glm::abs(glm::vec3(m[2])) * e.z;
+    return {centre - half, centre + half};
 }
 
 void Mesh::append(const Mesh& other, const glm::mat4& transform, const glm::vec4& tint) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -79,6 +81,34 @@ TEST_F(Visibility, AMoveOrANewParentAboveTheRendererCounts) {
     counter.transform().setParent(&shelf.transform(), false);
     engine.step();
     EXPECT_EQ(counter.calls, 2);
+}
+
+// A placed box's world bounds are the box around its eight placed corners, and a camera sees a
+// box that pokes into its view by a corner only.
+TEST(Bounds, PlacedBoxesAreBoundedByTheirCornersAndSeenByOne) {
+    const Bounds local{{-1.f, -2.f, -3.f}, {4.f, 5.f, 6.f}};
+    const glm::mat4 m = glm::translate(glm::mat4(1.f), glm::vec3(1.f, 2.f, 3.f)) *
+                        glm::mat4_cast(glm::angleAxis(0.5f, glm::normalize(glm::vec3(1, 2, 3)))) *
+                        glm::scale(glm::mat4(1.f), glm::vec3(2.f, 1.f, 3.f));
+    Bounds corners{glm::vec3(1e9f), glm::vec3(-1e9f)};
+    for (int c = 0; c < 8; ++c)
+        corners.encapsulate(glm::vec3(m * glm::vec4((c & 1) ? local.max.x : local.min.x,
+                                                    (c & 2) ? local.max.y : local.min.y,
+                                                    (c & 4) ? local.max.z : local.min.z, 1.f)));
+    const Bounds world = local.transformed(m);
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(world.min[axis], corners.min[axis], 1e-4f);
+        EXPECT_NEAR(world.max[axis], corners.max[axis], 1e-4f);
+    }
+
+    test::TestEngine engine;
+    Camera& camera = engine.createObject("Camera").addComponent<Camera>();
+    const glm::mat4 view = camera.projectionMatrix(1.f) * camera.viewMatrix();
+    EXPECT_TRUE(Camera::sees(view, {0.f, 0.f, 10.f}, {1.f, 1.f, 11.f}));
+    EXPECT_FALSE(Camera::sees(view, {0.f, 0.f, -11.f}, {1.f, 1.f, -10.f}));  // behind
+    // A box beside the view, then the same box reaching into it from the side.
+    EXPECT_FALSE(Camera::sees(view, {30.f, 0.f, 10.f}, {40.f, 1.f, 11.f}));
+    EXPECT_TRUE(Camera::sees(view, {5.f, 0.f, 10.f}, {40.f, 1.f, 11.f}));
 }
 
 TEST_F(Visibility, NeverSeenNeverFiresAndNoCameraSeesNothing) {
