@@ -18,6 +18,14 @@ std::filesystem::path resolveDataDir(const std::optional<std::string>& fromComma
     return std::filesystem::current_path() / "quibbo-data";
 }
 
+std::optional<std::filesystem::path> resolveCacheDir() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "quibbo";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".cache" / "quibbo";
+    return std::nullopt;
+}
+
 std::string prepareDataDir(const std::filesystem::path& dir) {
     const std::string cannot = "cannot use the data folder '" + dir.string() + "': ";
     if (dir.empty()) return cannot + "it has no name";

@@ -14,4 +14,8 @@ std::filesystem::path resolveDataDir(const std::optional<std::string>& fromComma
 // line, when it cannot hold the save; empty when it can.
 std::string prepareDataDir(const std::filesystem::path& dir);
 
+// Where the game keeps what it can make again (made sounds): $XDG_CACHE_HOME/quibbo, else
+// ~/.cache/quibbo; nothing without either.
+std::optional<std::filesystem::path> resolveCacheDir();
+
 }  // namespace qb::app

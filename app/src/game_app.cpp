@@ -24,6 +24,7 @@
 #include "game/art/icons.h"
 #include "game/rewards/time_service_address.h"
 #include "game/scenes/scenes.h"
+#include "game/sounds/game_sounds.h"
 #include "network_commands.h"
 #include "notification_listing.h"
 #include "quit_signal.h"
@@ -124,6 +125,9 @@ int run(const std::vector<std::string>& args) {
         addNetworkCommands(*script);
         addAdCommands(*script);
     }
+    // Sounds made once are read again; a run without a window needs only their lengths.
+    if (const auto cacheDir = resolveCacheDir())
+        quibbo::keepGameSoundsIn(*cacheDir / "sounds", window != nullptr);
     quibbo::registerScenes(engine);
     if (const std::string error = startFirstScene(engine, options.scene, options.level);
         !error.empty()) {

@@ -1,12 +1,23 @@
-// The catalogue's cache: each clip is made once, on its first request or, after
-// prepareGameSounds, on a worker thread of its own (the recipes are pure computations).
+// The catalogue's slots: each clip is made once, on its first request or, after
+// prepareGameSounds, on a worker thread of its own (the recipes are pure computations), or
+// read from the sound cache when one is kept.
 #include "game/sounds/game_sounds.h"
 
+#include <unistd.h>
+
 #include <array>
+#include <cstdlib>
 #include <future>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "effect_recipes.h"
 #include "engine/audio/synth.h"
+#include "engine/core/log.h"
+#include "game/sounds/sound_cache.h"
+#include "sound_code_key.h"
 #include "tune_recipes.h"
 
 namespace quibbo {
@@ -16,52 +27,107 @@ constexpr std::array<const char*, 11> kSoundNames{
     "roll",  "hit",  "damage",     "death",  "star-chime", "finish-fanfare",
     "click", "coin", "wheel-tick", "rattle", "great-job"};
 constexpr std::array<const char*, 2> kTuneNames{"menu-tune", "game-tune"};
+constexpr std::size_t kClips = kSoundNames.size() + kTuneNames.size();
 
 using Clip = std::shared_future<qb::AudioClipPtr>;
 
-qb::AudioClipPtr makeSound(GameSound sound) {
-    return qb::synth::makeClip(kSoundNames[static_cast<std::size_t>(sound)],
-                               sound::effectSamples(sound));
+// Effects first, then tunes: one slot each.
+std::string clipName(std::size_t slot) {
+    return slot < kSoundNames.size() ? kSoundNames[slot] : kTuneNames[slot - kSoundNames.size()];
 }
-qb::AudioClipPtr makeTune(GameTune tune) {
-    return qb::synth::makeClip(kTuneNames[static_cast<std::size_t>(tune)],
-                               sound::tuneSamples(tune));
+SoundCache::Maker makerFor(std::size_t slot) {
+    return [slot] {
+        if (slot < kSoundNames.size())
+            return qb::synth::makeClip(clipName(slot),
+                                       sound::effectSamples(static_cast<GameSound>(slot)));
+        return qb::synth::makeClip(
+            clipName(slot), sound::tuneSamples(static_cast<GameTune>(slot - kSoundNames.size())));
+    };
 }
 
-// Only the main thread touches the slots; workers only compute what a slot waits for.
-std::array<Clip, kSoundNames.size()>& soundSlots() {
-    static std::array<Clip, kSoundNames.size()> slots;
-    return slots;
+// Only the main thread touches these; workers only compute what a slot waits for.
+struct Catalogue {
+    std::array<Clip, kClips> slots;
+    std::optional<SoundCache> cache;
+    bool heard = true;
+    std::future<void> readingAhead;
+};
+Catalogue& catalogue() {
+    static Catalogue c;
+    return c;
 }
-std::array<Clip, kTuneNames.size()>& tuneSlots() {
-    static std::array<Clip, kTuneNames.size()> slots;
-    return slots;
+
+qb::AudioClipPtr makeClip(std::size_t slot) {
+    const auto& cache = catalogue().cache;
+    return cache ? cache->clip(clipName(slot), makerFor(slot)) : makerFor(slot)();
+}
+
+qb::AudioClipPtr clipIn(std::size_t slot) {
+    Clip& clip = catalogue().slots[slot];
+    if (!clip.valid()) clip = std::async(std::launch::deferred, makeClip, slot).share();
+    return clip.get();
+}
+
+// Only a file actually made there proves it.
+bool canWriteIn(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return false;
+    std::string probe = (folder / ".write-test-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+Clip ready(qb::AudioClipPtr clip) {
+    std::promise<qb::AudioClipPtr> made;
+    made.set_value(std::move(clip));
+    return made.get_future().share();
 }
 }  // namespace
 
 qb::AudioClipPtr gameSound(GameSound sound) {
-    Clip& slot = soundSlots()[static_cast<std::size_t>(sound)];
-    if (!slot.valid()) slot = std::async(std::launch::deferred, makeSound, sound).share();
-    return slot.get();
+    return clipIn(static_cast<std::size_t>(sound));
 }
 
 qb::AudioClipPtr gameTune(GameTune tune) {
-    Clip& slot = tuneSlots()[static_cast<std::size_t>(tune)];
-    if (!slot.valid()) slot = std::async(std::launch::deferred, makeTune, tune).share();
-    return slot.get();
+    return clipIn(kSoundNames.size() + static_cast<std::size_t>(tune));
+}
+
+void keepGameSoundsIn(const std::filesystem::path& folder, bool heard) {
+    Catalogue& c = catalogue();
+    c.heard = heard;
+    if (!canWriteIn(folder)) {
+        qb::log::warning("Sound cache: cannot write in '" + folder.string() +
+                         "'; the sounds are made afresh at every start");
+        c.cache.reset();
+        return;
+    }
+    c.cache.emplace(folder, sound::kSoundCodeKey);
 }
 
 void prepareGameSounds() {
-    for (std::size_t i = 0; i < kSoundNames.size(); ++i) {
-        Clip& slot = soundSlots()[i];
-        if (!slot.valid())
-            slot = std::async(std::launch::async, makeSound, static_cast<GameSound>(i)).share();
+    Catalogue& c = catalogue();
+    std::vector<qb::AudioClipPtr> kept;
+    for (std::size_t slot = 0; slot < kClips; ++slot) {
+        if (c.slots[slot].valid()) continue;
+        // A kept clip tells its length at once; only the missing ones are worth a thread.
+        if (c.cache) {
+            if (qb::AudioClipPtr clip = c.cache->kept(clipName(slot), makerFor(slot))) {
+                kept.push_back(clip);
+                c.slots[slot] = ready(std::move(clip));
+                continue;
+            }
+        }
+        c.slots[slot] = std::async(std::launch::async, makeClip, slot).share();
     }
-    for (std::size_t i = 0; i < kTuneNames.size(); ++i) {
-        Clip& slot = tuneSlots()[i];
-        if (!slot.valid())
-            slot = std::async(std::launch::async, makeTune, static_cast<GameTune>(i)).share();
-    }
+    // Heard sounds are read ahead, so that the first time each plays nothing waits for it.
+    if (c.heard && !kept.empty() && !c.readingAhead.valid())
+        c.readingAhead = std::async(std::launch::async, [kept = std::move(kept)] {
+            for (const auto& clip : kept) clip->samples();
+        });
 }
 
 }  // namespace quibbo
