@@ -31,6 +31,7 @@
 #include "script.h"
 #include "settings.h"
 #include "ui_commands.h"
+#include "window_module.h"
 
 namespace qb::app {
 
@@ -97,7 +98,7 @@ int run(const std::vector<std::string>& args) {
     std::unique_ptr<platform::Platform> window;
     if (!options.headless && (!script || options.windowRequested || options.screenshot)) {
         std::string error;
-        window = platform::Platform::open(windowOptions(options), error);
+        window = openWindow(windowOptions(options), error);
         if (!window) {
             if (options.screenshot) {
                 std::cerr << "quibbo: cannot take a screenshot: " << error << "\n";

@@ -1,0 +1,16 @@
+#pragma once
+// Opens the game's window through the platform module beside the game's executable
+// (engine/platform/window_module.h): SDL, GL and their libraries load only here.
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/platform.h"
+
+namespace qb::app {
+
+// Null, with one line in `error`, when the module cannot be loaded or no window can be had.
+std::unique_ptr<platform::Platform> openWindow(const platform::WindowOptions& options,
+                                               std::string& error);
+
+}  // namespace qb::app
