@@ -2,10 +2,9 @@
 // is read up to a bound: a service that streams without end costs a failed request, not memory.
 #include "http_worker.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
 #include <utility>
+
+#include "curl_library.h"
 
 namespace qb::net {
 
@@ -33,18 +32,14 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Reading*>(user)->abandon->load() ? 1 : 0;
 }
 
-void initialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
 Finished httpGet(const std::string& url, double timeoutSeconds, std::size_t maxBodyBytes,
                  const std::atomic<bool>& abandon) {
-    initialiseCurlOnce();
     Finished result;
-    CURL* curl = curl_easy_init();
+    const CurlLibrary* lib = curlLibrary(result.error);
+    if (!lib) return result;
+    CURL* curl = lib->easyInit();
     if (!curl) {
         result.error = "cannot start a web request";
         return result;
@@ -53,26 +48,26 @@ Finished httpGet(const std::string& url, double timeoutSeconds, std::size_t maxB
     reading.limit = maxBodyBytes;
     reading.abandon = &abandon;
     char curlError[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // time-outs must not raise signals off-main
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000.0));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reading);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &reading);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
+    lib->easySetopt(curl, CURLOPT_URL, url.c_str());
+    lib->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(curl, CURLOPT_HTTPGET, 1L);
+    lib->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);  // time-outs must not raise signals off-main
+    lib->easySetopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000.0));
+    lib->easySetopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+    lib->easySetopt(curl, CURLOPT_WRITEDATA, &reading);
+    lib->easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib->easySetopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    lib->easySetopt(curl, CURLOPT_XFERINFODATA, &reading);
+    lib->easySetopt(curl, CURLOPT_ERRORBUFFER, curlError);
 
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
-    curl_easy_cleanup(curl);
+    const CURLcode code = lib->easyPerform(curl);
+    lib->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    lib->easyCleanup(curl);
 
     if (reading.overflowed) {
         result.error = "the answer is longer than " + std::to_string(maxBodyBytes) + " bytes";
     } else if (code != CURLE_OK) {
-        result.error = curlError[0] ? curlError : curl_easy_strerror(code);
+        result.error = curlError[0] ? curlError : lib->easyStrerror(code);
     } else if (result.status < 200 || result.status >= 300) {
         result.error = "HTTP/1.1 " + std::to_string(result.status);
     } else {
