@@ -1,13 +1,13 @@
 // Due notifications on the desktop, through libnotify. The desktop's service is reached over
 // D-Bus; without a session (a server, a test run, a bare X display) the first show fails, says
-// so once, and from then on the log carries the notifications.
-
-#include <libnotify/notify.h>
+// so once, and from then on the log carries the notifications. libnotify itself is loaded at
+// the first notification shown (libnotify_library.h).
 
 #include <map>
 
 #include "engine/core/log.h"
 #include "engine/notifications/notifications.h"
+#include "libnotify_library.h"
 
 namespace qb {
 
@@ -16,8 +16,8 @@ class DesktopPresenter : public NotificationPresenter {
   public:
     explicit DesktopPresenter(std::string appName) : appName_(std::move(appName)) {}
     ~DesktopPresenter() override {
-        for (auto& [id, shown] : shown_) g_object_unref(shown);
-        if (started_) notify_uninit();
+        for (auto& [id, shown] : shown_) lib_->objectUnref(shown);
+        if (started_) lib_->uninit();
     }
     DesktopPresenter(const DesktopPresenter&) = delete;
     DesktopPresenter& operator=(const DesktopPresenter&) = delete;
@@ -29,13 +29,13 @@ class DesktopPresenter : public NotificationPresenter {
         }
         withdraw(notification.id);
         NotifyNotification* shown =
-            notify_notification_new(notification.notification.title.c_str(),
-                                    notification.notification.text.c_str(), nullptr);
+            lib_->notificationNew(notification.notification.title.c_str(),
+                                  notification.notification.text.c_str(), nullptr);
         GError* error = nullptr;
-        if (!notify_notification_show(shown, &error)) {
+        if (!lib_->notificationShow(shown, &error)) {
             giveUp(error ? error->message : "no answer");
-            if (error) g_error_free(error);
-            g_object_unref(shown);
+            if (error) lib_->errorFree(error);
+            lib_->objectUnref(shown);
             fallback_.show(notification);
             return;
         }
@@ -45,8 +45,8 @@ class DesktopPresenter : public NotificationPresenter {
     void withdraw(int id) override {
         const auto it = shown_.find(id);
         if (it == shown_.end()) return;
-        notify_notification_close(it->second, nullptr);
-        g_object_unref(it->second);
+        lib_->notificationClose(it->second, nullptr);
+        lib_->objectUnref(it->second);
         shown_.erase(it);
     }
 
@@ -54,7 +54,13 @@ class DesktopPresenter : public NotificationPresenter {
     bool ready() {
         if (failed_) return false;
         if (!started_) {
-            started_ = notify_init(appName_.c_str());
+            std::string error;
+            lib_ = libnotifyLibrary(error);
+            if (!lib_) {
+                giveUp(error);
+                return false;
+            }
+            started_ = lib_->init(appName_.c_str());
             if (!started_) giveUp("it did not start");
         }
         return started_;
@@ -67,6 +73,7 @@ class DesktopPresenter : public NotificationPresenter {
     }
 
     std::string appName_;
+    const LibnotifyLibrary* lib_ = nullptr;  // set when started
     bool started_ = false;
     bool failed_ = false;
     std::map<int, NotifyNotification*> shown_;
