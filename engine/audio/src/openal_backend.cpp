@@ -1,8 +1,6 @@
 // OpenAlBackend: opening devices, uploading clips, and the voices as AL sources.
 #include "engine/audio/openal_backend.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
 #include <AL/alext.h>
 
 #include <algorithm>
@@ -12,9 +10,22 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
+#include "openal_library.h"
 #include "voice_slots.h"
 
 namespace qb {
+
+namespace {
+// Set when the first device opens (openal_library.h); every call below comes after that.
+const OpenAlLibrary* al = nullptr;
+
+bool loadOpenAl() {
+    std::string error;
+    if (!al) al = openAlLibrary(error);
+    if (!al) log::error("OpenAL: " + error);
+    return al != nullptr;
+}
+}  // namespace
 
 // ---- the device and what lives on it
 
@@ -33,39 +44,39 @@ struct OpenAlBackend::Device {
 
     // Only one context is current per process; several backends (tests) may be open at once.
     void use() const {
-        if (alcGetCurrentContext() != context) alcMakeContextCurrent(context);
+        if (al->alcGetCurrentContext() != context) al->alcMakeContextCurrent(context);
     }
 
     ~Device() {
         if (context) {
             use();
             if (!sources.empty()) {
-                for (ALuint s : sources) alSourceStop(s);
-                alDeleteSources(static_cast<ALsizei>(sources.size()), sources.data());
+                for (ALuint s : sources) al->alSourceStop(s);
+                al->alDeleteSources(static_cast<ALsizei>(sources.size()), sources.data());
             }
-            for (auto& [key, upload] : uploads) alDeleteBuffers(1, &upload.buffer);
-            alcMakeContextCurrent(nullptr);
-            alcDestroyContext(context);
+            for (auto& [key, upload] : uploads) al->alDeleteBuffers(1, &upload.buffer);
+            al->alcMakeContextCurrent(nullptr);
+            al->alcDestroyContext(context);
         }
-        if (device) alcCloseDevice(device);
+        if (device) al->alcCloseDevice(device);
     }
 
     // Makes the context and the voices' sources; false when the device refuses.
     bool prepare(const ALCint* attributes) {
-        context = alcCreateContext(device, attributes);
-        if (!context || !alcMakeContextCurrent(context)) return false;
-        alGetError();
+        context = al->alcCreateContext(device, attributes);
+        if (!context || !al->alcMakeContextCurrent(context)) return false;
+        al->alGetError();
         sources.resize(kVoices);
-        alGenSources(kVoices, sources.data());
-        if (alGetError() != AL_NO_ERROR) {
+        al->alGenSources(kVoices, sources.data());
+        if (al->alGetError() != AL_NO_ERROR) {
             sources.clear();
             return false;
         }
         for (ALuint s : sources) {
             // Flat sounds: at the listener, with no distance fading.
-            alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
-            alSource3f(s, AL_POSITION, 0.f, 0.f, 0.f);
-            alSourcef(s, AL_ROLLOFF_FACTOR, 0.f);
+            al->alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
+            al->alSource3f(s, AL_POSITION, 0.f, 0.f, 0.f);
+            al->alSourcef(s, AL_ROLLOFF_FACTOR, 0.f);
         }
         return true;
     }
@@ -75,23 +86,23 @@ struct OpenAlBackend::Device {
         auto it = uploads.find(clip.get());
         if (it != uploads.end() && it->second.clip.lock() == clip) return it->second.buffer;
         if (it != uploads.end()) {  // a freed clip's address, now reused by this one
-            alDeleteBuffers(1, &it->second.buffer);
+            al->alDeleteBuffers(1, &it->second.buffer);
             uploads.erase(it);
         }
         std::vector<std::int16_t> pcm(clip->samples().size());
         std::transform(clip->samples().begin(), clip->samples().end(), pcm.begin(), [](float s) {
             return static_cast<std::int16_t>(std::lround(std::clamp(s, -1.f, 1.f) * 32767.f));
         });
-        alGetError();
+        al->alGetError();
         ALuint buffer = 0;
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
-                     pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)),
-                     clip->sampleRate());
-        if (const ALenum error = alGetError(); error != AL_NO_ERROR) {
+        al->alGenBuffers(1, &buffer);
+        al->alBufferData(buffer, clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+                         pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)),
+                         clip->sampleRate());
+        if (const ALenum error = al->alGetError(); error != AL_NO_ERROR) {
             log::error("OpenAL: could not load the clip '" + clip->name() + "' (error " +
                        std::to_string(error) + ")");
-            alDeleteBuffers(1, &buffer);
+            al->alDeleteBuffers(1, &buffer);
             return 0;
         }
         uploads[clip.get()] = {clip, buffer};
@@ -102,14 +113,14 @@ struct OpenAlBackend::Device {
     void releaseUnusedUploads() {
         std::erase_if(uploads, [](auto& entry) {
             if (!entry.second.clip.expired()) return false;
-            alDeleteBuffers(1, &entry.second.buffer);
+            al->alDeleteBuffers(1, &entry.second.buffer);
             return true;
         });
     }
 
     ALint sourceState(int slot) const {
         ALint state = AL_STOPPED;
-        alGetSourcei(sources[slot], AL_SOURCE_STATE, &state);
+        al->alGetSourcei(sources[slot], AL_SOURCE_STATE, &state);
         return state;
     }
 
@@ -120,8 +131,8 @@ struct OpenAlBackend::Device {
     }
 
     void end(int slot) {
-        alSourceStop(sources[slot]);
-        alSourcei(sources[slot], AL_BUFFER, 0);
+        al->alSourceStop(sources[slot]);
+        al->alSourcei(sources[slot], AL_BUFFER, 0);
         slots.release(slot);
         playing[slot].reset();
     }
@@ -133,24 +144,26 @@ OpenAlBackend::OpenAlBackend(std::unique_ptr<Device> device) : device_(std::move
 OpenAlBackend::~OpenAlBackend() = default;
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::openDevice() {
+    if (!loadOpenAl()) return nullptr;
     auto device = std::make_unique<Device>();
-    device->device = alcOpenDevice(nullptr);
+    device->device = al->alcOpenDevice(nullptr);
     if (!device->device || !device->prepare(nullptr)) return nullptr;
     return std::unique_ptr<OpenAlBackend>(new OpenAlBackend(std::move(device)));
 }
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::openLoopback(int sampleRate) {
-    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
+    if (!loadOpenAl()) return nullptr;
+    if (!al->alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
         log::error("OpenAL: the loopback extension is missing");
         return nullptr;
     }
     auto openLoopbackDevice = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
-        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+        al->alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     auto formatSupported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(
-        alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
+        al->alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
     auto device = std::make_unique<Device>();
     device->renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
-        alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+        al->alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (openLoopbackDevice && formatSupported && device->renderSamples)
         device->device = openLoopbackDevice(nullptr);
     if (!device->device ||
@@ -186,9 +199,9 @@ std::vector<float> OpenAlBackend::render(int frames) {
 namespace {
 
 void applySettings(ALuint source, const VoiceSettings& s) {
-    alSourcef(source, AL_GAIN, std::max(s.gain, 0.f));
-    alSourcef(source, AL_PITCH, std::max(s.pitch, 0.f));
-    alSourcei(source, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
+    al->alSourcef(source, AL_GAIN, std::max(s.gain, 0.f));
+    al->alSourcef(source, AL_PITCH, std::max(s.pitch, 0.f));
+    al->alSourcei(source, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
 }
 
 }  // namespace
@@ -202,10 +215,10 @@ VoiceId OpenAlBackend::start(const AudioClipPtr& clip, const VoiceSettings& sett
     const auto claim = d.slots.claim(settings.loop, clip->name());
     if (!claim) return {};
     const ALuint source = d.sources[claim->slot];
-    alSourceStop(source);
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    al->alSourceStop(source);
+    al->alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
     applySettings(source, settings);
-    alSourcePlay(source);
+    al->alSourcePlay(source);
     d.playing[claim->slot] = clip;
     return claim->id;
 }
@@ -222,7 +235,7 @@ void OpenAlBackend::pause(VoiceId voice) {
     const int slot = device_->slots.find(voice);
     if (slot < 0) return;
     device_->use();
-    if (device_->sourceState(slot) == AL_PLAYING) alSourcePause(device_->sources[slot]);
+    if (device_->sourceState(slot) == AL_PLAYING) al->alSourcePause(device_->sources[slot]);
 }
 
 void OpenAlBackend::resume(VoiceId voice) {
@@ -230,7 +243,7 @@ void OpenAlBackend::resume(VoiceId voice) {
     if (slot < 0) return;
     device_->use();
     // Playing a playing source would restart it.
-    if (device_->sourceState(slot) == AL_PAUSED) alSourcePlay(device_->sources[slot]);
+    if (device_->sourceState(slot) == AL_PAUSED) al->alSourcePlay(device_->sources[slot]);
 }
 
 void OpenAlBackend::stop(VoiceId voice) {
@@ -259,7 +272,7 @@ double OpenAlBackend::position(VoiceId voice) const {
     if (slot < 0) return 0.0;
     device_->use();
     ALint offset = 0;
-    alGetSourcei(device_->sources[slot], AL_SAMPLE_OFFSET, &offset);
+    al->alGetSourcei(device_->sources[slot], AL_SAMPLE_OFFSET, &offset);
     return static_cast<double>(offset) / device_->playing[slot]->sampleRate();
 }
 
