@@ -70,3 +70,26 @@ function(quibbo_test_folder)
     gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
+
+# A generated header `HEADER` (on TARGET's private include path) holding `NAMESPACE::NAME`, a
+# key that changes whenever one of SOURCES (paths from the source root) or the compiler and its
+# flags change: what the game keeps in its cache is found under it (cmake/WriteCodeKey.cmake).
+function(quibbo_code_key)
+  cmake_parse_arguments(K "" "TARGET;HEADER;NAMESPACE;NAME" "SOURCES" ${ARGN})
+  list(TRANSFORM K_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE paths)
+  # Relative paths in the hash, so two checkouts of the same code share their cache.
+  string(REPLACE ";" "|" sources_arg "${K_SOURCES}")
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+  set(build "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}")
+  set(dir ${CMAKE_BINARY_DIR}/generated/${K_TARGET})
+  add_custom_command(OUTPUT ${dir}/${K_HEADER}
+    COMMAND ${CMAKE_COMMAND} "-DSOURCES=${sources_arg}" "-DBUILD=${build}"
+            "-DNAMESPACE=${K_NAMESPACE}" "-DNAME=${K_NAME}" -DOUT=${dir}/${K_HEADER}
+            -P ${CMAKE_SOURCE_DIR}/cmake/WriteCodeKey.cmake
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    DEPENDS ${paths} ${CMAKE_SOURCE_DIR}/cmake/WriteCodeKey.cmake
+    COMMENT "Code key ${K_NAMESPACE}::${K_NAME}"
+    VERBATIM)
+  target_sources(${K_TARGET} PRIVATE ${dir}/${K_HEADER})
+  target_include_directories(${K_TARGET} PRIVATE ${dir})
+endfunction()

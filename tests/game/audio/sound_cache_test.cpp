@@ -61,6 +61,9 @@ TEST(SoundCache, AKeptClipTellsItsLengthWithoutMakingAndReadsBackItsSamplesExact
 }
 
 TEST(SoundCache, AStaleOrDamagedFileIsNeverTrustedButMadeAfreshAndKeptAgain) {
+    // The kept file's header, then the clip's format (16 bytes) and name, then its samples.
+    constexpr std::streamoff kHeader = 56;
+    constexpr std::streamoff kEnd = kHeader + 16 + 4 + 4410 * 4;
     struct Case {
         const char* what;
         std::function<void(const std::filesystem::path&)> damage;
@@ -70,10 +73,11 @@ TEST(SoundCache, AStaleOrDamagedFileIsNeverTrustedButMadeAfreshAndKeptAgain) {
         {"cut short", [](const auto& f) { std::filesystem::resize_file(f, 1000); }, false},
         {"grown", [](const auto& f) { std::ofstream(f, std::ios::app) << "tail"; }, false},
         {"emptied", [](const auto& f) { std::filesystem::resize_file(f, 0); }, false},
-        {"length changed", [](const auto& f) { changeByte(f, 24); }, false},
+        {"a size changed", [](const auto& f) { changeByte(f, 16); }, false},
         {"magic changed", [](const auto& f) { changeByte(f, 0); }, false},
-        {"a sample changed", [](const auto& f) { changeByte(f, 48 + 4000); }, true},
-        {"the last sample changed", [](const auto& f) { changeByte(f, 48 + 4410 * 4 - 1); }, true},
+        {"its length changed", [](const auto& f) { changeByte(f, kHeader + 8); }, false},
+        {"a sample changed", [](const auto& f) { changeByte(f, kHeader + 100); }, true},
+        {"the last sample changed", [](const auto& f) { changeByte(f, kEnd - 1); }, true},
         {"a folder in its place",
          [](const auto& f) {
              std::filesystem::remove(f);

@@ -1,10 +1,10 @@
 #pragma once
 // SoundCache: made sounds kept in a folder (the user's cache), so that a later run of the same
-// code reads them instead of making them again. One file a clip, "<name>-<key>.sound", where
-// the key names the code that made it. A file is trusted only when its key, its header and its
-// samples check out; anything else (another key, a cut or changed file) is made afresh and
-// written over. A folder that cannot be written costs only the time of making the sounds.
-// Safe to use from several threads and several processes at once (files are renamed into place).
+// code reads them instead of making them again. One kept file a clip (engine/core/kept_file.h),
+// "<name>-<key>.sound", where the key names the code that made it. A file is trusted only when
+// its key, its description and its samples check out; anything else (another key, a cut or
+// changed file) is made afresh and written over. A folder that cannot be written costs only the
+// time of making the sounds. Safe from several threads and processes at once.
 
 #include <cstdint>
 #include <filesystem>
