@@ -112,7 +112,9 @@ int run(const std::vector<std::string>& args) {
     quibbo::setTimeServiceUrl(settings.timeServiceUrl);
     engine.findSystem<UiSystem>()->setSafeArea(settings.safeArea);
     applyAdSettings(engine, settings.ads, options.seed);
+    const auto cacheDir = resolveCacheDir();
     if (window) {
+        if (cacheDir) quibbo::keepIconAtlasIn(*cacheDir / "icons");
         window->setSpriteAtlas(
             std::shared_ptr<const SpriteAtlas>(&quibbo::iconAtlas(), [](const SpriteAtlas*) {}));
         log::info("Graphics: " + window->graphicsDescription());
@@ -127,8 +129,7 @@ int run(const std::vector<std::string>& args) {
         addAdCommands(*script);
     }
     // Sounds made once are read again; a run without a window needs only their lengths.
-    if (const auto cacheDir = resolveCacheDir())
-        quibbo::keepGameSoundsIn(*cacheDir / "sounds", window != nullptr);
+    if (cacheDir) quibbo::keepGameSoundsIn(*cacheDir / "sounds", window != nullptr);
     quibbo::registerScenes(engine);
     if (const std::string error = startFirstScene(engine, options.scene, options.level);
         !error.empty()) {

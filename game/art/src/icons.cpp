@@ -1,11 +1,17 @@
 #include "game/art/icons.h"
 
+#include <cstdio>
 #include <functional>
 #include <future>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "engine/core/kept_file.h"
+#include "game/art/kept_icon_atlas.h"
+#include "icon_code_key.h"
 #include "icon_drawings.h"
 
 namespace quibbo {
@@ -64,7 +70,53 @@ const std::vector<IconRecipe>& recipes() {
     return list;
 }
 
+std::optional<std::filesystem::path>& keptIn() {
+    static std::optional<std::filesystem::path> folder;
+    return folder;
+}
+
+std::filesystem::path keptFile(const std::filesystem::path& folder) {
+    char key[17];
+    std::snprintf(key, sizeof key, "%016llx", static_cast<unsigned long long>(art::kIconCodeKey));
+    return folder / (std::string("icons-") + key + ".atlas");
+}
+
+std::optional<qb::SpriteAtlas> readKept(const std::filesystem::path& file) {
+    auto contents = qb::kept_file::read(file, art::kIconCodeKey);
+    if (!contents) return std::nullopt;
+    return keptAtlas(contents->meta, std::move(contents->payload));
+}
+
+// Atlases of other code: never read again, so they go.
+void keep(const std::filesystem::path& file, const qb::SpriteAtlas& atlas) {
+    if (!qb::kept_file::write(file, art::kIconCodeKey, keptAtlasMeta(atlas),
+                              qb::kept_file::bytesOf(atlas.pixels)))
+        return;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == file.filename().string().size() && name.starts_with("icons-") &&
+            name.ends_with(".atlas") && entry.path() != file)
+            std::filesystem::remove(entry.path(), ec);
+    }
+}
+
+qb::SpriteAtlas draw() {
+    // The drawings are pure and independent: one worker each, so that the window's first frame
+    // waits for the slowest icon rather than for all of them.
+    std::vector<std::future<qb::raster::Canvas>> drawings;
+    for (const IconRecipe& r : recipes())
+        drawings.push_back(std::async(std::launch::async, r.draw));
+    qb::SpriteAtlasBuilder builder;
+    for (std::size_t i = 0; i < drawings.size(); ++i)
+        builder.add(std::string(recipes()[i].name), drawings[i].get(), recipes()[i].border);
+    return builder.build();
+}
 }  // namespace
+
+void keepIconAtlasIn(const std::filesystem::path& folder) {
+    keptIn() = folder;
+}
 
 std::span<const std::string_view> iconNames() {
     static const std::vector<std::string_view> names = [] {
@@ -82,16 +134,14 @@ std::optional<qb::SpriteBorder> iconBorder(std::string_view name) {
 }
 
 const qb::SpriteAtlas& iconAtlas() {
-    // The drawings are pure and independent: one worker each, so that the window's first frame
-    // waits for the slowest icon rather than for all of them.
     static const qb::SpriteAtlas atlas = [] {
-        std::vector<std::future<qb::raster::Canvas>> drawings;
-        for (const IconRecipe& r : recipes())
-            drawings.push_back(std::async(std::launch::async, r.draw));
-        qb::SpriteAtlasBuilder builder;
-        for (std::size_t i = 0; i < drawings.size(); ++i)
-            builder.add(std::string(recipes()[i].name), drawings[i].get(), recipes()[i].border);
-        return builder.build();
+        const auto& folder = keptIn();
+        if (!folder) return draw();
+        const std::filesystem::path file = keptFile(*folder);
+        if (auto kept = readKept(file)) return std::move(*kept);
+        qb::SpriteAtlas drawn = draw();
+        keep(file, drawn);
+        return drawn;
     }();
     return atlas;
 }

@@ -16,6 +16,7 @@
 // Built on first use and kept; call from the main thread. Pixels are premultiplied alpha
 // (see engine/render/sprite_atlas.h).
 
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -69,6 +70,11 @@ inline constexpr std::string_view kBigPrizeClaimed = "big_prize_claimed";
 std::span<const std::string_view> iconNames();
 
 const qb::SpriteAtlas& iconAtlas();
+
+// Keeps the drawn atlas in `folder` and reads it from there in later runs of the same code
+// (kept_icon_atlas.h); the app passes the user's cache folder before it first asks for the
+// atlas. A folder that cannot be written costs only the drawing.
+void keepIconAtlasIn(const std::filesystem::path& folder);
 
 // The 9-slice border of a sprite in the atlas, known without drawing anything: the interface
 // lays out the same with no window, where the atlas is never drawn. None for an unknown name.
