@@ -1,6 +1,7 @@
 #include "game_app.h"
 
 #include <cstdlib>
+#include <future>
 #include <iostream>
 #include <memory>
 
@@ -95,8 +96,13 @@ int run(const std::vector<std::string>& args) {
     engine.time().targetFrameRate = settings.targetFrameRate;
     if (options.seed) engine.random().seed(*options.seed);
     // Scripts play headless unless a window was asked for; a screenshot needs one.
+    std::future<const SpriteAtlas*> icons;
     std::unique_ptr<platform::Platform> window;
+    const auto cacheDir = resolveCacheDir();
     if (!options.headless && (!script || options.windowRequested || options.screenshot)) {
+        // The icon atlas is read from the cache (or drawn) while the window opens.
+        if (cacheDir) quibbo::keepIconAtlasIn(*cacheDir / "icons");
+        icons = std::async(std::launch::async, [] { return &quibbo::iconAtlas(); });
         std::string error;
         window = openWindow(windowOptions(options), error);
         if (!window) {
@@ -112,11 +118,9 @@ int run(const std::vector<std::string>& args) {
     quibbo::setTimeServiceUrl(settings.timeServiceUrl);
     engine.findSystem<UiSystem>()->setSafeArea(settings.safeArea);
     applyAdSettings(engine, settings.ads, options.seed);
-    const auto cacheDir = resolveCacheDir();
     if (window) {
-        if (cacheDir) quibbo::keepIconAtlasIn(*cacheDir / "icons");
         window->setSpriteAtlas(
-            std::shared_ptr<const SpriteAtlas>(&quibbo::iconAtlas(), [](const SpriteAtlas*) {}));
+            std::shared_ptr<const SpriteAtlas>(icons.get(), [](const SpriteAtlas*) {}));
         log::info("Graphics: " + window->graphicsDescription());
         // A person is at the screen: links open in their browser.
         engine.findSystem<DeviceSystem>()->install(

@@ -13,7 +13,7 @@
 // their face, about a fifth of the sprite's height: centre content on the face, a little above
 // the sprite's middle (at 44% from the top for the round ones).
 //
-// Built on first use and kept; call from the main thread. Pixels are premultiplied alpha
+// Built on first use, from any thread, and kept. Pixels are premultiplied alpha
 // (see engine/render/sprite_atlas.h).
 
 #include <filesystem>
