@@ -62,12 +62,17 @@ glm::vec2 RectTransform::parentSize() const {
     if (!parent) return glm::vec2(0.f);
     const GameObject& node = parent->gameObject();
     if (const Canvas* canvas = node.getComponent<Canvas>()) return canvas->contentRect().size;
-    if (const RectTransform* rect = node.getComponent<RectTransform>()) return rect->size();
+    // Known to hold no canvas: the walk up asks each object for one only once.
+    if (const RectTransform* rect = node.getComponent<RectTransform>()) return rect->sizeInParent();
     return glm::vec2(0.f);
 }
 
 glm::vec2 RectTransform::size() const {
     if (const Canvas* own = getComponent<Canvas>()) return own->size();
+    return sizeInParent();
+}
+
+glm::vec2 RectTransform::sizeInParent() const {
     return parentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
 }
 
@@ -78,13 +83,14 @@ UiRect RectTransform::localRect() const {
 
 glm::vec2 RectTransform::anchorReference() const {
     const Transform* parent = transform().parent();
+    // Once: it walks up to the canvas, and every element placed while a scene builds asks.
+    const glm::vec2 outer = parentSize();
     glm::vec2 parentMin(0.f);
     if (parent) {
         const Canvas* canvas = parent->gameObject().getComponent<Canvas>();
-        parentMin =
-            canvas ? canvas->contentRect().min : -pivotOfNode(parent->gameObject()) * parentSize();
+        parentMin = canvas ? canvas->contentRect().min : -pivotOfNode(parent->gameObject()) * outer;
     }
-    return parentMin + parentSize() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
+    return parentMin + outer * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
 }
 
 void RectTransform::setAnchorMin(glm::vec2 anchor) {

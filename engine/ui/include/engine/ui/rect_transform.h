@@ -91,6 +91,7 @@ class RectTransform : public Behaviour<RectTransform> {
 
   private:
     glm::vec2 parentSize() const;
+    glm::vec2 sizeInParent() const;     // size() of a rect whose object holds no canvas
     glm::vec2 anchorReference() const;  // in the parent's space, relative to its pivot
     void syncChain() const;             // the canvas and every ancestor, then this one
     void writePosition() const;
