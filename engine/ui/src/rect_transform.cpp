@@ -100,15 +100,17 @@ void RectTransform::setAnchorMax(glm::vec2 anchor) {
     setAnchors(anchorMin_, anchor);
 }
 
+// The setters only take over an outside move first: the write that follows brings the
+// Transform up to date, so writing the old place before it would walk the parents for nothing.
 void RectTransform::setAnchors(glm::vec2 min, glm::vec2 max) {
-    syncWithParent();
+    if (!getComponent<Canvas>()) takeOutsideMove();
     anchorMin_ = min;
     anchorMax_ = max;
     writePosition();
 }
 
 void RectTransform::setPivot(glm::vec2 pivot) {
-    syncWithParent();
+    if (!getComponent<Canvas>()) takeOutsideMove();
     pivot_ = pivot;
     writePosition();
 }
@@ -131,13 +133,15 @@ void RectTransform::setAnchoredPosition(glm::vec2 position) {
 
 void RectTransform::syncWithParent() const {
     if (getComponent<Canvas>()) return;  // a canvas places itself
+    if (!takeOutsideMove()) writePosition();
+}
+
+bool RectTransform::takeOutsideMove() const {
     const glm::vec2 local(transform().localPosition());
-    if (everWritten_ && local != written_) {
-        anchoredPosition_ = local - anchorReference();
-        written_ = local;
-        return;
-    }
-    writePosition();
+    if (!everWritten_ || local == written_) return false;
+    anchoredPosition_ = local - anchorReference();
+    written_ = local;
+    return true;
 }
 
 void RectTransform::writePosition() const {

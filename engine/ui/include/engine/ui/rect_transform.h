@@ -95,6 +95,8 @@ class RectTransform : public Behaviour<RectTransform> {
     glm::vec2 anchorReference() const;  // in the parent's space, relative to its pivot
     void syncChain() const;             // the canvas and every ancestor, then this one
     void writePosition() const;
+    // Takes over a position change made from outside since the last write; false if none.
+    bool takeOutsideMove() const;
 
     glm::vec2 anchorMin_{0.5f};
     glm::vec2 anchorMax_{0.5f};
