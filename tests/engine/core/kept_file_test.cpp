@@ -23,6 +23,11 @@ std::string fileText(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+std::string flipped(std::string text, std::size_t at) {
+    if (at < text.size()) text[at] = static_cast<char>(text[at] ^ 1);
+    return text;
+}
+
 void writeText(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }
@@ -60,10 +65,10 @@ TEST(KeptFile, ADamagedFileReadsAsNothing) {
         {"cut in the header", [](std::string s) { return s.substr(0, 20); }, false},
         {"cut in the payload", [](std::string s) { return s.substr(0, s.size() - 1); }, false},
         {"grown", [](std::string s) { return s + "x"; }, false},
-        {"magic", [](std::string s) { return s[0] = 'X', s; }, false},
-        {"a size", [](std::string s) { return s[16] ^= 1, s; }, false},
-        {"the meta", [&](std::string s) { return s[payloadStart - 1] ^= 1, s; }, false},
-        {"the payload", [&](std::string s) { return s[payloadStart + 3] ^= 1, s; }, true},
+        {"magic", [](std::string s) { return flipped(s, 0); }, false},
+        {"a size", [](std::string s) { return flipped(s, 16); }, false},
+        {"the meta", [&](std::string s) { return flipped(s, payloadStart - 1); }, false},
+        {"the payload", [&](std::string s) { return flipped(s, payloadStart + 3); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
