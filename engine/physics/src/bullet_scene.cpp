@@ -68,6 +68,13 @@ void BulletScene::Dispatcher::nearCallback(btBroadphasePair& pair,
         static_cast<Dispatcher&>(dispatcher).overlaps.emplace_back(&bodyA, &bodyB);
 }
 
+btDefaultCollisionConstructionInfo BulletScene::poolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 512;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return info;
+}
+
 BulletScene::BulletScene()
     : world_(std::make_unique<btDiscreteDynamicsWorld>(&dispatcher_, &broadphase_, &solver_,
                                                        &configuration_)) {

@@ -51,6 +51,11 @@ class BulletScene {
     struct PairFilter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
+    // Bullet's contact and pair pools, sized for a level rather than Bullet's 4096 of each
+    // (which every world wrote through when made: 4 MiB and a millisecond at start-up); a
+    // busier moment takes more from the heap, as Bullet does whenever a pool runs out.
+    static btDefaultCollisionConstructionInfo poolSizes();
+
     // Solid pairs get Bullet's contact points; a pair with a trigger is only tested for overlap
     // and, when it overlaps, noted in `overlaps`.
     struct Dispatcher : btCollisionDispatcher {
@@ -60,7 +65,7 @@ class BulletScene {
         std::vector<std::pair<const ColliderBody*, const ColliderBody*>> overlaps;
     };
 
-    btDefaultCollisionConfiguration configuration_;
+    btDefaultCollisionConfiguration configuration_{poolSizes()};
     Dispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
