@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -49,14 +51,14 @@ class GameObject : public Object {
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
+            if (auto* t = as<T>(*c); t && !c->destroyPending_) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) found.push_back(t);
+            if (auto* t = as<T>(*c); t && !c->destroyPending_) found.push_back(t);
         return found;
     }
     // Depth first, this object included.
@@ -73,6 +75,15 @@ class GameObject : public Object {
     friend class Engine;
     friend class Transform;
     friend class Scene;
+    // A component of a final type is that type or not: its type alone tells, without the walk
+    // up the class tree that a dynamic_cast makes for every component that is not one.
+    template <class T>
+    static T* as(Component& c) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
+        else
+            return dynamic_cast<T*>(&c);
+    }
     void attach(std::unique_ptr<Component> component);
     void refreshActiveInHierarchy();
     void onReparented();

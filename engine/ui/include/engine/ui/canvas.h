@@ -22,7 +22,7 @@ namespace qb {
 
 class Camera;
 
-class Canvas : public Behaviour<Canvas> {
+class Canvas final : public Behaviour<Canvas> {
   public:
     static constexpr glm::vec2 kReferenceResolution{1368.f, 2810.f};
 

@@ -54,7 +54,7 @@ struct ScreenQuad {
     bool contains(glm::vec2 screenPoint) const;
 };
 
-class RectTransform : public Behaviour<RectTransform> {
+class RectTransform final : public Behaviour<RectTransform> {
   public:
     glm::vec2 anchorMin() const { return anchorMin_; }
     glm::vec2 anchorMax() const { return anchorMax_; }
