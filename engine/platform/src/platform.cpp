@@ -22,7 +22,32 @@
 
 namespace qb::platform {
 
-struct Platform::Impl {
+class WindowPlatform final : public Platform {
+  public:
+    struct Impl;
+    explicit WindowPlatform(std::unique_ptr<Impl> impl);
+    ~WindowPlatform() override;
+
+    bool pumpEvents(Engine& engine, Input& input) override;
+    bool rumble(int milliseconds) override;
+    void setSpriteAtlas(std::shared_ptr<const SpriteAtlas> atlas) override;
+    void render(Engine& engine) override;
+    bool renderIfChanged(Engine& engine) override;
+    void present() override;
+    float waitForNextFrame(int targetFrameRate) override;
+    void finishDrawing() override;
+    FrameImage readFrame() const override;
+    bool saveScreenshot(const std::string& path) override;
+    glm::ivec2 drawableSize() const override;
+    glm::ivec2 windowSize() const override;
+    bool inBackground() const override;
+    const std::string& graphicsDescription() const override;
+
+  private:
+    std::unique_ptr<Impl> impl_;
+};
+
+struct WindowPlatform::Impl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool ttf = false;
@@ -142,7 +167,7 @@ std::unique_ptr<Platform> Platform::open(const WindowOptions& options, std::stri
         error = std::string("no display: ") + SDL_GetError();
         return nullptr;
     }
-    auto impl = std::make_unique<Impl>();
+    auto impl = std::make_unique<WindowPlatform::Impl>();
     // Without a display SDL quietly picks a driver that shows nothing; that is only wanted
     // when asked for.
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -172,15 +197,15 @@ std::unique_ptr<Platform> Platform::open(const WindowOptions& options, std::stri
     impl->description = std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))) +
                         " / " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + " (" +
                         driver + ")";
-    return std::unique_ptr<Platform>(new Platform(std::move(impl)));
+    return std::make_unique<WindowPlatform>(std::move(impl));
 }
 
-Platform::Platform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-Platform::~Platform() = default;
+WindowPlatform::WindowPlatform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+WindowPlatform::~WindowPlatform() = default;
 
 // ---- events
 
-bool Platform::pumpEvents(Engine& engine, Input& input) {
+bool WindowPlatform::pumpEvents(Engine& engine, Input& input) {
     Impl& impl = *impl_;
     if (!impl.shown) {
         SDL_ShowWindow(impl.window);
@@ -212,52 +237,52 @@ bool Platform::pumpEvents(Engine& engine, Input& input) {
     return !impl.pump.quitRequested() && !engine.quitRequested();
 }
 
-bool Platform::rumble(int milliseconds) {
+bool WindowPlatform::rumble(int milliseconds) {
     return impl_->controllers && impl_->controllers->rumble(milliseconds);
 }
 
 // ---- frames
 
-void Platform::setSpriteAtlas(std::shared_ptr<const SpriteAtlas> atlas) {
+void WindowPlatform::setSpriteAtlas(std::shared_ptr<const SpriteAtlas> atlas) {
     impl_->renderer->setSpriteAtlas(std::move(atlas));
 }
 
-void Platform::render(Engine& engine) {
+void WindowPlatform::render(Engine& engine) {
     impl_->renderer->render(engine, impl_->drawableSize());
     impl_->drewFrame = true;
 }
 
-bool Platform::renderIfChanged(Engine& engine) {
+bool WindowPlatform::renderIfChanged(Engine& engine) {
     if (!impl_->renderer->render(engine, impl_->drawableSize(), true)) return false;
     impl_->drewFrame = true;
     return true;
 }
 
-void Platform::present() {
+void WindowPlatform::present() {
     SDL_GL_SwapWindow(impl_->window);
     // An offscreen swap neither shows nor waits: without this the GL would queue frame
     // after frame (and their memory) ahead of the one being drawn.
     if (impl_->offscreen) glFinish();
 }
 
-float Platform::waitForNextFrame(int targetFrameRate) {
+float WindowPlatform::waitForNextFrame(int targetFrameRate) {
     return impl_->pacer.wait(targetFrameRate);
 }
 
-void Platform::finishDrawing() {
+void WindowPlatform::finishDrawing() {
     glFinish();
 }
 
-glm::ivec2 Platform::drawableSize() const {
+glm::ivec2 WindowPlatform::drawableSize() const {
     return impl_->drawableSize();
 }
-glm::ivec2 Platform::windowSize() const {
+glm::ivec2 WindowPlatform::windowSize() const {
     return impl_->windowSize();
 }
-bool Platform::inBackground() const {
+bool WindowPlatform::inBackground() const {
     return impl_->pump.inBackground();
 }
-const std::string& Platform::graphicsDescription() const {
+const std::string& WindowPlatform::graphicsDescription() const {
     return impl_->description;
 }
 
@@ -272,7 +297,7 @@ glm::u8vec4 FrameImage::pixel(int x, int y) const {
     return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
 }
 
-FrameImage Platform::readFrame() const {
+FrameImage WindowPlatform::readFrame() const {
     const glm::ivec2 size = impl_->drawableSize();
     const auto w = static_cast<std::size_t>(size.x), h = static_cast<std::size_t>(size.y);
     std::vector<std::uint8_t> pixels(w * h * 4);
@@ -286,7 +311,7 @@ FrameImage Platform::readFrame() const {
     return image;
 }
 
-bool Platform::saveScreenshot(const std::string& path) {
+bool WindowPlatform::saveScreenshot(const std::string& path) {
     const FrameImage frame = readFrame();
     std::string error;
     if (!writePng(path, frame.width, frame.height, frame.rgba, error)) {

@@ -23,7 +23,8 @@
 // changes it. Everything SDL and GL stays inside the platform's sources.
 //
 // The game loads the platform at run time (window_module.h), so that a run without a window
-// never loads SDL and GL: every call the app makes is virtual and needs no symbol of it.
+// never loads SDL and GL: Platform is an interface, so every call the app makes is virtual and
+// needs no symbol of the module (not even its type's, which sanitizers check calls against).
 
 #include <cstdint>
 #include <memory>
@@ -58,7 +59,7 @@ class Platform {
     // with options.gles). Returns null with one clear line in `error` when there is no
     // display or no usable GL.
     static std::unique_ptr<Platform> open(const WindowOptions& options, std::string& error);
-    virtual ~Platform();
+    virtual ~Platform() = default;
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 
@@ -66,51 +67,49 @@ class Platform {
     // back to Engine::applicationPause. False once the window was closed or the engine was
     // asked to quit. While in the background it waits for events instead of spinning. The
     // window opens hidden and shows at the first call, when the game can answer it.
-    virtual bool pumpEvents(Engine& engine, Input& input);
+    virtual bool pumpEvents(Engine& engine, Input& input) = 0;
 
     // Rumbles the game controller used last for `milliseconds`; false when none is connected
     // or it cannot rumble. Controllers also steer: pumpEvents feeds their d-pad and left stick
     // as the arrow keys, A as Return and B as Escape.
-    virtual bool rumble(int milliseconds);
+    virtual bool rumble(int milliseconds) = 0;
 
     // The pictures that interface images name by their sprite; uploaded once here. Images
     // whose sprite is not in it are plain rectangles of their colour.
-    virtual void setSpriteAtlas(std::shared_ptr<const SpriteAtlas> atlas);
+    virtual void setSpriteAtlas(std::shared_ptr<const SpriteAtlas> atlas) = 0;
 
     // Draws the engine's current state into the back buffer: sky, meshes and their shadows,
     // the world's particles and skeletons, then the UI canvas with the particles and
     // skeletons that belong to it.
-    virtual void render(Engine& engine);
+    virtual void render(Engine& engine) = 0;
     // Draws as render() does, unless the frame would show the very picture drawn last: then it
     // draws nothing and answers false, and the caller must not present (the last picture stays
     // on the screen). An idle menu costs no drawing this way. While nothing moves but the
     // interface's wobble it draws at most 30 frames a second; anything else that moves draws
     // at the full rate.
-    virtual bool renderIfChanged(Engine& engine);
+    virtual bool renderIfChanged(Engine& engine) = 0;
     // Shows the back buffer.
-    virtual void present();
+    virtual void present() = 0;
     // Sleeps what is left of 1/targetFrameRate when vsync has not already waited (no cap for
     // 0 or less); returns the real seconds since the previous call (the next frame's time).
-    virtual float waitForNextFrame(int targetFrameRate);
+    virtual float waitForNextFrame(int targetFrameRate) = 0;
     // Blocks until the GPU has finished what was drawn (for timing; swaps may not wait).
-    virtual void finishDrawing();
+    virtual void finishDrawing() = 0;
 
     // The back buffer (call after render, before present), opaque.
-    virtual FrameImage readFrame() const;
+    virtual FrameImage readFrame() const = 0;
     // Writes the back buffer as PNG. False, with one logged line, when the file cannot be
     // written; a file already there is then left as it was.
-    virtual bool saveScreenshot(const std::string& path);
+    virtual bool saveScreenshot(const std::string& path) = 0;
 
-    virtual glm::ivec2 drawableSize() const;  // pixels
-    virtual glm::ivec2 windowSize() const;    // screen points
-    virtual bool inBackground() const;
+    virtual glm::ivec2 drawableSize() const = 0;  // pixels
+    virtual glm::ivec2 windowSize() const = 0;    // screen points
+    virtual bool inBackground() const = 0;
     // "OpenGL 4.5 (Core Profile) Mesa ... / llvmpipe", for the start-up log line.
-    virtual const std::string& graphicsDescription() const;
+    virtual const std::string& graphicsDescription() const = 0;
 
-  private:
-    struct Impl;
-    explicit Platform(std::unique_ptr<Impl> impl);
-    std::unique_ptr<Impl> impl_;
+  protected:
+    Platform() = default;
 };
 
 }  // namespace qb::platform
