@@ -1,5 +1,6 @@
 #include "first_scene.h"
 
+#include "game/menus/first_run_defaults.h"
 #include "game/scenes/scenes.h"
 #include "game/scenes/start_level.h"
 
@@ -7,6 +8,8 @@ namespace qb::app {
 
 std::string startFirstScene(Engine& engine, const std::optional<std::string>& scene,
                             const std::optional<int>& level) {
+    // The splash leads to the start scene, which writes them; a start anywhere else must too.
+    if (level || (scene && *scene != quibbo::kFirstScene)) quibbo::writeFirstRunDefaults();
     if (level) {
         quibbo::startLevel(engine, *level);  // from the engine's empty starting scene
         return {};

@@ -140,6 +140,20 @@ TEST_F(ProcessTest, AWinSurvivesAKillRightAfterIt) {
     EXPECT_EQ(store->getInt("Score", -1), 29);
 }
 
+// A fresh player's first-run defaults hold whichever scene the run starts in: a rewarded ad
+// watched on level 1 before any visit of the start scene adds its 10 to the 50 starting coins.
+TEST_F(ProcessTest, ARunStartedOnALevelKeepsTheStartingCoins) {
+    std::string play = "expect pref Coins 50\nexpect pref Volume-Level 0.5\nwait 1.6\n";
+    for (int i = 0; i < 8; ++i) play += "swipe up\nwait 0.4\n";
+    play +=
+        "wait 1.2\nexpect active WinPanel\npress ExtraCoinsButton\nwait 3.2\nad watch\n"
+        "wait 0.3\nexpect pref Coins 60\nexpect pref TotalCoins 60\n";
+    const GameRun r = runGame("--headless --level 1 --data-dir " + (dir / "data").string() +
+                              " --script " + write("coins.txt", play));
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
+}
+
 }  // namespace
 
 namespace {

@@ -11,6 +11,7 @@
 #include "game/level/choose_level_handler.h"
 #include "game/level/game_manager.h"
 #include "game/level/level_numbers.h"
+#include "game/menus/first_run_defaults.h"
 #include "game/menus/menu_keys.h"
 #include "game/progress/saved_state.h"
 #include "game/progress/stored_numbers.h"
@@ -18,8 +19,6 @@
 namespace quibbo {
 
 namespace {
-constexpr float kFirstRunVolume = 0.5f;
-constexpr int kStartingCoins = 50;
 constexpr int kCheatCoins = 70;
 constexpr double kLevelLoadSeconds = 1.0;  // a fixed second, whatever delayTime says
 
@@ -37,25 +36,13 @@ void StartSceneManager::awake() {
 
 void StartSceneManager::start() {
     qb::Prefs& store = qb::prefs();
-    writeMissingDefaults();
+    writeFirstRunDefaults();
     if (music) music->setValueWithoutNotify(store.getFloat(keys::kMusicLevel));
     if (sound) sound->setValueWithoutNotify(store.getFloat(keys::kVolumeLevel));
     updateVolume(music.get());
     updateVolume(sound.get());
     if (coinsText) coinsText->text = std::to_string(store.getInt(keys::kCoins));
-    if (!store.hasKey(keys::kCoins)) store.setInt(keys::kCoins, kStartingCoins);
-    if (!store.hasKey(keys::kVibrationStatus)) store.setInt(keys::kVibrationStatus, 1);
     showVibration(store.getInt(keys::kVibrationStatus) == 1);
-}
-
-// Only what is missing: a new player may win levels from the selection screen before ever
-// pressing Play, and coming back here must not take that progress (or a volume) away.
-void StartSceneManager::writeMissingDefaults() {
-    qb::Prefs& store = qb::prefs();
-    if (!store.hasKey(keys::kCurrentLevelNumber)) store.setInt(keys::kCurrentLevelNumber, 1);
-    if (!store.hasKey(keys::kScore)) store.setInt(keys::kScore, 0);
-    if (!store.hasKey(keys::kVolumeLevel)) store.setFloat(keys::kVolumeLevel, kFirstRunVolume);
-    if (!store.hasKey(keys::kMusicLevel)) store.setFloat(keys::kMusicLevel, kFirstRunVolume);
 }
 
 void StartSceneManager::showVibration(bool on) {

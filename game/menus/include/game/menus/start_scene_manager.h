@@ -3,10 +3,9 @@
 // its ChooseLevelHandler. Buttons and sliders of the menu call its public operations.
 //
 // Before the first frame: it writes the first-run defaults that are missing
-// ("Current_Level_Number" 1, "Score" 0, both volumes 0.5) and shows the stored volumes on the
-// sliders. Then "Coins" 50 and "VibrationStatus" 1 when missing, the coin caption and the
-// vibration picture. Every frame
-// the caption follows "Coins" (key A writes 70, a test hook of the game's design).
+// (first_run_defaults.h) and shows the stored volumes on the sliders, the coin caption and the
+// vibration picture. Every frame the caption follows "Coins" (key A writes 70, a test hook of the
+// game's design).
 //
 // Menu actions wait delayTime seconds of game time first; loading a level waits one more
 // fixed second: play loads the tutorial 1 s after the first tap, the stored level's scene 2 s
@@ -83,7 +82,6 @@ class StartSceneManager : public qb::Behaviour<StartSceneManager> {
     void update() override;
 
   private:
-    void writeMissingDefaults();
     void showCoins();
     void showVibration(bool on);
 };
