@@ -20,6 +20,7 @@ namespace colour = widgets::colour;
 
 const glm::vec2 kWideButton{760.f, 210.f};
 const glm::vec2 kRoundButton{210.f, 210.f};
+constexpr float kBelowLevelBar = 360.f;  // the level's bar ends 330 below the top
 
 // A popup: a named full-screen layer, hidden, with a dim behind a card and a ribbon title
 // across the card's top edge. Returns the card.
@@ -119,8 +120,8 @@ void buildLosePanel(qb::Transform& canvas, GameManager& manager) {
     slide.card = card.gameObject().getComponent<qb::RectTransform>();
     if (qb::Transform* dim = layer->transform().find("LosePanelDim"))
         slide.dim = dim->gameObject().getComponent<qb::Image>();
-    // What a continue is paid from.
-    wallet::addBalance(layer->transform(), "LoseWallet");
+    // What a continue is paid from; below the level's bar, which stays up behind this panel.
+    wallet::addBalance(layer->transform(), "LoseWallet", kBelowLevelBar);
 
     widgets::caption(card, "LoseMessage", Place::at({0.5f, 1.f}, {0.f, -250.f}, {960.f, 160.f}),
                      "The cake is still waiting!", 66.f);

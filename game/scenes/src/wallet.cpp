@@ -10,8 +10,8 @@ void addWallet(qb::Scene& scene) {
     scene.createObject("CoinManager").addComponent<CoinManager>();
 }
 
-void addBalance(qb::Transform& layer, const std::string& name) {
-    const widgets::Place corner = widgets::Place::at({0.f, 1.f}, {50.f, -60.f}, {440.f, 160.f});
+void addBalance(qb::Transform& layer, const std::string& name, float fromTop) {
+    const widgets::Place corner = widgets::Place::at({0.f, 1.f}, {50.f, -fromTop}, {440.f, 160.f});
     qb::Text& count = widgets::coinBadge(layer, name, name + "Text", corner);
     count.gameObject().addComponent<DisplayCoins>().totalCoinsText = &count;
 }

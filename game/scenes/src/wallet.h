@@ -12,7 +12,8 @@ namespace quibbo::wallet {
 // made survives scene loads; a later scene's copy removes itself.
 void addWallet(qb::Scene& scene);
 
-// A coin badge in the top left corner of `layer`, following the wallet's balance.
-void addBalance(qb::Transform& layer, const std::string& name);
+// A coin badge at the left of `layer`, `fromTop` below its top edge, following the wallet's
+// balance.
+void addBalance(qb::Transform& layer, const std::string& name, float fromTop = 60.f);
 
 }  // namespace quibbo::wallet

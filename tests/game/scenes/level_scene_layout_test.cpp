@@ -116,6 +116,26 @@ TEST_F(LevelSceneTest, EveryLevelsTableFitsTheScreenBelowTheHud) {
     }
 }
 
+// The lose panel leaves the level's bar up behind its dim: its coin badge sits below the bar
+// and above the card's ribbon, on a phone and on a wide window alike.
+TEST_F(LevelSceneTest, TheLosePanelsCoinBadgeCoversNeitherTheBarNorTheRibbon) {
+    auto* ui = engine.findSystem<qb::UiSystem>();
+    for (const glm::vec2 screen : {glm::vec2(540.f, 960.f), glm::vec2(1280.f, 720.f)}) {
+        ui->setScreenSize(screen);
+        playLevel(1);
+        ASSERT_TRUE(GameManager::Instance && GameManager::Instance->youLosePanel);
+        GameManager::Instance->youLosePanel->setActive(true);
+        engine.step(30);
+        auto quad = [&](const char* name) {
+            return find(name)->getComponent<qb::RectTransform>()->screenQuad();
+        };
+        const float badgeTop = quad("LoseWallet").corners[1].y;
+        const float badgeBottom = quad("LoseWallet").corners[0].y;
+        EXPECT_LE(badgeTop, quad("TopBar").corners[0].y) << screen.x;
+        EXPECT_GE(badgeBottom, quad("LosePanelRibbon").corners[1].y) << screen.x;
+    }
+}
+
 class BrokenLevelFile : public LevelSceneTest {
   protected:
     BrokenLevelFile() {
