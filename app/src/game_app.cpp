@@ -29,6 +29,7 @@
 #include "network_commands.h"
 #include "notification_listing.h"
 #include "quit_signal.h"
+#include "screenshot_command.h"
 #include "script.h"
 #include "settings.h"
 #include "ui_commands.h"
@@ -131,6 +132,7 @@ int run(const std::vector<std::string>& args) {
         addUiCommands(*script);
         addNetworkCommands(*script);
         addAdCommands(*script);
+        addScreenshotCommand(*script, window.get());
     }
     // Sounds made once are read again; a run without a window needs only their lengths.
     if (cacheDir) quibbo::keepGameSoundsIn(*cacheDir / "sounds", window != nullptr);

@@ -10,7 +10,8 @@
 //   expect active NAME | expect inactive NAME
 //   dump prefs | dump scene
 //   print TEXT                    the text on standard output, flushed (marks for tools)
-// Modules add more commands (the UI adds press, expect text, expect interactable).
+// Modules add more commands (the UI adds press, expect text, expect interactable; a window
+// adds screenshot).
 
 #include <functional>
 #include <map>

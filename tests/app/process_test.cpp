@@ -121,6 +121,27 @@ TEST_F(ProcessTest, ARunThatEndsBeforeItsScreenshotSaysSoAndFails) {
     EXPECT_FALSE(std::filesystem::exists(shot));
 }
 
+// A journey can take pictures as it goes; a headless run has none to take and says so.
+TEST_F(ProcessTest, ScriptsTakeScreenshotsAlongTheWay) {
+    const std::string a = (dir / "a.png").string(), b = (dir / "b.png").string();
+    const std::string script =
+        write("shots.txt", "wait 0.2\nscreenshot " + a + "\nwait 0.2\nscreenshot " + b + "\n");
+    const std::string data = " --data-dir " + (dir / "data").string();
+    GameRun r = runGame("--headless --script " + script + data);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find("script: line 2: screenshot: a headless run has no picture"),
+              std::string::npos)
+        << r.output;
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // Mesa's leftovers, as above
+    r = runGame("--window 300x400 --script " + script + data);
+    unsetenv("ASAN_OPTIONS");
+    if (r.output.find("running headless") != std::string::npos)
+        GTEST_SKIP() << "no window here: " << r.output;
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_GT(std::filesystem::file_size(a), 0u);
+    EXPECT_GT(std::filesystem::file_size(b), 0u);
+}
+
 TEST_F(ProcessTest, AWinSurvivesAKillRightAfterIt) {
     // Level 1: eight swipes up take the three stars and reach the cake; the win is recorded a
     // second later. The game is killed as soon as the script has seen it.
