@@ -10,6 +10,7 @@
 #include "game/menus/start_menu_animator.h"
 #include "game/menus/start_scene_manager.h"
 #include "game/progress/saved_state.h"
+#include "game/rewards/popup/reward_window.h"
 #include "game/support/menu_scene.h"
 
 namespace quibbo::test {
@@ -197,6 +198,26 @@ TEST_F(StartScene, PanelsSlideToTheirPlaces) {
         EXPECT_EQ(component<qb::RectTransform>(s.panel).anchoredPosition(), s.other) << s.panel;
     }
     EXPECT_EQ(component<qb::RectTransform>("About").anchoredPosition(), glm::vec2(0.f, -2810.f));
+}
+
+// While the prize machine shows its prize, the window's dim covers the close button too: the
+// prize is collected before the machine can be left.
+TEST_F(StartScene, APrizeIsCollectedBeforeTheMachineCloses) {
+    open("Start");
+    engine.run(1.0);
+    press("PrizeMachineButton");
+    press("Lever");
+    auto& window = component<RewardWindow>("RewardWindow");
+    for (int i = 0; i < 40 && !window.showing(); ++i) engine.run(0.5);
+    ASSERT_TRUE(window.showing());
+    engine.run(1.0);
+    EXPECT_NE(qb::pressElement(engine, "CloseMachine"), "");
+    press("CollectButton");
+    engine.run(1.0);
+    EXPECT_FALSE(window.showing());
+    press("CloseMachine");
+    engine.step(2);
+    EXPECT_FALSE(shown("PrizeMachineScreen"));
 }
 
 TEST_F(StartScene, LinksOpenThroughTheDevice) {
