@@ -3,7 +3,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/device/build_version.h"
+#include "engine/ui/layer_group.h"
 #include "game/art/icons.h"
+#include "game/menus/parked_panel.h"
 #include "game/menus/reduced_motion_switch.h"
 #include "menu_audio.h"
 #include "menu_binding.h"
@@ -24,6 +26,12 @@ qb::GameObject& slidingPanel(qb::Transform& canvas, std::string name, glm::vec2 
     Place place = Place::fill();
     place.position = offset;
     qb::GameObject& panel = widgets::element(canvas, name, place);
+    // A wide screen shows what waits beside the menu, never what waits above or below it.
+    if (offset.x != 0.f) {
+        auto& parked = panel.addComponent<ParkedPanel>();
+        parked.parkedAt = offset;
+        parked.layer = panel.addComponent<qb::LayerGroup>();
+    }
     qb::GameObject& c = widgets::panel(panel.transform(), name + "Card",
                                        Place::centre({0.f, 0.f}, kCardSize), tint);
     widgets::caption(c.transform(), name + "Title",

@@ -1,8 +1,10 @@
 // The start scene: first-run defaults, coins, play, volumes, vibration, panels and links.
 #include "engine/audio/audio_source.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/layer_group.h"
 #include "engine/ui/scene_fade.h"
 #include "engine/ui/ui_script.h"
+#include "engine/ui/ui_system.h"
 #include "game/audio/sounds_manager.h"
 #include "game/audio/volume_keys.h"
 #include "game/level/game_manager.h"
@@ -218,6 +220,29 @@ TEST_F(StartScene, APrizeIsCollectedBeforeTheMachineCloses) {
     press("CloseMachine");
     engine.step(2);
     EXPECT_FALSE(shown("PrizeMachineScreen"));
+}
+
+// A wide window shows what waits beside the menu: the settings and leaderboard panels stay
+// hidden and untouchable there, and show while they slide in and stand.
+TEST_F(StartScene, SidePanelsWaitingBesideTheMenuAreHiddenOnAWideScreen) {
+    engine.findSystem<qb::UiSystem>()->setScreenSize({1280.f, 720.f});
+    open("Start");
+    engine.run(1.0);
+    auto alpha = [&](const char* panel) { return component<qb::LayerGroup>(panel).alpha; };
+    EXPECT_EQ(alpha("Settings"), 0.f);
+    EXPECT_EQ(alpha("Leaderboard"), 0.f);
+    EXPECT_NE(qb::pressElement(engine, "MusicIcon"), "") << "a waiting panel takes no touch";
+    EXPECT_NE(qb::pressElement(engine, "LeaderboardBackButton"), "");
+
+    auto& animator = component<StartMenuAnimator>("Start Menu Animator");
+    animator.viewSettingFromMainMenu();
+    engine.step(2);
+    EXPECT_EQ(alpha("Settings"), 1.f) << "it shows as it starts to move";
+    engine.run(animator.screenMovingTime + 0.05);
+    EXPECT_EQ(qb::pressElement(engine, "MusicIcon"), "");
+    animator.viewMainFromSetting();
+    engine.run(animator.screenMovingTime + 0.05);
+    EXPECT_EQ(alpha("Settings"), 0.f);
 }
 
 TEST_F(StartScene, LinksOpenThroughTheDevice) {
