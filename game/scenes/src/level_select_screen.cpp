@@ -6,6 +6,7 @@
 #include "game/art/icons.h"
 #include "game/menus/level_button.h"
 #include "game/menus/level_choose_initializer.h"
+#include "game/progress/stored_numbers.h"
 #include "menu_audio.h"
 #include "menu_binding.h"
 #include "start_menu_parts.h"
@@ -67,6 +68,17 @@ qb::GameObject& page(qb::Transform& card, int index, qb::LayerGroup& screen) {
         const int column = i % kColumns;
         const glm::vec2 at{(column - 0.5f) * kButtonSpacing.x, (2 - row) * kButtonSpacing.y};
         levelButton(page.transform(), first + i, at, kPageColours[index], screen);
+    }
+    // The last page holds more buttons than the game has levels: rather than a page of locks
+    // that never open, it says so.
+    if (first > kLastLevel) {
+        qb::GameObject& note =
+            widgets::panel(page.transform(), "MoreLevelsNote", Place::fill(), colour::kCream);
+        widgets::star(note.transform(), "MoreLevelsStar",
+                      Place::centre({0.f, 250.f}, {320.f, 320.f}), true);
+        widgets::caption(note.transform(), "MoreLevelsText",
+                         Place::centre({0.f, -150.f}, {1000.f, 300.f}),
+                         "More levels are on their way!\n\nWin all fifty meanwhile.", 70.f);
     }
     return page;
 }

@@ -114,6 +114,19 @@ TEST_F(LevelSelect, ArrowsStopAtTheEnds) {
     EXPECT_FALSE(on("PreviousButton"));
 }
 
+// The sixth page's buttons stand for levels the game does not have: a note covers them, so no
+// page shows locks that never open. The fifth page, the game's last levels, has none.
+TEST_F(LevelSelect, TheLastPageSaysMoreLevelsAreComingInsteadOfNeverOpeningLocks) {
+    openWithLevel(49);
+    EXPECT_EQ(pageShown(), 5);
+    EXPECT_EQ(object("LevelPage5").transform().find("MoreLevelsNote"), nullptr);
+    EXPECT_FALSE(object("Level49").transform().find("Lock")->gameObject().activeSelf());
+    press("NextButton");
+    ASSERT_EQ(pageShown(), 6);
+    EXPECT_TRUE(shown("MoreLevelsNote"));
+    EXPECT_NE(qb::pressElement(engine, "Level51"), "") << "covered by the note";
+}
+
 TEST_F(LevelSelect, ASwipeTurnsOnePageWhenTheFingerLifts) {
     openWithLevel(1);
     swipeBy(-300.f, 10, false);
