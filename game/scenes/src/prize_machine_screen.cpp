@@ -40,6 +40,9 @@ namespace colour = widgets::colour;
 constexpr int kPlayCost = 10;
 constexpr float kGlassRadiusMetres = 1.4f;
 constexpr float kBallRadiusMetres = 0.2f;
+// The wall stands a little inside the glass's edge: resting balls sink into a wall a few
+// hundredths of a metre, and would otherwise lie over the rim.
+constexpr float kWallRadiusMetres = kGlassRadiusMetres - 0.08f;
 constexpr float kGlassSize = 860.f;  // interface units across
 constexpr float kUnitsPerMetre = kGlassSize * 0.5f / kGlassRadiusMetres;
 // Far from the backdrop's table: the 2D world has no look of its own.
@@ -60,7 +63,7 @@ SlotMachine& glassOfBalls(qb::Scene& scene, qb::Transform& glass) {
     wall.points.clear();
     for (int i = 0; i <= 40; ++i) {
         const float a = 2.f * std::numbers::pi_v<float> * static_cast<float>(i) / 40.f;
-        wall.points.push_back(kGlassRadiusMetres * glm::vec2(std::cos(a), std::sin(a)));
+        wall.points.push_back(kWallRadiusMetres * glm::vec2(std::cos(a), std::sin(a)));
     }
     for (int i = 0; i < 16; ++i) {
         qb::GameObject& ball = scene.createObject("Ball" + std::to_string(i), &root.transform());

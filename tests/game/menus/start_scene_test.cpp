@@ -1,4 +1,6 @@
 // The start scene: first-run defaults, coins, play, volumes, vibration, panels and links.
+#include <glm/geometric.hpp>
+
 #include "engine/audio/audio_source.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/layer_group.h"
@@ -220,6 +222,28 @@ TEST_F(StartScene, APrizeIsCollectedBeforeTheMachineCloses) {
     press("CloseMachine");
     engine.step(2);
     EXPECT_FALSE(shown("PrizeMachineScreen"));
+}
+
+// However the balls fall after a play, each lies inside the glass, not over its rim.
+TEST_F(StartScene, ThePrizeMachinesBallsRestInsideTheGlass) {
+    open("Start");
+    engine.run(1.0);
+    press("PrizeMachineButton");
+    press("Lever");
+    engine.run(8.0);
+    press("CollectButton");
+    engine.run(2.0);
+    const qb::ScreenQuad glass = component<qb::RectTransform>("GlassInside").screenQuad();
+    const float glassRadius = (glass.corners[2].x - glass.corners[0].x) * 0.5f;
+    int balls = 0;
+    for (const auto& o : engine.activeScene().objects()) {
+        if (o->name() != "BallPicture" || !o->activeInHierarchy()) continue;
+        const qb::ScreenQuad ball = o->getComponent<qb::RectTransform>()->screenQuad();
+        const float ballRadius = (ball.corners[2].x - ball.corners[0].x) * 0.5f;
+        EXPECT_LE(glm::distance(ball.center(), glass.center()) + ballRadius, glassRadius + 0.5f);
+        ++balls;
+    }
+    EXPECT_EQ(balls, 16);
 }
 
 // A wide window shows what waits beside the menu: the settings and leaderboard panels stay
