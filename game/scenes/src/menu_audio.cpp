@@ -5,6 +5,7 @@
 #include "engine/core/ref.h"
 #include "game/audio/sounds_manager.h"
 #include "game/menus/quibbo_shader_controller.h"
+#include "game/rewards/claw_crane_button.h"
 
 namespace quibbo::menu_audio {
 
@@ -35,12 +36,16 @@ qb::AudioSource& tapCue(qb::Scene& scene) {
 
 void tapCueOnEveryButton(qb::Scene& scene) {
     const qb::Ref<qb::AudioSource> fx = &tapCue(scene);
+    auto cue = [fx] {
+        if (fx && fx->isActiveAndEnabled()) fx->playOneShot(fx->clip);
+    };
     for (const auto& object : scene.objects()) {
         if (object->getComponent<QuibboShaderController>()) continue;
         for (qb::Button* button : object->getComponents<qb::Button>())
-            button->onClick.addListener([fx] {
-                if (fx && fx->isActiveAndEnabled()) fx->playOneShot(fx->clip);
-            });
+            button->onClick.addListener(cue);
+        // The prize machine's lever is a press button of its own kind.
+        for (ClawCraneButton* lever : object->getComponents<ClawCraneButton>())
+            lever->onClick.addListener(cue);
     }
 }
 

@@ -22,8 +22,8 @@ qb::AudioSource& addEffect(qb::Scene& scene, std::string name, GameSound sound);
 // so the tap that leaves a scene is still heard.
 qb::AudioSource& tapCue(qb::Scene& scene);
 
-// Every button of the scene, built so far, plays the tap cue once per tap. Call it last in a
-// scene's builder. The logo's letters keep their own sound for a tap.
+// Every button of the scene built so far, the prize machine's lever too, plays the tap cue once
+// per tap. Call it last in a scene's builder. The logo's letters keep their own sound for a tap.
 void tapCueOnEveryButton(qb::Scene& scene);
 
 }  // namespace quibbo::menu_audio

@@ -17,6 +17,9 @@ namespace {
 // Taps the element and returns the tap cues heard in the frames that follow, then lets any
 // panel it moves settle.
 int cuesOfTap(qb::test::TestEngine& engine, const std::string& name) {
+    // Some buttons wait for an answer first (the daily claim, for the day's date).
+    for (int frame = 0; frame < 600 && qb::interactableOf(engine, name) != true; ++frame)
+        engine.step();
     const std::string error = qb::pressElement(engine, name);
     EXPECT_EQ(error, "") << name;
     if (!error.empty()) return -1;
@@ -55,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "LeaderboardButton", "LeaderboardBackButton", "LevelsButton",
                             "NextButton", "PreviousButton", "LevelSelectBackButton", "DailyButton",
                             "CloseDaily", "PrizeMachineButton", "CloseMachine", "PlayButton"}},
+                      Taps{"DailyClaim", "Start", {"DailyButton", "ClaimButton"}},
+                      Taps{"PrizeMachinePlay", "Start", {"PrizeMachineButton", "Lever"}},
                       Taps{"Tutorial", "Tutorial", {"SkipArea", "SkipButton"}},
                       Taps{"Runner", "EndlessRunner", {"PauseButton", "ResumeButton"}},
                       Taps{"RunnerHome", "EndlessRunner", {"PauseButton", "PauseHomeButton"}}),
