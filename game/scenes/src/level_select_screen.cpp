@@ -78,7 +78,7 @@ qb::GameObject& page(qb::Transform& card, int index, qb::LayerGroup& screen) {
                       Place::centre({0.f, 250.f}, {320.f, 320.f}), true);
         widgets::caption(note.transform(), "MoreLevelsText",
                          Place::centre({0.f, -150.f}, {1000.f, 300.f}),
-                         "More levels are on their way!\n\nWin all fifty meanwhile.", 70.f);
+                         "More levels are on their way!\n\nCan you take all 150 stars?", 70.f);
     }
     return page;
 }
