@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "engine/core/frame_pacer.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "quit_signal.h"
+#include "start_clock.h"
 
 namespace qb::app {
 
@@ -66,6 +68,7 @@ int runWindowed(Engine& engine, platform::Platform& window, const Options& optio
     Input& input = *engine.findSystem<Input>();
     float dt = 0.f;
     std::optional<int> status;
+    bool shown = false;
     while (!status && window.pumpEvents(engine, input)) {
         if (script) script->setScreenSize(glm::vec2(window.drawableSize()));
         if ((status = scriptStep(engine, script))) break;
@@ -77,7 +80,13 @@ int runWindowed(Engine& engine, platform::Platform& window, const Options& optio
             window.render(engine);
             return window.saveScreenshot(*options.screenshot) ? 0 : 1;
         }
-        if (window.renderIfChanged(engine)) window.present();
+        if (window.renderIfChanged(engine)) {
+            window.present();
+            if (!shown)
+                log::info("First frame shown after " +
+                          std::to_string(millisecondsSinceProcessStart()) + " ms");
+            shown = true;
+        }
         dt = window.waitForNextFrame(engine.time().targetFrameRate);
         if (timeIsUp(engine, options)) status = stoppedStatus(script);
     }
