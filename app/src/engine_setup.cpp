@@ -21,6 +21,11 @@
 namespace qb::app {
 
 void installGameSystems(Engine& engine, std::unique_ptr<Prefs> store, AudioOutput sound) {
+    installGameSystems(engine, std::move(store), openAudioBackend(sound));
+}
+
+void installGameSystems(Engine& engine, std::unique_ptr<Prefs> store,
+                        std::unique_ptr<AudioBackend> sound) {
     engine.addSystem(std::make_unique<PrefsSystem>(std::move(store)));
     engine.addSystem(std::make_unique<UiSystem>(engine));
     engine.addSystem(std::make_unique<SceneFade>());
@@ -30,7 +35,7 @@ void installGameSystems(Engine& engine, std::unique_ptr<Prefs> store, AudioOutpu
     engine.addSystem(std::make_unique<AnimationSystem>());
     // After everything that moves objects: it tells who left every camera's view.
     engine.addSystem(std::make_unique<VisibilitySystem>());
-    engine.addSystem(std::make_unique<AudioSystem>(openAudioBackend(sound)));
+    engine.addSystem(std::make_unique<AudioSystem>(std::move(sound)));
     engine.addSystem(std::make_unique<DeviceSystem>(engine));
     engine.addSystem(std::make_unique<NetworkSystem>());
     engine.addSystem(std::make_unique<AnalyticsSystem>());
@@ -46,10 +51,15 @@ void installLocalServices(Engine& engine, const std::filesystem::path& dataDir) 
 }
 
 void installSystems(Engine& engine, const std::filesystem::path& dataDir, bool withSound) {
+    installSystems(engine, dataDir,
+                   openAudioBackend(withSound ? AudioOutput::SoundDevice : AudioOutput::Silent));
+}
+
+void installSystems(Engine& engine, const std::filesystem::path& dataDir,
+                    std::unique_ptr<AudioBackend> sound) {
     // Input first: everything else in a frame reads what it sampled.
     engine.addSystem(std::make_unique<Input>());
-    installGameSystems(engine, Prefs::open(dataDir),
-                       withSound ? AudioOutput::SoundDevice : AudioOutput::Silent);
+    installGameSystems(engine, Prefs::open(dataDir), std::move(sound));
     installLocalServices(engine, dataDir);
 }
 

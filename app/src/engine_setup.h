@@ -14,6 +14,8 @@ namespace qb::app {
 // Every system but input, which must come first and which the caller adds (the app here, a
 // test engine in its constructor).
 void installGameSystems(Engine& engine, std::unique_ptr<Prefs> store, AudioOutput sound);
+void installGameSystems(Engine& engine, std::unique_ptr<Prefs> store,
+                        std::unique_ptr<AudioBackend> sound);
 
 // The notification schedule's file in the data folder.
 inline constexpr const char* kNotificationsFile = "notifications.json";
@@ -25,5 +27,8 @@ void installLocalServices(Engine& engine, const std::filesystem::path& dataDir);
 // A whole run's engine: input, then the game's systems with the store in `dataDir`; sound on
 // the device when one opens (else silent, said once in the log).
 void installSystems(Engine& engine, const std::filesystem::path& dataDir, bool withSound);
+// The same with the sound backend chosen by the caller.
+void installSystems(Engine& engine, const std::filesystem::path& dataDir,
+                    std::unique_ptr<AudioBackend> sound);
 
 }  // namespace qb::app

@@ -10,6 +10,7 @@
 #include "command_line.h"
 #include "crash_on_purpose.h"
 #include "data_dir.h"
+#include "engine/audio/openal_backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/device/build_version.h"
@@ -98,12 +99,18 @@ int run(const std::vector<std::string>& args) {
     if (options.seed) engine.random().seed(*options.seed);
     // Scripts play headless unless a window was asked for; a screenshot needs one.
     std::future<const SpriteAtlas*> icons;
+    std::future<std::unique_ptr<AudioBackend>> soundDevice;
     std::unique_ptr<platform::Platform> window;
     const auto cacheDir = resolveCacheDir();
     if (!options.headless && (!script || options.windowRequested || options.screenshot)) {
-        // The icon atlas is read from the cache (or drawn) while the window opens.
+        // The icon atlas is read from the cache (or drawn), and the sound device opened (OpenAL
+        // loaded, its mixer started), while the window opens; the device is used only if the
+        // window does open.
         if (cacheDir) quibbo::keepIconAtlasIn(*cacheDir / "icons");
         icons = std::async(std::launch::async, [] { return &quibbo::iconAtlas(); });
+        soundDevice = std::async(std::launch::async, []() -> std::unique_ptr<AudioBackend> {
+            return OpenAlBackend::openDevice();
+        });
         std::string error;
         window = openWindow(windowOptions(options), error);
         if (!window) {
@@ -114,7 +121,10 @@ int run(const std::vector<std::string>& args) {
             std::cerr << "quibbo: " << error << "; running headless\n";
         }
     }
-    installSystems(engine, dataDir, window != nullptr);
+    std::unique_ptr<AudioBackend> device = soundDevice.valid() ? soundDevice.get() : nullptr;
+    installSystems(
+        engine, dataDir,
+        window ? soundDeviceOrSilent(std::move(device)) : openAudioBackend(AudioOutput::Silent));
     engine.findSystem<NetworkSystem>()->forceReachable(settings.network);
     quibbo::setTimeServiceUrl(settings.timeServiceUrl);
     engine.findSystem<UiSystem>()->setSafeArea(settings.safeArea);

@@ -142,6 +142,32 @@ TEST_F(ProcessTest, ScriptsTakeScreenshotsAlongTheWay) {
     EXPECT_GT(std::filesystem::file_size(b), 0u);
 }
 
+TEST_F(ProcessTest, AWindowSaysOnceWhenItsFirstFrameIsShownAndARunWithoutOneNever) {
+    const std::string data = "--data-dir " + (dir / "data").string();
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // Mesa's, as above
+    GameRun r = runGame("--scene Start --quit-after 0.2 " + data);
+    if (r.output.find("running headless") != std::string::npos)
+        GTEST_SKIP() << "no window here: " << r.output;
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::size_t line = r.output.find("First frame shown after ");
+    EXPECT_NE(line, std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("First frame shown", line + 1), std::string::npos) << r.output;
+    // The sound device opens while the window does; a window that cannot open leaves a
+    // headless, silent run.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string kept = driver ? driver : "";
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    r = runGame("--scene Start --quit-after 0.2 " + data);
+    if (driver)
+        setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
+    unsetenv("ASAN_OPTIONS");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("running headless"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("First frame shown"), std::string::npos) << r.output;
+}
+
 TEST_F(ProcessTest, AWinSurvivesAKillRightAfterIt) {
     // Level 1: eight swipes up take the three stars and reach the cake; the win is recorded a
     // second later. The game is killed as soon as the script has seen it.

@@ -7,10 +7,13 @@
 namespace qb {
 
 std::unique_ptr<AudioBackend> openAudioBackend(AudioOutput output) {
-    if (output == AudioOutput::SoundDevice) {
-        if (auto device = OpenAlBackend::openDevice()) return device;
-        log::warning("Audio: no sound device could be opened; the game runs silent");
-    }
+    if (output == AudioOutput::SoundDevice) return soundDeviceOrSilent(OpenAlBackend::openDevice());
+    return std::make_unique<SilentBackend>();
+}
+
+std::unique_ptr<AudioBackend> soundDeviceOrSilent(std::unique_ptr<AudioBackend> device) {
+    if (device) return device;
+    log::warning("Audio: no sound device could be opened; the game runs silent");
     return std::make_unique<SilentBackend>();
 }
 

@@ -15,5 +15,7 @@ enum class AudioOutput {
 // SoundDevice falls back to the silent backend when no device opens, and says so in one log
 // line; the game then runs on, silent.
 std::unique_ptr<AudioBackend> openAudioBackend(AudioOutput output);
+// The same fallback for a sound device opened ahead (null when none opened).
+std::unique_ptr<AudioBackend> soundDeviceOrSilent(std::unique_ptr<AudioBackend> device);
 
 }  // namespace qb
