@@ -98,7 +98,7 @@ int run(const std::vector<std::string>& args) {
     engine.time().targetFrameRate = settings.targetFrameRate;
     if (options.seed) engine.random().seed(*options.seed);
     // Scripts play headless unless a window was asked for; a screenshot needs one.
-    std::future<const SpriteAtlas*> icons;
+    std::future<std::shared_ptr<const SpriteAtlas>> icons;
     std::future<std::unique_ptr<AudioBackend>> soundDevice;
     std::unique_ptr<platform::Platform> window;
     const auto cacheDir = resolveCacheDir();
@@ -107,7 +107,9 @@ int run(const std::vector<std::string>& args) {
         // loaded, its mixer started), while the window opens; the device is used only if the
         // window does open.
         if (cacheDir) quibbo::keepIconAtlasIn(*cacheDir / "icons");
-        icons = std::async(std::launch::async, [] { return &quibbo::iconAtlas(); });
+        icons = std::async(std::launch::async, [] {
+            return std::make_shared<const SpriteAtlas>(quibbo::makeIconAtlas());
+        });
         soundDevice = std::async(std::launch::async, []() -> std::unique_ptr<AudioBackend> {
             return OpenAlBackend::openDevice();
         });
@@ -130,8 +132,7 @@ int run(const std::vector<std::string>& args) {
     engine.findSystem<UiSystem>()->setSafeArea(settings.safeArea);
     applyAdSettings(engine, settings.ads, options.seed);
     if (window) {
-        window->setSpriteAtlas(
-            std::shared_ptr<const SpriteAtlas>(icons.get(), [](const SpriteAtlas*) {}));
+        window->setSpriteAtlas(icons.get());
         log::info("Graphics: " + window->graphicsDescription());
         // A person is at the screen: links open in their browser.
         engine.findSystem<DeviceSystem>()->install(

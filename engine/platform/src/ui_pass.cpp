@@ -34,17 +34,20 @@ float UiPass::Frame::height() const {
 }
 
 void UiPass::setSpriteAtlas(std::shared_ptr<const SpriteAtlas> atlas) {
-    atlas_ = std::move(atlas);
+    atlas_.reset();
     atlasTexture_.reset();
     reportedSprites_.clear();
-    if (!atlas_) return;
-    if (atlas_->width <= 0 || atlas_->height <= 0 ||
-        atlas_->pixels.size() < std::size_t(atlas_->width) * std::size_t(atlas_->height) * 4) {
+    if (!atlas) return;
+    if (atlas->width <= 0 || atlas->height <= 0 ||
+        atlas->pixels.size() < std::size_t(atlas->width) * std::size_t(atlas->height) * 4) {
         log::error("The sprite atlas has fewer pixels than its size says; images are drawn plain");
         return;
     }
     atlasTexture_ =
-        std::make_unique<Texture>(atlas_->width, atlas_->height, atlas_->pixels.data(), true);
+        std::make_unique<Texture>(atlas->width, atlas->height, atlas->pixels.data(), true);
+    // The pixels live on in the texture; only where each sprite lies is kept here, so that
+    // the caller's copy can go.
+    atlas_ = SpriteAtlas{atlas->width, atlas->height, {}, atlas->sprites};
 }
 
 void UiPass::draw(const std::vector<UiDrawItem>& items, glm::ivec2 size, float seconds) {

@@ -4,6 +4,7 @@
 // tinted, with the pressed and disabled looks, in the list's order.
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ class UiPass {
     SpriteBatch* batch_;
     GlyphAtlas* glyphs_;
     const ShapeTexture* shapes_;
-    std::shared_ptr<const SpriteAtlas> atlas_;
+    std::optional<SpriteAtlas> atlas_;  // its sprites' places, without its pixels
     std::unique_ptr<Texture> atlasTexture_;
     std::set<std::string, std::less<>> reportedSprites_;
     std::vector<PlacedGlyph> placed_;

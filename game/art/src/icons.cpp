@@ -133,16 +133,18 @@ std::optional<qb::SpriteBorder> iconBorder(std::string_view name) {
     return std::nullopt;
 }
 
+qb::SpriteAtlas makeIconAtlas() {
+    const auto& folder = keptIn();
+    if (!folder) return draw();
+    const std::filesystem::path file = keptFile(*folder);
+    if (auto kept = readKept(file)) return std::move(*kept);
+    qb::SpriteAtlas drawn = draw();
+    keep(file, drawn);
+    return drawn;
+}
+
 const qb::SpriteAtlas& iconAtlas() {
-    static const qb::SpriteAtlas atlas = [] {
-        const auto& folder = keptIn();
-        if (!folder) return draw();
-        const std::filesystem::path file = keptFile(*folder);
-        if (auto kept = readKept(file)) return std::move(*kept);
-        qb::SpriteAtlas drawn = draw();
-        keep(file, drawn);
-        return drawn;
-    }();
+    static const qb::SpriteAtlas atlas = makeIconAtlas();
     return atlas;
 }
 

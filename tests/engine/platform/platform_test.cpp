@@ -64,7 +64,11 @@ class PlatformTest : public ::testing::Test {
         return platform->readFrame();
     }
     void buildDemo() {
-        platform->setSpriteAtlas(demo::demoSpriteAtlas());
+        std::shared_ptr<const SpriteAtlas> atlas = demo::demoSpriteAtlas();
+        const std::weak_ptr<const SpriteAtlas> given = atlas;
+        platform->setSpriteAtlas(std::move(atlas));
+        // Its pixels live on in the texture; the sprites still draw (below) from what is kept.
+        EXPECT_TRUE(given.expired());
         engine->registerScene("Demo", [](Scene& s) { demo::buildDemoScene(s); });
         engine->loadFirstScene("Demo");
         Camera::main()->clearColour = Camera::main()->skyTopColour = kSky;

@@ -69,7 +69,11 @@ inline constexpr std::string_view kBigPrizeClaimed = "big_prize_claimed";
 // Every sprite name above, in that order.
 std::span<const std::string_view> iconNames();
 
+// Made once and kept for the run.
 const qb::SpriteAtlas& iconAtlas();
+// A copy of its own, read from the kept file or drawn (and kept) again: for a window, which
+// uploads the pixels and then needs them no more.
+qb::SpriteAtlas makeIconAtlas();
 
 // Keeps the drawn atlas in `folder` and reads it from there in later runs of the same code
 // (kept_icon_atlas.h); the app passes the user's cache folder before it first asks for the
