@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <mutex>
 
 namespace qb {
 
@@ -21,7 +22,10 @@ const char* logLevelName(LogLevel level) {
 
 namespace log {
 namespace {
+// Workers log too (the sound device opens on one): one line at a time, whole, to stderr and
+// to each sink. Recursive, as a sink may log or detach itself while it runs.
 struct State {
+    std::recursive_mutex mutex;
     std::map<int, Sink> sinks;
     int nextId = 1;
     LogLevel stderrLevel = LogLevel::Info;
@@ -34,6 +38,7 @@ State& state() {
 
 void write(LogLevel level, std::string_view message) {
     State& s = state();
+    const std::lock_guard lock(s.mutex);
     if (level >= s.stderrLevel) {
         std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), static_cast<int>(message.size()),
                      message.data());
@@ -60,17 +65,22 @@ void error(std::string_view message) {
 
 int attachSink(Sink sink) {
     State& s = state();
+    const std::lock_guard lock(s.mutex);
     const int id = s.nextId++;
     s.sinks.emplace(id, std::move(sink));
     return id;
 }
 
 void detachSink(int id) {
-    state().sinks.erase(id);
+    State& s = state();
+    const std::lock_guard lock(s.mutex);
+    s.sinks.erase(id);
 }
 
 void setStderrLevel(LogLevel level) {
-    state().stderrLevel = level;
+    State& s = state();
+    const std::lock_guard lock(s.mutex);
+    s.stderrLevel = level;
 }
 
 }  // namespace log

@@ -1,7 +1,8 @@
 #pragma once
 // The engine log: info, warning and error lines to stderr and to every attached sink.
 // Behaviour that the game promises in its log (e.g. "Player Died") goes through here, so
-// tests attach a sink and assert on exact message texts.
+// tests attach a sink and assert on exact message texts. Any thread may log: lines never
+// interleave, and sinks see one line at a time.
 
 #include <functional>
 #include <string>
