@@ -139,9 +139,9 @@ void ColliderBody::rebuild(const BodyPlan& plan, const glm::vec3& position,
     body_->setUserPointer(this);
     int flags = body_->getCollisionFlags();
     if (plan.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    if (plan.role == BodyRole::Kinematic)
-        flags =
-            (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
+    // A kinematic body keeps the static flag its zero mass gave it, as Bullet means it to: the
+    // world then leaves it out of the loops over bodies it integrates.
+    if (plan.role == BodyRole::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body_->setCollisionFlags(flags);
 
     Rigidbody* rb = rigidbody_.get();
