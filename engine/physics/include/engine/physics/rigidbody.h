@@ -51,7 +51,7 @@ constexpr bool hasConstraint(RigidbodyConstraints set, RigidbodyConstraints c) {
 glm::vec3 linearFreedom(RigidbodyConstraints constraints);
 glm::vec3 angularFreedom(RigidbodyConstraints constraints);
 
-class Rigidbody : public Behaviour<Rigidbody> {
+class Rigidbody final : public Behaviour<Rigidbody> {
   public:
     static constexpr float kMinimumMass = 1e-7f;
     float mass = 1.f;  // kilograms; less than kMinimumMass counts as kMinimumMass
