@@ -5,13 +5,12 @@
 #include "clone_context.h"
 
 namespace qb::detail {
+
+const HandleSlot* handleSlots = nullptr;
+
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
 struct Registry {
-    std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 stays empty: the null handle
+    std::vector<HandleSlot> slots = std::vector<HandleSlot>(1);
     std::vector<std::uint32_t> free;
 };
 Registry& registry() {
@@ -29,6 +28,7 @@ Handle registerObject(Object* object) {
     } else {
         index = static_cast<std::uint32_t>(r.slots.size());
         r.slots.emplace_back();
+        handleSlots = r.slots.data();
     }
     r.slots[index].object = object;
     return {index, r.slots[index].generation};
@@ -36,16 +36,10 @@ Handle registerObject(Object* object) {
 
 void unregisterObject(Handle handle) {
     Registry& r = registry();
-    Slot& slot = r.slots[handle.index];
+    HandleSlot& slot = r.slots[handle.index];
     slot.object = nullptr;
     ++slot.generation;  // every old handle to this slot now resolves to null
     r.free.push_back(handle.index);
-}
-
-Object* resolve(Handle handle) {
-    if (handle.index == 0) return nullptr;
-    const Slot& slot = registry().slots[handle.index];
-    return slot.generation == handle.generation ? slot.object : nullptr;
 }
 
 void noteCopiedRef(Handle* where) {

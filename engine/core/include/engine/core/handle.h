@@ -19,7 +19,20 @@ struct Handle {
 namespace detail {
 Handle registerObject(Object* object);
 void unregisterObject(Handle handle);
-Object* resolve(Handle handle);
+
+struct HandleSlot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
+// The registry's slots (slot 0 stays empty: the null handle), kept by handle.cpp and read here
+// so that resolving, which every reference does on each use, is inline.
+extern const HandleSlot* handleSlots;
+
+inline Object* resolve(Handle handle) {
+    if (handle.index == 0) return nullptr;
+    const HandleSlot& slot = handleSlots[handle.index];
+    return slot.generation == handle.generation ? slot.object : nullptr;
+}
 
 // While a template is being copied, every copied reference reports where it lives so that
 // references into the template can be pointed at the matching part of the copy afterwards.
