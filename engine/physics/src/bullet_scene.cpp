@@ -206,9 +206,9 @@ void BulletScene::step(float seconds) {
 // things), and a trigger pair queues stays only when a side listens for them.
 void BulletScene::collectTouching() {
     auto note = [&](const ColliderBody& a, const ColliderBody& b, bool trigger) {
-        if (!a.live() || !b.live()) return;
+        // Hooks first: most pairs have none, and they are cheaper to read than liveness.
         const std::uint8_t hooks = contactHooksOf(a) | contactHooksOf(b);
-        if (!hooks) return;
+        if (!hooks || !a.live() || !b.live()) return;
         touching_.push_back(makePair(a.collider(), a.joined(), b.collider(), b.joined(), trigger));
         touching_.back().stays = hooks & kTriggerStayHook;
     };
