@@ -1,8 +1,6 @@
 #include "curl_library.h"
 
-#include <dlfcn.h>
-
-#include <mutex>
+#include "engine/core/shared_library.h"
 
 namespace qb::net {
 
@@ -14,39 +12,27 @@ struct Loaded {
     std::string error;  // empty once loaded
 };
 
-template <class Function>
-bool find(void* handle, const char* name, Function& into, std::string& error) {
-    into = reinterpret_cast<Function>(dlsym(handle, name));
-    if (!into && error.empty()) error = std::string(kLibcurl) + " has no " + name;
-    return into != nullptr;
-}
-
 Loaded load() {
     Loaded loaded;
-    void* handle = dlopen(kLibcurl, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* why = dlerror();
-        loaded.error = std::string("cannot load ") + kLibcurl + ": " + (why ? why : "?");
-        return loaded;
-    }
+    SharedLibrary curl(kLibcurl);
     CurlLibrary& l = loaded.library;
     decltype(&curl_global_init) globalInit = nullptr;
-    std::string& e = loaded.error;
-    find(handle, "curl_global_init", globalInit, e);
-    find(handle, "curl_easy_init", l.easyInit, e);
-    find(handle, "curl_easy_setopt", l.easySetopt, e);
-    find(handle, "curl_easy_perform", l.easyPerform, e);
-    find(handle, "curl_easy_getinfo", l.easyGetinfo, e);
-    find(handle, "curl_easy_cleanup", l.easyCleanup, e);
-    find(handle, "curl_easy_strerror", l.easyStrerror, e);
-    if (e.empty() && globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-        e = std::string("cannot initialise ") + kLibcurl;
+    curl.find("curl_global_init", globalInit);
+    curl.find("curl_easy_init", l.easyInit);
+    curl.find("curl_easy_setopt", l.easySetopt);
+    curl.find("curl_easy_perform", l.easyPerform);
+    curl.find("curl_easy_getinfo", l.easyGetinfo);
+    curl.find("curl_easy_cleanup", l.easyCleanup);
+    curl.find("curl_easy_strerror", l.easyStrerror);
+    loaded.error = curl.error();
+    if (loaded.error.empty() && globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+        loaded.error = std::string("cannot initialise ") + kLibcurl;
     return loaded;
 }
 }  // namespace
 
 const CurlLibrary* curlLibrary(std::string& error) {
-    static const Loaded loaded = load();  // the library stays loaded for the run
+    static const Loaded loaded = load();  // made once, whichever thread asks first
     error = loaded.error;
     return loaded.error.empty() ? &loaded.library : nullptr;
 }
