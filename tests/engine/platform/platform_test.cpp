@@ -29,6 +29,16 @@ namespace {
 
 constexpr glm::vec4 kSky{0.2f, 0.4f, 0.8f, 1.f};
 
+// The main camera at +6 on x looking at the origin, over a plain sky.
+void addCameraLookingAlongMinusX(Scene& s) {
+    GameObject& camera = s.createObject("Camera");
+    camera.setTag("MainCamera");
+    camera.transform().setPosition({6.f, 0.f, 0.f});
+    camera.transform().lookAt({0.f, 0.f, 0.f});
+    auto& c = camera.addComponent<Camera>();
+    c.clearColour = c.skyTopColour = kSky;
+}
+
 std::unique_ptr<Platform> openOffscreen(const std::string& fontPath = WindowOptions{}.fontPath,
                                         bool gles = false) {
     WindowOptions options;
@@ -106,12 +116,7 @@ TEST_F(PlatformTest, DrawsTheSkyTheLitHeroAndTheButton) {
 
 TEST_F(PlatformTest, LeftHandedViewPutsPlusZOnTheRightOfACameraLookingAlongMinusX) {
     engine->registerScene("Sides", [](Scene& s) {
-        GameObject& camera = s.createObject("Camera");
-        camera.setTag("MainCamera");
-        camera.transform().setPosition({6.f, 0.f, 0.f});
-        camera.transform().lookAt({0.f, 0.f, 0.f});
-        auto& c = camera.addComponent<Camera>();
-        c.clearColour = c.skyTopColour = kSky;
+        addCameraLookingAlongMinusX(s);
         const auto cube = std::make_shared<const Mesh>(boxMesh(glm::vec3(1.f)));
         for (float z : {-1.5f, 1.5f}) {
             GameObject& box = s.createObject(z > 0 ? "Red" : "Green");
@@ -144,12 +149,7 @@ TEST_F(PlatformTest, LeftHandedViewPutsPlusZOnTheRightOfACameraLookingAlongMinus
 
 TEST_F(PlatformTest, AMeshWhoseMiddleIsOutOfViewIsStillDrawnWhereItReachesIn) {
     engine->registerScene("Edge", [](Scene& s) {
-        GameObject& camera = s.createObject("Camera");
-        camera.setTag("MainCamera");
-        camera.transform().setPosition({6.f, 0.f, 0.f});
-        camera.transform().lookAt({0.f, 0.f, 0.f});
-        auto& c = camera.addComponent<Camera>();
-        c.clearColour = c.skyTopColour = kSky;
+        addCameraLookingAlongMinusX(s);
         // A long bar from the middle of the view far out to its right.
         GameObject& bar = s.createObject("Bar");
         bar.transform().setPosition({0.f, 0.f, 5.f});

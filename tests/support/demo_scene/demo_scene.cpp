@@ -220,6 +220,16 @@ GameObject& addElement(Scene& scene, std::string name, Transform& parent, glm::v
     return object;
 }
 
+// A nine-sliced picture over the whole element: panels, bars and buttons.
+void addSlicedImage(GameObject& object, std::string sprite, const glm::vec4& borders,
+                    const glm::vec4& colour) {
+    auto& image = object.addComponent<Image>();
+    image.sprite = std::move(sprite);
+    image.type = ImageType::Sliced;
+    image.sliceBorders = borders;
+    image.colour = colour;
+}
+
 Text& addText(Scene& scene, Transform& parent, std::string text, glm::vec2 anchor,
               glm::vec2 position, glm::vec2 size, float fontSize, const glm::vec4& colour) {
     GameObject& object = addElement(scene, "Text", parent, anchor, position, size);
@@ -234,11 +244,7 @@ Text& addText(Scene& scene, Transform& parent, std::string text, glm::vec2 ancho
 Button& addButton(Scene& scene, Transform& parent, std::string name, std::string label,
                   glm::vec2 anchor, glm::vec2 position, glm::vec2 size, const glm::vec4& colour) {
     GameObject& object = addElement(scene, std::move(name), parent, anchor, position, size);
-    auto& image = object.addComponent<Image>();
-    image.sprite = "button";
-    image.type = ImageType::Sliced;
-    image.sliceBorders = glm::vec4(60.f);
-    image.colour = colour;
+    addSlicedImage(object, "button", glm::vec4(60.f), colour);
     auto& button = object.addComponent<Button>();
     addText(scene, object.transform(), std::move(label), {0.5f, 0.5f}, {0.f, 8.f}, size,
             size.y * 0.42f, glm::vec4(1.f));
@@ -284,19 +290,11 @@ void buildInterface(Scene& scene, bool full) {
     addText(scene, root, "Score 1250", {0.f, 1.f}, {330.f, -360.f}, {600.f, 110.f}, 80.f, ink);
     GameObject& coins =
         addElement(scene, "Coins", root, {1.f, 1.f}, {-260.f, -360.f}, {380.f, 130.f});
-    auto& coinsBack = coins.addComponent<Image>();
-    coinsBack.sprite = "panel";
-    coinsBack.type = ImageType::Sliced;
-    coinsBack.sliceBorders = glm::vec4(40.f);
-    coinsBack.colour = {1.f, 0.85f, 0.35f, 1.f};
+    addSlicedImage(coins, "panel", glm::vec4(40.f), {1.f, 0.85f, 0.35f, 1.f});
     addText(scene, coins.transform(), "120", {0.5f, 0.5f}, {0.f, 0.f}, {380.f, 130.f}, 80.f, ink);
     GameObject& bar =
         addElement(scene, "Star Bar", root, {0.5f, 1.f}, {0.f, -520.f}, {900.f, 70.f});
-    auto& barBack = bar.addComponent<Image>();
-    barBack.sprite = "bar";
-    barBack.type = ImageType::Sliced;
-    barBack.sliceBorders = {50.f, 0.f, 50.f, 0.f};
-    barBack.colour = {1.f, 1.f, 1.f, 0.7f};
+    addSlicedImage(bar, "bar", glm::vec4{50.f, 0.f, 50.f, 0.f}, {1.f, 1.f, 1.f, 0.7f});
     GameObject& fill = addElement(scene, "Star Bar Fill", bar.transform(), {0.5f, 0.5f}, {0.f, 0.f},
                                   {900.f, 70.f});
     auto& fillImage = fill.addComponent<Image>();
@@ -317,29 +315,17 @@ void buildInterface(Scene& scene, bool full) {
 
     GameObject& panel =
         addElement(scene, "Pause Panel", root, {0.5f, 0.5f}, {0.f, 200.f}, {1100.f, 900.f});
-    auto& panelImage = panel.addComponent<Image>();
-    panelImage.sprite = "panel";
-    panelImage.type = ImageType::Sliced;
-    panelImage.sliceBorders = glm::vec4(80.f);
-    panelImage.colour = {1.f, 0.98f, 0.94f, 0.96f};
+    addSlicedImage(panel, "panel", glm::vec4(80.f), {1.f, 0.98f, 0.94f, 0.96f});
     addText(scene, panel.transform(), "Paused", {0.5f, 1.f}, {0.f, -120.f}, {900.f, 150.f}, 110.f,
             ink);
     addText(scene, panel.transform(), "Music", {0.f, 0.5f}, {250.f, 120.f}, {400.f, 100.f}, 70.f,
             ink);
     GameObject& slider = addElement(scene, "Music Slider", panel.transform(), {0.5f, 0.5f},
                                     {150.f, 120.f}, {560.f, 60.f});
-    auto& track = slider.addComponent<Image>();
-    track.sprite = "bar";
-    track.type = ImageType::Sliced;
-    track.sliceBorders = {40.f, 0.f, 40.f, 0.f};
-    track.colour = {0.9f, 0.82f, 0.76f, 1.f};
+    addSlicedImage(slider, "bar", glm::vec4{40.f, 0.f, 40.f, 0.f}, {0.9f, 0.82f, 0.76f, 1.f});
     GameObject& sliderFill =
         addElement(scene, "Fill", slider.transform(), {0.f, 0.f}, {0.f, 0.f}, {0.f, 0.f});
-    auto& sliderFillImage = sliderFill.addComponent<Image>();
-    sliderFillImage.sprite = "bar";
-    sliderFillImage.type = ImageType::Sliced;
-    sliderFillImage.sliceBorders = {40.f, 0.f, 40.f, 0.f};
-    sliderFillImage.colour = {0.99f, 0.55f, 0.62f, 1.f};
+    addSlicedImage(sliderFill, "bar", glm::vec4{40.f, 0.f, 40.f, 0.f}, {0.99f, 0.55f, 0.62f, 1.f});
     GameObject& handle =
         addElement(scene, "Handle", slider.transform(), {0.f, 0.5f}, {0.f, 0.f}, {90.f, 90.f});
     auto& handleImage = handle.addComponent<Image>();
