@@ -81,6 +81,25 @@ UtcDate utcDate(long t) {
     return {yoe + era * 400 + (m <= 2), m, d, rest / 3600, rest % 3600 / 60, rest % 60};
 }
 
+// "2026-12-24 17:05:09" for the report, "20261224-170509" for its file name; a separator of 0
+// is left out.
+char* writeDate(char* out, const UtcDate& at, char dateSeparator, char middle, char timeSeparator) {
+    const auto separate = [&out](char c) {
+        if (c) *out++ = c;
+    };
+    out = digits(out, at.year, 4);
+    separate(dateSeparator);
+    out = digits(out, at.month, 2);
+    separate(dateSeparator);
+    out = digits(out, at.day, 2);
+    separate(middle);
+    out = digits(out, at.hour, 2);
+    separate(timeSeparator);
+    out = digits(out, at.minute, 2);
+    separate(timeSeparator);
+    return digits(out, at.second, 2);
+}
+
 const char* signalName(int signal) {
     switch (signal) {
         case SIGSEGV:
@@ -105,13 +124,7 @@ void writeReport(const char* cause) {
     for (const char* c = folderText; *c && p < path + kTextSize; ++c) *p++ = *c;
     const char* name = "/crash-";
     while (*name) *p++ = *name++;
-    p = digits(p, at.year, 4);
-    p = digits(p, at.month, 2);
-    p = digits(p, at.day, 2);
-    *p++ = '-';
-    p = digits(p, at.hour, 2);
-    p = digits(p, at.minute, 2);
-    p = digits(p, at.second, 2);
+    p = writeDate(p, at, 0, '-', 0);
     *p++ = '-';
     p = digits(p, static_cast<long>(::getpid()), 1);
     std::memcpy(p, ".txt", 5);
@@ -122,19 +135,7 @@ void writeReport(const char* cause) {
         return;
     }
     char time[64];
-    char* t = time;
-    t = digits(t, at.year, 4);
-    *t++ = '-';
-    t = digits(t, at.month, 2);
-    *t++ = '-';
-    t = digits(t, at.day, 2);
-    *t++ = ' ';
-    t = digits(t, at.hour, 2);
-    *t++ = ':';
-    t = digits(t, at.minute, 2);
-    *t++ = ':';
-    t = digits(t, at.second, 2);
-    std::memcpy(t, " UTC\n", 6);
+    std::memcpy(writeDate(time, at, '-', ' ', ':'), " UTC\n", 6);
 
     put(fd, headerText);
     put(fd, "time: ");
