@@ -1,11 +1,8 @@
 #include "data_dir.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <system_error>
+
+#include "engine/core/writable_folder.h"
 
 namespace qb::app {
 
@@ -27,19 +24,8 @@ std::optional<std::filesystem::path> resolveCacheDir() {
 }
 
 std::string prepareDataDir(const std::filesystem::path& dir) {
-    const std::string cannot = "cannot use the data folder '" + dir.string() + "': ";
-    if (dir.empty()) return cannot + "it has no name";
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) return cannot + ec.message();
-    if (!std::filesystem::is_directory(dir, ec)) return cannot + "it is not a folder";
-    // Only a file actually made there proves the save can be written.
-    std::string probe = (dir / ".quibbo-write-test-XXXXXX").string();
-    const int fd = mkstemp(probe.data());
-    if (fd < 0) return cannot + "cannot write in it: " + std::strerror(errno);
-    close(fd);
-    std::filesystem::remove(probe, ec);
-    return {};
+    const std::string why = whyFolderCannotBeWritten(dir);
+    return why.empty() ? why : "cannot use the data folder '" + dir.string() + "': " + why;
 }
 
 }  // namespace qb::app

@@ -3,19 +3,17 @@
 // read from the sound cache when one is kept.
 #include "game/sounds/game_sounds.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdlib>
 #include <future>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "effect_recipes.h"
 #include "engine/audio/synth.h"
 #include "engine/core/log.h"
+#include "engine/core/writable_folder.h"
 #include "game/sounds/sound_cache.h"
 #include "sound_code_key.h"
 #include "tune_recipes.h"
@@ -68,19 +66,6 @@ qb::AudioClipPtr clipIn(std::size_t slot) {
     return clip.get();
 }
 
-// Only a file actually made there proves it.
-bool canWriteIn(const std::filesystem::path& folder) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) return false;
-    std::string probe = (folder / ".write-test-XXXXXX").string();
-    const int fd = ::mkstemp(probe.data());
-    if (fd < 0) return false;
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return true;
-}
-
 Clip ready(qb::AudioClipPtr clip) {
     std::promise<qb::AudioClipPtr> made;
     made.set_value(std::move(clip));
@@ -99,7 +84,7 @@ qb::AudioClipPtr gameTune(GameTune tune) {
 void keepGameSoundsIn(const std::filesystem::path& folder, bool heard) {
     Catalogue& c = catalogue();
     c.heard = heard;
-    if (!canWriteIn(folder)) {
+    if (!qb::whyFolderCannotBeWritten(folder).empty()) {
         qb::log::warning("Sound cache: cannot write in '" + folder.string() +
                          "'; the sounds are made afresh at every start");
         c.cache.reset();
