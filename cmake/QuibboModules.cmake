@@ -10,6 +10,15 @@
 function(quibbo_module)
   cmake_parse_arguments(M "" "NAME;DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
   string(REGEX MATCH "^[a-z]+" layer ${M_DIR})
+  # The tree says what the build does: engine/<name> and game/<name> each hold quibbo_<name>,
+  # declared in the folder's own CMakeLists.txt.
+  string(REGEX REPLACE "^(engine|game)/" "" folder ${M_DIR})
+  if(NOT M_DIR MATCHES "^(engine|game)/[a-z_]+$" OR NOT M_NAME STREQUAL "quibbo_${folder}"
+     OR NOT CMAKE_CURRENT_SOURCE_DIR STREQUAL "${CMAKE_SOURCE_DIR}/${M_DIR}")
+    message(FATAL_ERROR "${M_NAME} (${M_DIR}, declared in ${CMAKE_CURRENT_SOURCE_DIR}): a "
+      "library is declared in the folder of its name, engine/<name> or game/<name> holding "
+      "quibbo_<name>")
+  endif()
   foreach(dep IN LISTS M_DEPS M_PRIVATE_DEPS)
     if(NOT dep MATCHES "^quibbo_")
       continue()
@@ -26,18 +35,14 @@ function(quibbo_module)
   endforeach()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/${M_DIR}/src/*.cpp)
-  if(sources)
-    add_library(${M_NAME} STATIC ${sources})
-    target_include_directories(${M_NAME}
-      PUBLIC ${CMAKE_SOURCE_DIR}/${M_DIR}/include
-      PRIVATE ${CMAKE_SOURCE_DIR}/${M_DIR}/src)
-    target_link_libraries(${M_NAME} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
-  else()
-    # A room whose first sources have not landed yet: its place in the order is kept.
-    add_library(${M_NAME} INTERFACE)
-    target_include_directories(${M_NAME} INTERFACE ${CMAKE_SOURCE_DIR}/${M_DIR}/include)
-    target_link_libraries(${M_NAME} INTERFACE ${M_DEPS})
+  if(NOT sources)
+    message(FATAL_ERROR "${M_NAME}: ${M_DIR}/src holds no .cpp file")
   endif()
+  add_library(${M_NAME} STATIC ${sources})
+  target_include_directories(${M_NAME}
+    PUBLIC ${CMAKE_SOURCE_DIR}/${M_DIR}/include
+    PRIVATE ${CMAKE_SOURCE_DIR}/${M_DIR}/src)
+  target_link_libraries(${M_NAME} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
   if(M_DIR STREQUAL "engine/platform")
     set(layer platform)
   endif()
@@ -54,7 +59,7 @@ function(quibbo_test_folder)
   cmake_parse_arguments(T "RUNS_GAME" "NAME;DIR" "DEPS;ENV" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${T_DIR}/*.cpp)
   if(NOT sources)
-    return()
+    message(FATAL_ERROR "${T_NAME}: ${T_DIR} holds no test")
   endif()
   add_executable(${T_NAME} ${sources})
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests)

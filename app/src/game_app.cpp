@@ -26,7 +26,7 @@
 #include "game/art/icons.h"
 #include "game/rewards/time_service_address.h"
 #include "game/scenes/scenes.h"
-#include "game/sounds/game_sounds.h"
+#include "game/sound_recipes/game_sounds.h"
 #include "network_commands.h"
 #include "notification_listing.h"
 #include "quit_signal.h"

@@ -14,7 +14,7 @@
 #include "engine_setup.h"  // app
 #include "game/level/enemy.h"
 #include "game/runner/layer_generator.h"
-#include "game/runner/track/generated_path.h"
+#include "game/runner_track/generated_path.h"
 #include "game/scenes/runner_scene.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "game/level/score_level_ui_manager.h"
 #include "game/progress/reduced_motion.h"
-#include "game/runner/track/runner_quibbo.h"
+#include "game/runner_track/runner_quibbo.h"
 
 namespace quibbo {
 

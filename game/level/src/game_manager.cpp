@@ -10,9 +10,8 @@
 #include "engine/prefs/prefs_system.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/scene_fade.h"
-#include "game/audio/sounds_manager.h"
 #include "game/level/bonaro_events.h"
-#include "game/level/choose_level_handler.h"
+#include "game/level/level_loader.h"
 #include "game/level/level_numbers.h"
 #include "game/level/score_level_ui_manager.h"
 #include "game/progress/saved_state.h"
@@ -20,6 +19,7 @@
 #include "game/progress/vibration.h"
 #include "game/services/adverra_manager.h"
 #include "game/services/funnel_steps.h"
+#include "game/sound_settings/sounds_manager.h"
 
 namespace quibbo {
 
@@ -37,7 +37,7 @@ void GameManager::awake() {
     time.targetFrameRate = 60;
     qb::Prefs& store = qb::prefs();
     LastActiveLevele = readCurrentLevel(store, 1);
-    chooseLevelHandler = getComponent<ChooseLevelHandler>();
+    chooseLevelHandler = getComponent<LevelLoader>();
     winingCounter = store.getInt(keys::kWiningSlider);
     connectAdButtons();
 }

@@ -3,8 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "game/level/quibbo.h"
-#include "game/runner/track/generated_path.h"
-#include "game/runner/track/runner_quibbo.h"
+#include "game/runner_track/generated_path.h"
+#include "game/runner_track/runner_quibbo.h"
 
 namespace quibbo {
 

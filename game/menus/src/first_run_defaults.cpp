@@ -1,8 +1,8 @@
 #include "game/menus/first_run_defaults.h"
 
 #include "engine/prefs/prefs_system.h"
-#include "game/audio/volume_keys.h"
 #include "game/progress/saved_state.h"
+#include "game/sound_settings/volume_keys.h"
 
 namespace quibbo {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/button.h"
-#include "game/level/choose_level_handler.h"
+#include "game/menus/choose_level_handler.h"
 
 namespace quibbo {
 

@@ -6,15 +6,15 @@
 #include "engine/input/input.h"
 #include "engine/prefs/prefs_system.h"
 #include "engine/ui/scene_fade.h"
-#include "game/audio/sounds_manager.h"
-#include "game/audio/volume_keys.h"
-#include "game/level/choose_level_handler.h"
 #include "game/level/game_manager.h"
 #include "game/level/level_numbers.h"
+#include "game/menus/choose_level_handler.h"
 #include "game/menus/first_run_defaults.h"
 #include "game/menus/menu_keys.h"
 #include "game/progress/saved_state.h"
 #include "game/progress/stored_numbers.h"
+#include "game/sound_settings/sounds_manager.h"
+#include "game/sound_settings/volume_keys.h"
 
 namespace quibbo {
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "game/level/choose_level_handler.h"
 #include "game/level/swipe.h"
+#include "game/menus/choose_level_handler.h"
 #include "game/progress/saved_state.h"
-#include "game/runner/track/runner_quibbo.h"
+#include "game/runner_track/runner_quibbo.h"
 
 namespace quibbo {
 

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/net/network.h"
 #include "engine/prefs/prefs_system.h"
-#include "game/rewards/popup/anmation_test.h"
+#include "game/popup/anmation_test.h"
 
 namespace quibbo {
 

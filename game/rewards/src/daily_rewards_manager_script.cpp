@@ -12,9 +12,9 @@
 #include "engine/net/network.h"
 #include "engine/prefs/prefs_system.h"
 #include "engine/ui/rect_transform.h"
+#include "game/popup/anmation_test.h"
 #include "game/progress/coin_manager.h"
 #include "game/progress/saved_state.h"
-#include "game/rewards/popup/anmation_test.h"
 
 namespace quibbo {
 

@@ -10,9 +10,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs_system.h"
+#include "game/popup/anmation_test.h"
 #include "game/progress/coin_manager.h"
 #include "game/progress/saved_state.h"
-#include "game/rewards/popup/anmation_test.h"
 
 namespace quibbo {
 

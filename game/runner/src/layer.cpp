@@ -11,7 +11,7 @@
 #include "game/level/linear_move_manager.h"
 #include "game/runner/layer_generator.h"
 #include "game/runner/layer_schedule.h"
-#include "game/runner/track/generated_path.h"
+#include "game/runner_track/generated_path.h"
 
 namespace quibbo {
 

@@ -2,8 +2,8 @@
 
 #include "game/level/game_manager.h"
 #include "game/level/level_numbers.h"
+#include "game/popup/anmation_test.h"
 #include "game/progress/saved_state.h"
-#include "game/rewards/popup/anmation_test.h"
 #include "game/services/adverra_manager.h"
 #include "game/services/rewarded_ads.h"
 

@@ -3,7 +3,7 @@
 // glowing coin, a burst of sparkles and the "+amount" text, hidden until AnmationTest plays it.
 
 #include "engine/core/scene.h"
-#include "game/rewards/popup/anmation_test.h"
+#include "game/popup/anmation_test.h"
 
 namespace quibbo {
 

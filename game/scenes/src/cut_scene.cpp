@@ -11,7 +11,7 @@
 #include "game/menus/black_screen_fade.h"
 #include "game/menus/bonaro_animation_manager.h"
 #include "game/menus/quibbo_animation_manager.h"
-#include "game/sounds/game_sounds.h"
+#include "game/sound_recipes/game_sounds.h"
 #include "menu_binding.h"
 #include "widgets.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/core/scene.h"
-#include "game/level/choose_level_handler.h"
 #include "game/level/game_manager.h"
 #include "game/level/score_level_ui_manager.h"
+#include "game/menus/choose_level_handler.h"
 
 namespace quibbo {
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
-#include "game/sounds/game_sounds.h"
+#include "game/sound_recipes/game_sounds.h"
 
 namespace quibbo::level_sounds {
 

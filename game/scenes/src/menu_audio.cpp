@@ -3,9 +3,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "game/audio/sounds_manager.h"
 #include "game/menus/quibbo_shader_controller.h"
 #include "game/rewards/claw_crane_button.h"
+#include "game/sound_settings/sounds_manager.h"
 
 namespace quibbo::menu_audio {
 

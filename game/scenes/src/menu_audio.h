@@ -8,7 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
-#include "game/sounds/game_sounds.h"
+#include "game/sound_recipes/game_sounds.h"
 
 namespace quibbo::menu_audio {
 

@@ -11,7 +11,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/transform.h"
-#include "game/audio/pause_volume_bridge.h"
+#include "game/sound_settings/pause_volume_bridge.h"
 
 namespace quibbo {
 

@@ -4,8 +4,8 @@
 // the level flow shows them.
 
 #include "engine/core/transform.h"
-#include "game/level/choose_level_handler.h"
 #include "game/level/game_manager.h"
+#include "game/menus/choose_level_handler.h"
 
 namespace quibbo {
 

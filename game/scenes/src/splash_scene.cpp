@@ -6,7 +6,7 @@
 #include "game/services/funnel_scene_steps.h"
 #include "game/services/ios_notifications.h"
 #include "game/services/tallyo_manager.h"
-#include "game/sounds/game_sounds.h"
+#include "game/sound_recipes/game_sounds.h"
 #include "menu_audio.h"
 #include "menu_props.h"
 #include "reminder_texts.h"

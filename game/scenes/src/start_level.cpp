@@ -1,6 +1,6 @@
 #include "game/scenes/start_level.h"
 
-#include "game/level/choose_level_handler.h"
+#include "game/menus/choose_level_handler.h"
 
 namespace quibbo {
 

@@ -6,7 +6,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
-#include "game/level/choose_level_handler.h"
+#include "game/menus/choose_level_handler.h"
 #include "game/menus/start_menu_animator.h"
 #include "game/menus/start_scene_manager.h"
 #include "widgets.h"

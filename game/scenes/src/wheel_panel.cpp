@@ -5,7 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/art/icons.h"
-#include "game/sounds/game_sounds.h"
+#include "game/sound_recipes/game_sounds.h"
 #include "widgets.h"
 
 namespace quibbo {

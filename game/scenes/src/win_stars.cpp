@@ -5,7 +5,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/audio/audio_source.h"
 #include "game/level/bonaro_events.h"
-#include "game/sounds/game_sounds.h"
+#include "game/sound_recipes/game_sounds.h"
 #include "level_effects.h"
 
 namespace quibbo {

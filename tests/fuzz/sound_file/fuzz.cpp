@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/audio/synth.h"
-#include "game/sounds/sound_cache.h"
+#include "game/sound_recipes/sound_cache.h"
 
 namespace {
 const std::filesystem::path& folder() {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/skeleton.h"
-#include "game/sounds/game_sounds.h"
+#include "game/sound_recipes/game_sounds.h"
 #include "game/support/level_scene.h"
 
 namespace quibbo {

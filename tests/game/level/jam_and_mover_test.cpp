@@ -4,16 +4,16 @@
 
 #include "game/level/jam.h"
 #include "game/level/linear_move_manager.h"
-#include "game/runner/track/generated_path.h"
-#include "game/runner/track/runner_quibbo.h"
+#include "game/runner_track/generated_path.h"
+#include "game/runner_track/runner_quibbo.h"
 #include "game/support/level_scene.h"
 
 namespace quibbo {
 namespace {
 
-class Props : public test::LevelEngine {
+class PropScene : public test::LevelEngine {
   protected:
-    Props() {
+    PropScene() {
         engine.registerScene("Props", [this](qb::Scene& s) { scene_ = &s; });
         engine.loadFirstScene("Props");
     }
@@ -33,7 +33,9 @@ class Props : public test::LevelEngine {
     qb::Scene* scene_ = nullptr;
 };
 
-TEST_F(Props, JamSlowsTheLevelHeroAndAlwaysLeavesItAt600) {
+using JamProp = PropScene;
+
+TEST_F(JamProp, SlowsTheLevelHeroAndAlwaysLeavesItAt600) {
     for (float before : {400.f, 250.f, 900.f}) {
         engine.loadScene("Props");
         engine.step();
@@ -47,7 +49,7 @@ TEST_F(Props, JamSlowsTheLevelHeroAndAlwaysLeavesItAt600) {
     }
 }
 
-TEST_F(Props, JamSlowsTheRunnerAndItsTrackThenGivesTheTrackBack) {
+TEST_F(JamProp, SlowsTheRunnerAndItsTrackThenGivesTheTrackBack) {
     auto& path = scene().createObject("Track").addComponent<GeneratedPath>();
     path.speed = 2.9f;
     RunnerQuibbo& runner = jamAndHero<RunnerQuibbo>();
@@ -64,7 +66,7 @@ TEST_F(Props, JamSlowsTheRunnerAndItsTrackThenGivesTheTrackBack) {
 }
 
 // The die effect freezes the track at 0; leaving or entering jam must not start it again.
-TEST_F(Props, JamNeverRestartsAStoppedRun) {
+TEST_F(JamProp, NeverRestartsAStoppedRun) {
     auto& path = scene().createObject("Track").addComponent<GeneratedPath>();
     jamAndHero<RunnerQuibbo>();
     engine.step();
@@ -76,7 +78,7 @@ TEST_F(Props, JamNeverRestartsAStoppedRun) {
     EXPECT_EQ(path.speed, 0.f);
 }
 
-TEST_F(Props, JamIgnoresEverythingButThePlayer) {
+TEST_F(JamProp, IgnoresEverythingButThePlayer) {
     auto& path = scene().createObject("Track").addComponent<GeneratedPath>();
     trigger(scene(), "Jam", "Untagged", glm::vec3(0.f), glm::vec3(1.f)).addComponent<Jam>();
     solidCube(scene(), "Crumb", {0.f, 0.f, 3.f}).addComponent<RunnerQuibbo>();
@@ -87,7 +89,7 @@ TEST_F(Props, JamIgnoresEverythingButThePlayer) {
     EXPECT_EQ(engine.find("Crumb")->getComponent<RunnerQuibbo>()->speed, 400.f);
 }
 
-class Mover : public Props {
+class Mover : public PropScene {
   protected:
     // A mover under a parent, so that its depth coordinate is the parent's local z.
     LinearMoveManager& mover(glm::vec3 at, float speed = 1.f) {

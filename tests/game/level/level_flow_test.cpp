@@ -3,11 +3,11 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider.h"
-#include "game/audio/sounds_manager.h"
 #include "game/level/bonaro_events.h"
 #include "game/level/camera_follwer.h"
 #include "game/progress/saved_state.h"
 #include "game/progress/stored_numbers.h"
+#include "game/sound_settings/sounds_manager.h"
 #include "game/support/level_scene.h"
 #include "support/param_name.h"
 

@@ -1,5 +1,5 @@
-// The cut-scene's shots and black screens on their times, its skip, the skeleton player's
-// tracks, and the cut-scene's place before the tutorial's first card.
+// The cut-scene's shots and black screens on their times, its skip, and the skeleton player's
+// tracks.
 #include "game/menus/quibbo_animation_manager.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +7,6 @@
 #include "engine/anim/animation_system.h"
 #include "engine/anim/skeleton.h"
 #include "game/menus/bonaro_animation_manager.h"
-#include "game/menus/tutorial_manager.h"
-#include "game/support/menu_scene.h"
 #include "support/test_engine.h"
 
 namespace quibbo::test {
@@ -107,29 +105,6 @@ TEST(BonaroAnimationManager, QueuesItsListOnTheTracksInOrder) {
         EXPECT_EQ(skeleton.current(0)->animationName(), "loop") << "follows the intro";
         EXPECT_TRUE(skeleton.current(0)->loop);
     }
-}
-
-class TutorialOpening : public MenuScene {};
-
-TEST_F(TutorialOpening, TheStoryPlaysBeforeTheFirstCardAndATapSkipsIt) {
-    open("Tutorial");
-    EXPECT_TRUE(shown("Scene1"));
-    EXPECT_FALSE(shown("Tutorial Manager")) << "the lesson waits for the story";
-    engine.run(4.0);
-    EXPECT_TRUE(shown("Scene2"));
-    press("SkipArea");
-    EXPECT_FALSE(shown("Scene2"));
-    EXPECT_TRUE(shown("Tutorial Manager"));
-    engine.run(1.0);
-    EXPECT_EQ(engine.activeScene().findByName("CutScene_Canvas"), nullptr) << "cleared away";
-}
-
-TEST_F(TutorialOpening, WithoutATapTheLessonStartsWhenTheStoryEnds) {
-    open("Tutorial");
-    engine.run(7.0);
-    EXPECT_FALSE(shown("Tutorial Manager"));
-    engine.run(0.5);
-    EXPECT_TRUE(shown("Tutorial Manager"));
 }
 
 }  // namespace

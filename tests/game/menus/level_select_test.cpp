@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/ui/ui_script.h"
-#include "game/level/choose_level_handler.h"
 #include "game/level/game_manager.h"
+#include "game/menus/choose_level_handler.h"
 #include "game/menus/menu_keys.h"
 #include "game/progress/saved_state.h"
 #include "game/support/menu_scene.h"

@@ -1,5 +1,5 @@
 // The splash scene and the once-per-run welcome overlay of the start scene.
-#include "game/audio/sounds_manager.h"
+#include "game/sound_settings/sounds_manager.h"
 #include "game/support/menu_scene.h"
 
 namespace quibbo::test {

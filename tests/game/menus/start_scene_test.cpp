@@ -7,14 +7,14 @@
 #include "engine/ui/scene_fade.h"
 #include "engine/ui/ui_script.h"
 #include "engine/ui/ui_system.h"
-#include "game/audio/sounds_manager.h"
-#include "game/audio/volume_keys.h"
 #include "game/level/game_manager.h"
 #include "game/menus/menu_keys.h"
 #include "game/menus/start_menu_animator.h"
 #include "game/menus/start_scene_manager.h"
+#include "game/popup/reward_window.h"
 #include "game/progress/saved_state.h"
-#include "game/rewards/popup/reward_window.h"
+#include "game/sound_settings/sounds_manager.h"
+#include "game/sound_settings/volume_keys.h"
 #include "game/support/menu_scene.h"
 
 namespace quibbo::test {

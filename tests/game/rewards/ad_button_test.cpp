@@ -8,8 +8,8 @@
 #include "engine/core/log.h"
 #include "engine/net/network.h"
 #include "engine/prefs/prefs_system.h"
+#include "game/popup/anmation_test.h"
 #include "game/rewards/ad_button.h"
-#include "game/rewards/popup/anmation_test.h"
 #include "support/test_engine.h"
 
 namespace quibbo {

@@ -12,9 +12,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine_setup.h"
-#include "game/audio/sounds_manager.h"
+#include "game/popup/anmation_test.h"
 #include "game/progress/coin_manager.h"
-#include "game/rewards/popup/anmation_test.h"
+#include "game/sound_settings/sounds_manager.h"
 #include "support/test_engine.h"
 
 namespace quibbo::test {

@@ -13,8 +13,8 @@
 #include "game/level/enemy.h"
 #include "game/runner/layer.h"
 #include "game/runner/layer_generator.h"
-#include "game/runner/track/generated_path.h"
-#include "game/runner/track/runner_quibbo.h"
+#include "game/runner_track/generated_path.h"
+#include "game/runner_track/runner_quibbo.h"
 #include "game/scenes/runner_scene.h"
 #include "support/test_engine.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
-#include "game/audio/sounds_manager.h"
 #include "game/progress/saved_state.h"
 #include "game/rewards/fortune_wheel.h"
+#include "game/sound_settings/sounds_manager.h"
 #include "game/support/level_scene_fixture.h"
 
 namespace quibbo::test {

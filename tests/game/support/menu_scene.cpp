@@ -3,11 +3,11 @@
 #include "engine/prefs/prefs_system.h"
 #include "engine/ui/ui_script.h"
 #include "engine_setup.h"  // app
-#include "game/audio/sounds_manager.h"
 #include "game/level/game_manager.h"
 #include "game/menus/splash.h"
 #include "game/scenes/menu_scenes.h"
 #include "game/scenes/scenes.h"
+#include "game/sound_settings/sounds_manager.h"
 
 namespace quibbo::test {
 

@@ -15,7 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
-#include "game/runner/track/generated_path.h"
+#include "game/runner_track/generated_path.h"
 
 namespace quibbo {
 

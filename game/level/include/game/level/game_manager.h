@@ -22,12 +22,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/popup/anmation_test.h"
 #include "game/rewards/ad_button.h"
-#include "game/rewards/popup/anmation_test.h"
 
 namespace quibbo {
 
-class ChooseLevelHandler;
+class LevelLoader;
 
 class GameManager : public qb::Behaviour<GameManager> {
   public:
@@ -50,8 +50,8 @@ class GameManager : public qb::Behaviour<GameManager> {
     qb::Ref<qb::Camera> mainCamera;     // unset: the main camera, before the first frame
 
     int winsNeededForWheel = 10;
-    qb::Ref<ChooseLevelHandler> chooseLevelHandler;  // the one on this object, at creation
-    int LastActiveLevele = 1;                        // "Current_Level_Number", at creation
+    qb::Ref<LevelLoader> chooseLevelHandler;  // the ChooseLevelHandler on this object, at creation
+    int LastActiveLevele = 1;                 // "Current_Level_Number", at creation
 
     // The level being played, 1-based; set by level loading, kept for the whole run.
     static inline int levelToPlay = 1;

@@ -18,7 +18,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_event.h"
-#include "game/rewards/popup/reward_window.h"
+#include "game/popup/reward_window.h"
 
 namespace quibbo {
 
