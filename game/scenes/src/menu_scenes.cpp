@@ -2,9 +2,9 @@
 
 #include "game/progress/saved_state.h"
 #include "game/scenes/scenes.h"
-#include "splash_scene.h"
-#include "start_scene.h"
-#include "tutorial_scene.h"
+#include "splash/splash_scene.h"
+#include "start/start_scene.h"
+#include "tutorial/tutorial_scene.h"
 
 namespace quibbo {
 

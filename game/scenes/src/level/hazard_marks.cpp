@@ -1,0 +1,84 @@
+#include "level/hazard_marks.h"
+
+#include <map>
+#include <memory>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "game/level/hazard_cue.h"
+#include "level/level_parts.h"
+
+namespace quibbo {
+
+namespace {
+
+constexpr glm::vec4 kStripe{0.23f, 0.16f, 0.2f, 1.f};  // a dark plum; the mark sets its alpha
+constexpr float kMarkAlpha = 0.5f;                     // of a mark that does not blink
+constexpr float kLift = 0.006f;                        // above the table top, below the hero
+
+// Three stripes at 45 degrees across a cell, cut short near the corners to stay inside it.
+std::shared_ptr<const qb::Mesh> stripes() {
+    static const std::shared_ptr<const qb::Mesh> mesh = [] {
+        auto m = std::make_shared<qb::Mesh>();
+        const glm::mat4 diagonal =
+            glm::rotate(glm::mat4(1.f), glm::radians(45.f), glm::vec3(0.f, 1.f, 0.f));
+        constexpr float kGap = 0.3f;
+        for (int k = -1; k <= 1; ++k) {
+            const float length = k == 0 ? 1.05f : 0.5f;
+            const glm::mat4 at = glm::translate(diagonal, glm::vec3(0.f, 0.f, k * kGap));
+            m->append(qb::boxMesh({length, 0.01f, 0.09f}, kStripe), at);
+        }
+        return m;
+    }();
+    return mesh;
+}
+
+// Each dangerous cell, with the timed prop that strikes it on a rhythm (null for the others).
+std::map<GridCell, const PropLayout*> dangerCells(const LevelLayout& layout) {
+    std::map<GridCell, const PropLayout*> cells;
+    for (const PropLayout& p : layout.props) {
+        switch (p.kind) {
+            case PropKind::Flame:
+                for (GridCell c : p.cells) cells.emplace(c, nullptr);
+                break;
+            case PropKind::Kettle:
+            case PropKind::Mixer:
+                cells[p.front()] = &p;
+                break;
+            case PropKind::Mover:
+                for (int z = p.from; z <= p.to; ++z)
+                    cells.emplace(GridCell{p.cell().x, z}, nullptr);
+                break;
+            default:
+                break;
+        }
+    }
+    return cells;
+}
+
+// One beat before the steam or the whisk acts, its mark darkens (HazardCue).
+void addCue(qb::GameObject& mark, const PropLayout& p) {
+    auto& cue = mark.addComponent<HazardCue>();
+    cue.mark = mark.getComponent<qb::MeshRenderer>();
+    const bool kettle = p.kind == PropKind::Kettle;
+    cue.liveSeconds = kettle ? p.open : p.every;
+    cue.restSeconds = kettle ? p.closed : p.every;
+}
+
+}  // namespace
+
+void addHazardMarks(qb::Transform& level, const LevelLayout& layout) {
+    for (const auto& [c, timed] : dangerCells(layout)) {
+        if (!layout.hasTable(c)) continue;
+        qb::GameObject& mark = child(level, "HazardMark", cellCentre(c, kLift));
+        auto& look = mark.addComponent<qb::MeshRenderer>();
+        look.mesh = stripes();
+        look.material.colour.a = kMarkAlpha;
+        look.castShadow = false;
+        if (timed) addCue(mark, *timed);
+    }
+}
+
+}  // namespace quibbo

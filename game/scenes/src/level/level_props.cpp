@@ -1,0 +1,314 @@
+// Sections: helpers; one builder per prop kind; the wiring of the buttons; addProps.
+#include "level/level_props.h"
+
+#include <cmath>
+#include <iterator>
+#include <map>
+
+#include "engine/anim/animator.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "game/level/button_animated.h"
+#include "game/level/door_blocker.h"
+#include "game/level/enemy.h"
+#include "game/level/jam.h"
+#include "game/level/kettle_animation.h"
+#include "game/level/linear_move_manager.h"
+#include "game/level/micro_wave_door_manager.h"
+#include "game/level/mixers_animation_manager.h"
+#include "game/level/orange_button.h"
+#include "game/level/plate.h"
+#include "game/level/toast.h"
+#include "game/level/toaster_button_manager.h"
+#include "level/level_parts.h"
+#include "level/prop_animations.h"
+#include "level/prop_effects.h"
+
+namespace quibbo {
+
+namespace {
+
+constexpr glm::vec4 kBurner{0.23f, 0.18f, 0.29f, 1.f};
+constexpr glm::vec4 kJamGloss{0.86f, 0.1f, 0.28f, 1.f};
+constexpr glm::vec3 kHeroFlungScale{1.f, 0.84f, 1.f};  // the plate's squash, for a unit hero
+constexpr const char* kObstacle = "Obstacle";          // what the hero cannot roll into
+constexpr float kDoorScale = 1.3f;                     // the microwave door, as wide as a cell
+// Each button and what it drives share a ring of one colour, so a player sees which button
+// does what (two buttons on a table get two colours).
+constexpr glm::vec4 kLinkColours[] = {{1.f, 0.784f, 0.239f, 1.f},
+                                      {0.361f, 0.686f, 0.949f, 1.f},
+                                      {0.647f, 0.549f, 0.929f, 1.f},
+                                      {0.302f, 0.788f, 0.647f, 1.f}};
+
+// The turn that points a mesh's +x (a kettle's spout, a toaster's slot) along `facing`.
+glm::quat towards(Move facing) {
+    const GridCell d = rolledCell({0, 0}, facing);
+    return glm::angleAxis(std::atan2(-float(d.z), float(d.x)), glm::vec3(0.f, 1.f, 0.f));
+}
+
+qb::Animator& animator(qb::GameObject& o, std::shared_ptr<const qb::AnimatorController> c) {
+    auto& a = o.addComponent<qb::Animator>();
+    a.controller = std::move(c);
+    return a;
+}
+
+// A harmful volume: the hero's "Mixer" contact loses the level, the enemy zooms the camera.
+void deadly(qb::GameObject& o, glm::vec3 center, glm::vec3 size) {
+    o.setTag("Mixer");
+    trigger(o, center, size);
+    o.addComponent<Enemy>();
+}
+
+void solid(qb::GameObject& o, glm::vec3 size) {
+    auto& box = o.addComponent<qb::BoxCollider>();
+    box.size = size;
+    box.center = {0.f, size.y * 0.5f, 0.f};
+}
+
+qb::MeshRenderer& draw(qb::GameObject& o, qb::Mesh mesh) {
+    auto& r = o.addComponent<qb::MeshRenderer>();
+    r.mesh = std::make_shared<const qb::Mesh>(std::move(mesh));
+    return r;
+}
+
+qb::GameObject& linkRing(qb::Transform& level, GridCell cell, glm::vec4 colour) {
+    qb::GameObject& ring = child(level, "LinkRing", cellCentre(cell, 0.015f));
+    draw(ring, qb::torusMesh(0.45f, 0.045f, 40, 6, colour)).castShadow = false;
+    return ring;
+}
+
+const PropLayout* propOf(const LevelLayout& layout, char symbol) {
+    for (const PropLayout& p : layout.props)
+        if (p.symbol == symbol) return &p;
+    return nullptr;
+}
+
+// ---- one builder per prop kind
+
+void addKettle(qb::Transform& level, const PropLayout& p) {
+    qb::GameObject& kettle = child(level, "Kettle", cellCentre(p.cell(), 0.f), kObstacle);
+    qb::GameObject& body = model(kettle, KitchenMesh::Kettle, 0.8f, false, towards(p.facing));
+    child(body.transform(), "Lid", kKettleLidPosition).addComponent<qb::MeshRenderer>().mesh =
+        kitchenMesh(KitchenMesh::KettleLid);
+    solid(kettle, {0.8f, 0.8f, 0.8f});
+    // The steam hangs over the cell in front of the spout, exactly while it hurts there.
+    qb::GameObject& steam = child(level, "Steam", cellCentre(p.front(), 0.f));
+    deadly(steam, {0.f, 0.5f, 0.f}, glm::vec3(kPickupTrigger));
+    qb::GameObject& cloud = child(steam.transform(), "SteamCloud", {0.f, 0.2f, 0.f});
+    auto& puff = prop_effects::steam(cloud);
+    auto& lid = kettle.addComponent<KettleAnimation>();
+    animator(kettle, prop_animations::kettle(p.closed));
+    lid.openTime = p.open;
+    lid.closeTime = p.closed;
+    lid.smoke = puff;
+    lid.steamColider = steam;
+}
+
+void addMixer(qb::Transform& level, const PropLayout& p) {
+    qb::GameObject& mixer = child(level, "TimedMixer", cellCentre(p.cell(), 0.f));
+    model(mixer, KitchenMesh::Mixer, 0.95f, false, towards(p.facing));
+    // The whisk spins above the cell in front. Its volume is the first box collider under the
+    // mixer, the one MixersAnimationManager switches; the body's comes after it.
+    const GridCell f = p.front();
+    qb::GameObject& blades = child(mixer.transform(), "Blades",
+                                   glm::vec3(f.x - p.cell().x, 0.f, f.z - p.cell().z), "Mixer");
+    qb::GameObject& whisk = child(blades.transform(), "Whisk", {0.f, 0.95f, 0.f});
+    whisk.transform().setLocalScale(glm::vec3(2.2f));
+    whisk.addComponent<qb::MeshRenderer>().mesh = kitchenMesh(KitchenMesh::MixerWhisk);
+    trigger(blades, {0.f, 0.5f, 0.f});
+    blades.addComponent<Enemy>();
+    solid(child(mixer.transform(), "Body", glm::vec3(0.f), kObstacle), {0.8f, 0.8f, 0.8f});
+    auto& spin = mixer.addComponent<MixersAnimationManager>();
+    spin.runningType = 1;
+    spin.waitTime = p.every;
+    animator(mixer, prop_animations::mixer(p.every));
+}
+
+qb::Animator& addDoor(qb::Transform& level, const PropLayout& p) {
+    qb::GameObject& door = child(level, "Door", cellCentre(p.cell(), 0.f), kObstacle);
+    // The panel faces the camera across the cell, hinged at its left, and swings away.
+    qb::GameObject& hinge = child(door.transform(), "Hinge", {0.f, 0.f, -0.47f});
+    qb::GameObject& panel = child(hinge.transform(), "Model", glm::vec3(0.f));
+    panel.transform().setLocalRotation(facingCamera());
+    panel.transform().setLocalScale(glm::vec3(kDoorScale));
+    panel.addComponent<qb::MeshRenderer>().mesh = kitchenMesh(KitchenMesh::MicrowaveDoor);
+    // The whole cell is shut while the door is, from whichever side the hero comes.
+    solid(door, {0.9f, 0.8f, 0.9f});
+    qb::Animator& swing = animator(door, prop_animations::door());
+    door.addComponent<DoorBlocker>().door = swing;
+    return swing;
+}
+
+qb::GameObject& addButton(qb::Transform& level, const PropLayout& p) {
+    qb::GameObject& button = child(level, "Button", cellCentre(p.cell(), 0.f));
+    qb::GameObject& cap = child(button.transform(), "Cap", glm::vec3(0.f));
+    model(cap, KitchenMesh::PressButton, 0.8f);
+    trigger(button, {0.f, 0.3f, 0.f});
+    animator(button, prop_animations::button());
+    return button;
+}
+
+// Burner rings on the table; the flames come from the oven button's template.
+std::vector<qb::Ref<qb::GameObject>> addBurners(qb::Transform& level, const PropLayout& p) {
+    std::vector<qb::Ref<qb::GameObject>> burners;
+    for (GridCell c : p.cells) {
+        qb::GameObject& burner = child(level, "Burner", cellCentre(c, 0.f));
+        draw(burner, qb::torusMesh(0.3f, 0.05f, 32, 8, kBurner)).castShadow = false;
+        draw(child(burner.transform(), "Plate", {0.f, 0.01f, 0.f}),
+             qb::cylinderMesh(0.26f, 0.02f, 32, kBurner))
+            .castShadow = false;
+        burners.push_back(&burner);
+    }
+    return burners;
+}
+
+qb::GameObject& flameTemplate(qb::Transform& level) {
+    qb::GameObject& holder = child(level, "Prop Templates", glm::vec3(0.f));
+    holder.setActive(false);
+    qb::GameObject& flame = child(holder.transform(), "Flame", glm::vec3(0.f));
+    deadly(flame, {0.f, 0.4f, 0.f}, glm::vec3(kPickupTrigger));
+    prop_effects::flame(flame);
+    return flame;
+}
+
+void addJam(qb::Transform& level, const PropLayout& p) {
+    for (GridCell c : p.cells) {
+        qb::GameObject& jam = child(level, "Jam", cellCentre(c, 0.f));
+        qb::GameObject& puddle = model(jam, KitchenMesh::JamPuddle, 0.95f);
+        auto& look = *puddle.getComponent<qb::MeshRenderer>();
+        look.material.shininess = 0.9f;  // glossy
+        look.material.colour = kJamGloss * 1.15f;
+        look.castShadow = false;
+        trigger(jam, {0.f, 0.4f, 0.f});
+        jam.addComponent<Jam>();
+    }
+}
+
+void addPlate(qb::Transform& level, const PropLayout& p, qb::GameObject& cake, bool covered) {
+    qb::GameObject& plate = child(level, "Plate", cellCentre(p.cell(), 0.f));
+    model(plate, KitchenMesh::Plate, 0.9f).getComponent<qb::MeshRenderer>()->castShadow = false;
+    trigger(plate, {0.f, 0.4f, 0.f});
+    auto& fling = plate.addComponent<Plate>();
+    fling.flungScale = kHeroFlungScale;
+    fling.isCakeCovered = covered;
+    fling.cakeAnimator = cake.getComponent<qb::Animator>();
+    qb::GameObject& holder = child(level, "Trail Template", glm::vec3(0.f));
+    holder.setActive(false);
+    qb::GameObject& sparkle = child(holder.transform(), "Trail", glm::vec3(0.f));
+    prop_effects::trail(sparkle);
+    fling.trailer = sparkle;
+    child(level, "CakeMissedVolume", cake.transform().localPosition() + glm::vec3(0.f, 0.5f, 0.f),
+          "CakeMissedVolume");
+}
+
+void addToaster(qb::Transform& level, const PropLayout& p) {
+    qb::GameObject& toaster = child(level, "Toaster", cellCentre(p.cell(), 0.f), kObstacle);
+    qb::GameObject& body = model(toaster, KitchenMesh::Toaster, 0.8f, false, towards(p.facing));
+    solid(toaster, {0.8f, 0.6f, 0.8f});
+    auto& parts = toaster.addComponent<ToasterButtonManager>();
+    for (const glm::vec3& at : kToasterSlotPositions) {
+        qb::GameObject& slot = child(body.transform(), "SlotOf", at);
+        qb::GameObject& slice = child(slot.transform(), "Slice", glm::vec3(0.f));
+        slice.addComponent<qb::MeshRenderer>().mesh = kitchenMesh(KitchenMesh::ToastSlice);
+        parts.animators.push_back(animator(slice, prop_animations::toastSlice()));
+    }
+    qb::GameObject& pad = child(level, "Toast", cellCentre(p.front(), 0.f));
+    draw(pad, qb::cylinderMesh(0.36f, 0.02f, 32, {1.f, 0.84f, 0.55f, 1.f})).castShadow = false;
+    trigger(pad, {0.f, 0.4f, 0.f});
+    pad.addComponent<Toast>().toasterButton = parts;
+}
+
+void addMover(qb::Transform& level, const PropLayout& p) {
+    qb::GameObject& ant = child(level, "Ant", cellCentre(p.cell(), 0.25f));
+    ant.transform().setLocalEulerAngles({0.f, 180.f, 0.f});  // it sets off towards `from`
+    model(ant, KitchenMesh::Ant, 0.7f, false, glm::quat(1.f, 0.f, 0.f, 0.f))
+        .transform()
+        .setLocalPosition({0.f, -0.25f, 0.f});
+    deadly(ant, {0.f, 0.15f, 0.f}, {0.5f, 0.5f, 0.5f});
+    auto& walk = ant.addComponent<LinearMoveManager>();
+    walk._Speed = p.speed;
+    walk._MinZ = float(p.from);
+    walk._MaxZ = float(p.to);
+}
+
+void addCover(qb::GameObject& cake, std::vector<qb::Ref<qb::Animator>>& covers) {
+    qb::GameObject& cover = child(cake.transform(), "Cover", glm::vec3(0.f), kObstacle);
+    auto& look = *model(cover, KitchenMesh::CakeCover, 0.95f).getComponent<qb::MeshRenderer>();
+    look.material.colour = {0.8f, 0.92f, 1.f, 0.45f};
+    look.material.shininess = 1.f;
+    solid(cover, {0.9f, 1.f, 0.9f});
+    covers.push_back(animator(cover, prop_animations::cakeCover()));
+}
+
+}  // namespace
+
+ButtonRings addProps(qb::Transform& level, const LevelLayout& layout, qb::GameObject& cake) {
+    animator(cake, prop_animations::cakeIdle());
+    std::map<char, qb::Ref<qb::Animator>> doors;
+    std::map<char, std::vector<qb::Ref<qb::GameObject>>> burners;
+    std::map<char, qb::GameObject*> buttons;
+    std::vector<qb::Ref<qb::Animator>> covers;
+    if (layout.coveredCake()) addCover(cake, covers);
+    for (const PropLayout& p : layout.props) {
+        switch (p.kind) {
+            case PropKind::Kettle:
+                addKettle(level, p);
+                break;
+            case PropKind::Mixer:
+                addMixer(level, p);
+                break;
+            case PropKind::Door:
+                doors[p.symbol] = &addDoor(level, p);
+                break;
+            case PropKind::Button:
+                buttons[p.symbol] = &addButton(level, p);
+                break;
+            case PropKind::Flame:
+                burners[p.symbol] = addBurners(level, p);
+                break;
+            case PropKind::Jam:
+                addJam(level, p);
+                break;
+            case PropKind::Plate:
+                addPlate(level, p, cake, layout.coveredCake());
+                break;
+            case PropKind::Toaster:
+                addToaster(level, p);
+                break;
+            case PropKind::Mover:
+                addMover(level, p);
+                break;
+        }
+    }
+    // The buttons, once what they drive exists.
+    qb::GameObject* flame = burners.empty() ? nullptr : &flameTemplate(level);
+    int links = 0;
+    ButtonRings rings;
+    for (const PropLayout& p : layout.props) {
+        if (p.kind != PropKind::Button) continue;
+        qb::GameObject& button = *buttons[p.symbol];
+        const glm::vec4 link = kLinkColours[links++ % std::size(kLinkColours)];
+        auto& linked = rings[p.cell()];
+        linked.push_back(&linkRing(level, p.cell(), link));
+        for (char driven : {p.opens, p.douses})
+            if (const PropLayout* target = driven ? propOf(layout, driven) : nullptr)
+                for (GridCell c : target->cells) linked.push_back(&linkRing(level, c, link));
+        if (p.uncovers && !covers.empty()) linked.push_back(&linkRing(level, layout.cake, link));
+        if (p.opens) {
+            auto& door = button.addComponent<MicroWaveDoorManager>();
+            door.animator = doors[p.opens];
+            door.typeOfButton = p.spring ? -1 : 0;
+        }
+        if (p.douses && flame) {
+            auto& oven = button.addComponent<OrangeButton>();
+            oven.fireObj = flame;
+            oven.oveneyes = burners[p.douses];
+        }
+        if (p.uncovers && !covers.empty())
+            button.addComponent<ButtonAnimated>()._CakeCover = covers.front();
+    }
+    return rings;
+}
+
+}  // namespace quibbo
