@@ -69,10 +69,13 @@ function(quibbo_test_folder)
     add_dependencies(${T_NAME} quibbo)
     list(APPEND env "QUIBBO_BINARY=$<TARGET_FILE:quibbo>")
   endif()
+  # NO_PRETTY_VALUES: a parameter's printed value (bytes, addresses) is not part of a test's name,
+  # which stays short and the same from build to build, so `ctest -R` finds it.
   if(env)
-    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${env}")
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+      PROPERTIES ENVIRONMENT "${env}")
   else()
-    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
   endif()
 endfunction()
 

@@ -29,12 +29,12 @@
 #include "game/sound_recipes/game_sounds.h"
 #include "network_commands.h"
 #include "notification_listing.h"
+#include "open_window.h"
 #include "quit_signal.h"
 #include "screenshot_command.h"
 #include "script.h"
 #include "settings.h"
 #include "ui_commands.h"
-#include "window_module.h"
 
 namespace qb::app {
 

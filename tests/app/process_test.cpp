@@ -19,10 +19,8 @@ struct GameRun {
     std::string output;
 };
 
-GameRun runGame(const std::string& arguments) {
-    const char* binary = std::getenv("QUIBBO_BINARY");
-    if (!binary) return {-1, "QUIBBO_BINARY is not set"};
-    const std::string command = std::string(binary) + " " + arguments + " 2>&1";
+GameRun runGameAt(const std::string& binary, const std::string& arguments) {
+    const std::string command = binary + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     std::array<char, 4096> buffer;
@@ -30,6 +28,12 @@ GameRun runGame(const std::string& arguments) {
         output.append(buffer.data(), n);
     const int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+GameRun runGame(const std::string& arguments) {
+    const char* binary = std::getenv("QUIBBO_BINARY");
+    if (!binary) return {-1, "QUIBBO_BINARY is not set"};
+    return runGameAt(binary, arguments);
 }
 
 struct ProcessTest : ::testing::Test {
@@ -93,6 +97,23 @@ TEST_F(ProcessTest, ARunThatCannotDoItsJobStopsBeforeTheGameWithOneLine) {
 }  // namespace
 
 namespace {
+
+// The window module is looked for beside the executable: a copy of the game alone in a folder
+// has none, says so in one line and plays headless.
+TEST_F(ProcessTest, WithoutItsWindowModuleTheGameSaysSoInOneLineAndRunsHeadless) {
+    const std::filesystem::path alone = dir / "quibbo";
+    std::filesystem::copy_file(std::getenv("QUIBBO_BINARY"), alone);
+    const GameRun r = runGameAt(
+        alone.string(), "--scene Start --quit-after 0.2 --data-dir " + (dir / "data").string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string module = (dir / "libquibbo_window.so").string();
+    const std::size_t start = r.output.find("quibbo: cannot load " + module + ": ");
+    ASSERT_NE(start, std::string::npos) << r.output;
+    const std::size_t end = r.output.find('\n', start);
+    EXPECT_TRUE(r.output.substr(start, end - start).ends_with("; running headless")) << r.output;
+    EXPECT_EQ(r.output.find("libquibbo_window.so", end), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("First frame shown"), std::string::npos) << r.output;
+}
 
 TEST_F(ProcessTest, APoliteKillQuitsTheNormalWayAndKeepsUnsavedWrites) {
     // The start scene writes its first-run defaults without saving them at once; a kill a

@@ -1,4 +1,4 @@
-// level_check [--table] [FILE...]: see CMakeLists.txt. One line per level:
+// level_check [--table] [FILE...]: see tools/CMakeLists.txt. One line per level:
 //   Levels11-20.level level 12 "Title": won, 3 stars, 14 moves, 9.8 s; shortest 12 moves;
 //   route 12 moves, 2 hazards (1 timed), bot 153/1000
 // With --table, the difficulty table of the levels README instead.

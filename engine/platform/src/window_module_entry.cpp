@@ -1,5 +1,5 @@
-// The loadable module's one entry (window_module.h).
-#include "engine/platform/window_module.h"
+// The loadable module's one entry (window_module_entry.h).
+#include "engine/platform/window_module_entry.h"
 
 #include <type_traits>
 

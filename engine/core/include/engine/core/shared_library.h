@@ -9,8 +9,9 @@ namespace qb {
 
 class SharedLibrary {
   public:
-    // Opens `file` ("libcurl.so.4"); when it cannot be opened, error() says why.
-    explicit SharedLibrary(const char* file);
+    // Opens `file`, a name the loader looks for ("libcurl.so.4") or a path; when it cannot be
+    // opened, error() says why.
+    explicit SharedLibrary(std::string file);
 
     // Points `into` at the function `name`, or null. The first function missing is named in
     // error(), so a library too old for the game is one clear line.
@@ -25,7 +26,7 @@ class SharedLibrary {
   private:
     void* symbol(const char* name);
 
-    const char* file_;
+    std::string file_;
     void* handle_ = nullptr;
     std::string error_;
 };

@@ -22,7 +22,7 @@
 // The renderer reads the engine model (meshes, camera, UI, particles, skeletons) and never
 // changes it. Everything SDL and GL stays inside the platform's sources.
 //
-// The game loads the platform at run time (window_module.h), so that a run without a window
+// The game loads the platform at run time (window_module_entry.h), so that a run without a window
 // never loads SDL and GL: Platform is an interface, so every call the app makes is virtual and
 // needs no symbol of the module (not even its type's, which sanitizers check calls against).
 

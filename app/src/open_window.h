@@ -1,6 +1,6 @@
 #pragma once
 // Opens the game's window through the platform module beside the game's executable
-// (engine/platform/window_module.h): SDL, GL and their libraries load only here.
+// (engine/platform/window_module_entry.h): SDL, GL and their libraries load only here.
 
 #include <memory>
 #include <string>
