@@ -1,8 +1,15 @@
-// level_check [--table] [FILE...]: see tools/CMakeLists.txt. One line per level:
+// level_check [--table | --jitter SECONDS [--seeds N]] [FILE...]: see tools/CMakeLists.txt. One
+// line per level:
 //   Levels11-20.level level 12 "Title": won, 3 stars, 14 moves, 9.8 s; shortest 12 moves;
 //   route 12 moves, 2 hazards (1 timed), bot 153/1000
-// With --table, the difficulty table of the levels README instead.
+// With --table, the difficulty table of the levels README instead. With --jitter, each level's
+// solution is replayed N times (20 unless --seeds says), seeds 1 to N, every move shifted at
+// random by up to +-SECONDS (jitter.h), and the share of three-star wins is printed:
+//   Levels11-20.level level 14 "Title" (timed props): +-0.10 s, 3-star wins 17/20 (85%)
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +28,7 @@
 #include "game/scenes/scenes.h"
 #include "game/scenes/solution_replay.h"
 #include "game/scenes/start_level.h"
+#include "jitter.h"
 
 namespace {
 
@@ -34,7 +42,8 @@ struct Replay {
 };
 
 // One level in a fresh engine, so that no level's saved stars or state leak into the next.
-Replay replay(const quibbo::LevelFile& file, const quibbo::LevelLayout& level) {
+Replay replay(const quibbo::LevelFile& file, const quibbo::LevelLayout& level,
+              const quibbo::ReplaySchedule& schedule) {
     qb::Engine engine;
     engine.addSystem(std::make_unique<qb::Input>());
     qb::app::installGameSystems(engine, qb::Prefs::inMemory(), qb::AudioOutput::Silent);
@@ -51,7 +60,7 @@ Replay replay(const quibbo::LevelFile& file, const quibbo::LevelLayout& level) {
     for (int i = 0; i < 600 && loads == 0; ++i) engine.frame(float(kFrame));
     if (loads == 0 || engine.activeSceneName() != file.scene) return {};
     engine.frame(float(kFrame));  // its first frame
-    quibbo::replaySolution(engine, level.steps, kFrame, [&] { engine.frame(float(kFrame)); });
+    quibbo::playSchedule(engine, schedule, [&] { engine.frame(float(kFrame)); });
     for (double t = 0; t < kWinPanelWait; t += kFrame) engine.frame(float(kFrame));
     qb::log::detachSink(sink);
     Replay r{engine.find("WinPanel") != nullptr,
@@ -80,6 +89,38 @@ std::string routeLength(const quibbo::tools::Difficulty& d) {
     return d.shortestRoute ? std::to_string(*d.shortestRoute) : "none";
 }
 
+bool wonWithThreeStars(const Replay& r) {
+    return r.won && r.stars == quibbo::kMaxStars;
+}
+
+void printJitter(const std::filesystem::path& path, const quibbo::LevelFile& file,
+                 const quibbo::LevelLayout& level, double seconds, int seeds) {
+    const quibbo::ReplaySchedule schedule = quibbo::replaySchedule(level.steps, kFrame);
+    int wins = 0;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        qb::Random random(static_cast<std::uint64_t>(seed));
+        const auto shifted = quibbo::tools::jittered(schedule, seconds, kFrame, random);
+        if (wonWithThreeStars(replay(file, level, shifted))) ++wins;
+    }
+    std::printf("%s level %d \"%s\"%s: +-%.2f s, 3-star wins %d/%d (%d%%)\n",
+                path.filename().string().c_str(), level.number, level.title.c_str(),
+                level.hasTimedProps() ? " (timed props)" : "", seconds, wins, seeds,
+                (100 * wins + seeds / 2) / seeds);
+}
+
+// A number for `option` within [low, high], or nothing (and a line saying why).
+std::optional<double> numberAfter(int& i, int argc, char** argv, const char* option, double low,
+                                  double high) {
+    char* end = nullptr;
+    const double value = i + 1 < argc ? std::strtod(argv[i + 1], &end) : 0.0;
+    if (i + 1 >= argc || end == argv[i + 1] || *end != '\0' || value < low || value > high) {
+        std::fprintf(stderr, "level_check: %s needs a number from %g to %g\n", option, low, high);
+        return std::nullopt;
+    }
+    ++i;
+    return value;
+}
+
 void printTableHead() {
     std::printf("| level | title | shortest route | hazards on it | timed | bot 3-star wins |\n");
     std::printf("|---:|---|---:|---:|---:|---:|\n");
@@ -91,11 +132,26 @@ int main(int argc, char** argv) {
     qb::log::setStderrLevel(qb::LogLevel::Error);
     std::vector<std::filesystem::path> paths;
     bool table = false;
+    std::optional<double> jitter;
+    int seeds = 20;
     for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--table")
+        const std::string arg = argv[i];
+        if (arg == "--table") {
             table = true;
-        else
-            paths.emplace_back(argv[i]);
+        } else if (arg == "--jitter") {
+            jitter = numberAfter(i, argc, argv, "--jitter", 0.0, 1.0);
+            if (!jitter) return 2;
+        } else if (arg == "--seeds") {
+            const auto n = numberAfter(i, argc, argv, "--seeds", 1, 10000);
+            if (!n) return 2;
+            if (*n != std::floor(*n)) {
+                std::fprintf(stderr, "level_check: --seeds needs a whole number\n");
+                return 2;
+            }
+            seeds = static_cast<int>(*n);
+        } else {
+            paths.emplace_back(arg);
+        }
     }
     if (paths.empty())
         for (int first = 1; first <= 41; first += 10)
@@ -112,14 +168,19 @@ int main(int argc, char** argv) {
             continue;
         }
         for (const quibbo::LevelLayout& level : result.file.levels) {
+            if (jitter) {
+                printJitter(path, result.file, level, *jitter, seeds);
+                continue;
+            }
             const quibbo::tools::Difficulty d = quibbo::tools::measureDifficulty(level);
             if (table) {
                 std::printf("| %d | %s | %s | %d | %d | %d |\n", level.number, level.title.c_str(),
                             routeLength(d).c_str(), d.hazardsOnRoute, d.timedOnRoute, d.botWins);
                 continue;
             }
-            const Replay r = replay(result.file, level);
-            const bool good = r.won && r.stars == quibbo::kMaxStars;
+            const Replay r =
+                replay(result.file, level, quibbo::replaySchedule(level.steps, kFrame));
+            const bool good = wonWithThreeStars(r);
             allGood = allGood && good;
             std::printf(
                 "%s level %d \"%s\": %s%s, %d stars, %zu moves, %.1f s; %s; route %s moves, "

@@ -15,7 +15,6 @@
 #include "game/level/game_manager.h"
 #include "game/level/hero_fall.h"
 #include "game/level/score_level_ui_manager.h"
-#include "game/level/swipe.h"
 
 namespace quibbo {
 
@@ -70,33 +69,31 @@ void Quibbo::update() {
     const auto* fall = getComponent<HeroFall>();
     const bool idle = !rolling && !inputLocked() && !(fall && fall->flying());
 
-    if (input->touchCount() > 0) {
-        const qb::Touch& touch = input->getTouch(0);
-        // A touch begun mid-roll is measured from where it began, not from the last swipe.
-        if (touch.phase == qb::TouchPhase::Began) {
-            fingerUp = fingerDown = touch.position;
-        } else if (idle && touch.phase == qb::TouchPhase::Moved && !detectSwipeOnlyAfterRelease) {
-            fingerDown = touch.position;
-            const std::string_view swipe = checkSwipe();
-            if (swipe == "up")
-                moveUp();
-            else if (swipe == "down")
-                moveDown();
-            else if (swipe == "right")
-                moveRight();
-            else if (swipe == "left")
-                moveLeft();
-        }
-    }
+    // A touch begun mid-roll is measured from where it began, not from the last swipe.
+    move(qb::readSwipe(*input, fingerUp, fingerDown, SWIPE__THRESHOLD,
+                       idle && !detectSwipeOnlyAfterRelease));
     // A swipe and a key in the same frame must not start two rolls at once.
     if (!idle || rolling) return;
     debugCTRL();
 }
 
-std::string_view Quibbo::checkSwipe() {
-    const std::string_view swipe = classifySwipe(fingerUp, fingerDown, SWIPE__THRESHOLD);
-    if (!swipe.empty()) fingerUp = fingerDown;
-    return swipe;
+void Quibbo::move(qb::SwipeDirection swipe) {
+    switch (swipe) {
+        case qb::SwipeDirection::Up:
+            moveUp();
+            break;
+        case qb::SwipeDirection::Down:
+            moveDown();
+            break;
+        case qb::SwipeDirection::Right:
+            moveRight();
+            break;
+        case qb::SwipeDirection::Left:
+            moveLeft();
+            break;
+        case qb::SwipeDirection::None:
+            break;
+    }
 }
 
 void Quibbo::debugCTRL() {

@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "game/level/swipe.h"
 #include "game/menus/choose_level_handler.h"
 #include "game/progress/saved_state.h"
 #include "game/runner_track/runner_quibbo.h"
@@ -13,39 +12,22 @@ void SwipeController::update() {
     const qb::Input* input = engine().findSystem<qb::Input>();
     if (!input) return;
     if (isedLevelName == scenes::kEndlessRunner) steerByKeys();
+    act(qb::readSwipe(*input, fingerUp, fingerDown, SWIPE_THRESHOLD, !detectSwipeOnlyAfterRelease));
     if (input->touchCount() == 0) return;
-    const qb::Touch& touch = input->getTouch(0);
-    switch (touch.phase) {
-        case qb::TouchPhase::Began:
-            fingerUp = fingerDown = touch.position;
-            break;
-        case qb::TouchPhase::Moved:
-            if (detectSwipeOnlyAfterRelease) break;
-            fingerDown = touch.position;
-            if (const std::string_view swipe = classifySwipe(fingerUp, fingerDown, SWIPE_THRESHOLD);
-                !swipe.empty()) {
-                fingerUp = fingerDown;
-                act(swipe);
-            }
-            break;
-        case qb::TouchPhase::Ended:
-        case qb::TouchPhase::Cancelled:
-            turnPage();
-            break;
-        case qb::TouchPhase::Stationary:
-            break;
-    }
+    const qb::TouchPhase phase = input->getTouch(0).phase;
+    if (phase == qb::TouchPhase::Ended || phase == qb::TouchPhase::Cancelled) turnPage();
 }
 
-void SwipeController::act(std::string_view swipe) {
+void SwipeController::act(qb::SwipeDirection swipe) {
+    if (swipe == qb::SwipeDirection::None) return;
     if (isedLevelName == scenes::kEndlessRunner) {
         steer(swipe);
         return;
     }
     if (!pagesShown()) return;
-    if (swipe == "right")
+    if (swipe == qb::SwipeDirection::Right)
         left = true;
-    else if (swipe == "left")
+    else if (swipe == qb::SwipeDirection::Left)
         right = true;
 }
 
@@ -58,25 +40,25 @@ bool SwipeController::pagesShown() {
     return false;
 }
 
-void SwipeController::steer(std::string_view swipe) {
+void SwipeController::steer(qb::SwipeDirection swipe) {
     auto* hero = engine().findObjectOfType<RunnerQuibbo>();
     if (!hero) return;
-    if (swipe == "right")
+    if (swipe == qb::SwipeDirection::Right)
         hero->swipeDirection = 1;
-    else if (swipe == "left")
+    else if (swipe == qb::SwipeDirection::Left)
         hero->swipeDirection = -1;
-    else if (swipe == "up")
+    else if (swipe == qb::SwipeDirection::Up)
         hero->swipeDirection = 10;
 }
 
 void SwipeController::steerByKeys() {
     const qb::Input& input = *engine().findSystem<qb::Input>();
     if (input.getKeyDown(qb::Key::Right))
-        steer("right");
+        steer(qb::SwipeDirection::Right);
     else if (input.getKeyDown(qb::Key::Left))
-        steer("left");
+        steer(qb::SwipeDirection::Left);
     else if (input.getKeyDown(qb::Key::Up))
-        steer("up");
+        steer(qb::SwipeDirection::Up);
 }
 
 // Both marks end with their touch: a drag that went both ways turns one page, and nothing is

@@ -10,8 +10,6 @@
 // towards +z, "left" towards -z; each only while the hero is within tableLimits (+-5) on that
 // axis.
 
-#include <string_view>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -19,6 +17,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/input/swipe.h"
 #include "engine/render/mesh.h"
 
 namespace quibbo {
@@ -43,8 +42,10 @@ class Quibbo : public qb::Behaviour<Quibbo> {
     glm::vec3 rightRotationPoint{0.f};
     qb::Bounds bounds;  // world bounds of the first mesh renderer on the hero or below it
     bool rolling = false;
-    glm::vec2 fingerDown{0.f};                 // latest touch position, pixels
-    glm::vec2 fingerUp{0.f};                   // where the current swipe started
+    // The swipe reader's points (qb::readSwipe): the latest touch position and where the
+    // current swipe started, pixels.
+    glm::vec2 fingerDown{0.f};
+    glm::vec2 fingerUp{0.f};
     bool detectSwipeOnlyAfterRelease = false;  // set: moving touches are ignored (keys only)
     float SWIPE__THRESHOLD = 30.f;             // pixels
     qb::Ref<ScoreLevelUIManager> scoreLevelUIManager;  // on "Levels_Canvas", at start
@@ -65,8 +66,8 @@ class Quibbo : public qb::Behaviour<Quibbo> {
     // Exactly 90 degrees about the bottom edge at `rotationPoint`, advanced once per frame by
     // frame time x speed.
     qb::Routine Roll(glm::vec3 rotationPoint);
-    // classifySwipe of fingerUp -> fingerDown; a recognised swipe moves fingerUp there.
-    std::string_view checkSwipe();
+    // The roll for a swipe's direction (None does nothing).
+    void move(qb::SwipeDirection swipe);
 
     void start() override;
     void update() override;

@@ -1,7 +1,7 @@
 #pragma once
 // SwipeController: reads horizontal swipes on the level-selection screen and turns pages on
 // the ChooseLevelHandler of its own object. Every frame it looks at the first touch: the
-// swipe rule (game/level/swipe.h, SWIPE_THRESHOLD pixels) runs on each moving frame, a
+// swipe reader (qb::readSwipe, SWIPE_THRESHOLD pixels) runs on each moving frame, a
 // finger moving left marks a turn forward and one moving right a turn back, and the page
 // turns when the finger lifts: one page at most per touch, never past pages 0 and 5. Swipes
 // count only while a page of the handler is shown.
@@ -15,6 +15,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/component.h"
+#include "engine/input/swipe.h"
 
 namespace quibbo {
 
@@ -31,9 +32,9 @@ class SwipeController : public qb::Behaviour<SwipeController> {
     void update() override;
 
   private:
-    void act(std::string_view swipe);
+    void act(qb::SwipeDirection swipe);
     bool pagesShown();
-    void steer(std::string_view swipe);
+    void steer(qb::SwipeDirection swipe);
     void steerByKeys();
     void turnPage();
 };

@@ -1,14 +1,15 @@
 #pragma once
-// TutorialQuibboController: reads the tutorial's swipes (threshold SWIPE_THRESHOLD pixels,
-// game/level/swipe.h), moves the hero on every one of them and records the swipe that the
-// current step asks for: right at step 1, left at 2, up at 3, down at 4. Flags are never
-// cleared. While the hero rolls, touches are not read.
+// TutorialQuibboController: reads the tutorial's swipes (qb::readSwipe on fingerUp and
+// fingerDown, threshold SWIPE_THRESHOLD pixels), moves the hero on every one of them and records
+// the swipe that the current step asks for: right at step 1, left at 2, up at 3, down at 4.
+// Flags are never cleared. While the hero rolls, touches are not read.
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/input/swipe.h"
 
 namespace quibbo {
 
@@ -34,7 +35,7 @@ class TutorialQuibboController : public qb::Behaviour<TutorialQuibboController> 
     void update() override;
 
   private:
-    void act(std::string_view swipe);
+    void act(qb::SwipeDirection swipe);
 };
 
 }  // namespace quibbo

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "game/content/level_layout.h"
@@ -14,9 +15,29 @@ namespace quibbo {
 
 inline constexpr double kReplayLead = 2.0;       // seconds after the load
 inline constexpr double kReplayMoveTime = 0.45;  // seconds per move, the swipe included
+inline constexpr int kReplaySwipeFrames = 3;     // down, move, up
 
 // Runs one frame; the caller's, so that it can count or time frames.
 using ReplayFrame = std::function<void()>;
+
+// A move and the frame, counted from the level scene's first, before which its finger goes
+// down; the move and the lift come before the next two.
+struct ScheduledMove {
+    Move move = Move::Up;
+    int frame = 0;
+};
+
+struct ReplaySchedule {
+    std::vector<ScheduledMove> moves;  // in order
+    int frames = 0;                    // of the whole replay, its lead included
+};
+
+// The frames of the replay rule for `steps`.
+ReplaySchedule replaySchedule(std::span<const SolutionStep> steps, double frameSeconds);
+
+// Runs `schedule.frames` frames, feeding each move's swipe from its frame on; a move that
+// comes before the last one's swipe is over waits for it.
+void playSchedule(qb::Engine& engine, const ReplaySchedule& schedule, const ReplayFrame& frame);
 
 // Plays `steps` from the moment the level scene has had its first frame.
 void replaySolution(qb::Engine& engine, std::span<const SolutionStep> steps, double frameSeconds,

@@ -1,0 +1,129 @@
+// The swipe rule as a table, and the first-touch reader over a few frames.
+#include "engine/input/swipe.h"
+
+#include <gtest/gtest.h>
+
+#include "support/param_name.h"
+#include "support/test_engine.h"
+
+namespace qb {
+namespace {
+
+const char* nameOf(SwipeDirection d) {
+    switch (d) {
+        case SwipeDirection::Up:
+            return "up";
+        case SwipeDirection::Down:
+            return "down";
+        case SwipeDirection::Left:
+            return "left";
+        case SwipeDirection::Right:
+            return "right";
+        case SwipeDirection::None:
+            break;
+    }
+    return "none";
+}
+
+struct SwipeCase {
+    glm::vec2 travel;
+    float threshold;
+    SwipeDirection expected;
+};
+
+class Swipe : public ::testing::TestWithParam<SwipeCase> {};
+
+const auto kSwipeName = [](const ::testing::TestParamInfo<SwipeCase>& tested) {
+    const SwipeCase& c = tested.param;
+    return test::paramName(c.travel.x, c.travel.y, "Over", c.threshold, nameOf(c.expected));
+};
+
+TEST_P(Swipe, Classifies) {
+    const SwipeCase c = GetParam();
+    const glm::vec2 start{300.f, 500.f};
+    EXPECT_EQ(nameOf(classifySwipe(start, start + c.travel, c.threshold)), nameOf(c.expected))
+        << c.travel.x << ", " << c.travel.y << " at " << c.threshold;
+}
+
+using D = SwipeDirection;
+
+// The level hero reads at 30 pixels.
+INSTANTIATE_TEST_SUITE_P(
+    Hero, Swipe,
+    ::testing::Values(SwipeCase{{10.f, 31.f}, 30.f, D::Up},    // vertical wins
+                      SwipeCase{{0.f, 30.f}, 30.f, D::None},   // on the threshold: not yet
+                      SwipeCase{{40.f, 40.f}, 30.f, D::None},  // exactly diagonal
+                      SwipeCase{{-40.f, -40.f}, 30.f, D::None},
+                      SwipeCase{{-5.f, -31.f}, 30.f, D::Down},
+                      SwipeCase{{31.f, 30.9f}, 30.f, D::Right},  // horizontal just ahead
+                      SwipeCase{{-90.f, 20.f}, 30.f, D::Left},
+                      SwipeCase{{25.f, 29.f}, 30.f, D::None},  // too short both ways
+                      SwipeCase{{0.f, 0.f}, 30.f, D::None}),
+    kSwipeName);
+
+// The level-selection and runner reader and the tutorial read at 20.
+INSTANTIATE_TEST_SUITE_P(Menus, Swipe,
+                         ::testing::Values(SwipeCase{{20.f, 0.f}, 20.f, D::None},
+                                           SwipeCase{{21.f, 0.f}, 20.f, D::Right},
+                                           SwipeCase{{-21.f, 3.f}, 20.f, D::Left},
+                                           SwipeCase{{0.f, 21.f}, 20.f, D::Up}),
+                         kSwipeName);
+
+// A reader's owner: its two points, as a component keeps them.
+class Reader : public ::testing::Test {
+  protected:
+    // One frame with the events fed before it, then what the reader makes of it.
+    SwipeDirection frame(bool readMoves = true) {
+        engine.step();
+        return readSwipe(engine.input(), start, current, 20.f, readMoves);
+    }
+
+    test::TestEngine engine;
+    glm::vec2 start{-1.f};
+    glm::vec2 current{-1.f};
+};
+
+TEST_F(Reader, ATouchThatBeginsIsTheStartEvenWhenMovesAreNotRead) {
+    engine.input().touchDown(0, {100.f, 100.f});
+    EXPECT_EQ(frame(false), D::None);
+    EXPECT_EQ(start, glm::vec2(100.f, 100.f));
+    EXPECT_EQ(current, glm::vec2(100.f, 100.f));
+
+    engine.input().touchMove(0, {100.f, 160.f});
+    EXPECT_EQ(frame(false), D::None);
+    EXPECT_EQ(current, glm::vec2(100.f, 100.f)) << "a move not read leaves the points alone";
+}
+
+TEST_F(Reader, TravelIsMeasuredFromTheLastRecognisedSwipe) {
+    engine.input().touchDown(0, {100.f, 100.f});
+    frame();
+    engine.input().touchMove(0, {115.f, 100.f});  // 15: too short, but the finger is followed
+    EXPECT_EQ(frame(), D::None);
+    EXPECT_EQ(start, glm::vec2(100.f, 100.f));
+    EXPECT_EQ(current, glm::vec2(115.f, 100.f));
+
+    engine.input().touchMove(0, {125.f, 100.f});  // 25 from the start
+    EXPECT_EQ(frame(), D::Right);
+    EXPECT_EQ(start, glm::vec2(125.f, 100.f));
+
+    engine.input().touchMove(0, {140.f, 100.f});  // 15 from there
+    EXPECT_EQ(frame(), D::None);
+    engine.input().touchMove(0, {140.f, 70.f});  // 30 down, 15 across
+    EXPECT_EQ(frame(), D::Down);
+    EXPECT_EQ(frame(), D::None) << "a finger held still gives nothing more";
+}
+
+TEST_F(Reader, OnlyTheFirstTouchSwipes) {
+    engine.input().touchDown(0, {100.f, 100.f});
+    engine.input().touchDown(1, {400.f, 400.f});
+    frame();
+    engine.input().touchMove(1, {400.f, 500.f});
+    EXPECT_EQ(frame(), D::None);
+    EXPECT_EQ(start, glm::vec2(100.f, 100.f));
+    engine.input().touchUp(0, {100.f, 100.f});
+    EXPECT_EQ(frame(), D::None);
+    EXPECT_EQ(frame(), D::None);
+}
+
+}  // namespace
+}  // namespace qb
