@@ -9,6 +9,8 @@
 #include <iterator>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "engine/prefs/prefs.h"
 #include "support/temp_folder.h"
 
@@ -105,6 +107,39 @@ TEST_F(ProcessTest, APoliteKillQuitsTheNormalWayAndKeepsUnsavedWrites) {
     auto store = qb::Prefs::open(dir / "data");
     EXPECT_EQ(store->getInt("Coins", -1), 50);
     EXPECT_EQ(store->getInt("Current_Level_Number", -1), 1);
+}
+
+// Plays `script` with `arguments` and reads the game's output as it comes: at the line `mark`
+// the shell runs `then` ($game is the game), and a game still running 20 s later is ended.
+GameRun playUntilMark(const std::filesystem::path& dir, const std::string& arguments,
+                      const std::string& script, const std::string& mark, const std::string& then) {
+    const std::filesystem::path lines = dir / ("lines-" + mark);
+    std::filesystem::remove(lines);
+    if (mkfifo(lines.c_str(), 0600) != 0) return {-1, "cannot make the fifo " + lines.string()};
+    return runGame(
+        arguments + " --script " + script + " > " + lines.string() +
+        " 2>&1 & game=$!; while IFS= read -r line; do echo \"$line\"; if [ \"$line\" = " + mark +
+        " ]; then " + then + "; (sleep 20; kill -KILL $game) >/dev/null 2>&1 & fi; done < " +
+        lines.string() + "; wait $game");
+}
+
+// The window waits for events while it has no focus; a signal must still end it, promptly and
+// with the save.
+TEST_F(ProcessTest, AWindowInTheBackgroundQuitsOnAPoliteKill) {
+    const std::string script = write(
+        "away.txt", "wait 1\nset pref Marker int 7\nprint away\nbackground 600\nprint back\n");
+    const std::filesystem::path data = dir / "data";
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // Mesa's leftovers, as below
+    const GameRun r =
+        playUntilMark(dir, "--window 540x1110 --scene Start --data-dir " + data.string(), script,
+                      "away", "sleep 1; kill -TERM $game");
+    unsetenv("ASAN_OPTIONS");
+    if (r.output.find("running headless") != std::string::npos)
+        GTEST_SKIP() << "no window here: " << r.output;
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("script: interrupted before its end"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("\nback\n"), std::string::npos) << r.output;
+    EXPECT_EQ(qb::Prefs::open(data)->getInt("Marker", -1), 7);
 }
 
 TEST_F(ProcessTest, ARunThatEndsBeforeItsScreenshotSaysSoAndFails) {

@@ -1,9 +1,9 @@
-#include "quit_signal.h"
+#include "engine/device/quit_signals.h"
 
 #include <atomic>
 #include <csignal>
 
-namespace qb::app {
+namespace qb {
 
 namespace {
 std::atomic<bool> g_quit{false};
@@ -23,4 +23,4 @@ bool quitSignalled() {
     return g_quit.load();
 }
 
-}  // namespace qb::app
+}  // namespace qb
