@@ -123,6 +123,26 @@ GameRun playUntilMark(const std::filesystem::path& dir, const std::string& argum
         lines.string() + "; wait $game");
 }
 
+// Ctrl-C, a polite kill and a hang-up alike end the run as a quit does: the interrupted script
+// says so in its status and its line, and the store is flushed on the way out. The store holds
+// the write made just before the signal back for half a second of the run's clock, which short
+// frames stretch beyond the moment the signal comes.
+TEST_F(ProcessTest, QuitSignalsEndTheRunTheNormalWayAndKeepAWriteNotYetFlushed) {
+    const std::string script =
+        write("write.txt", "wait 0.1\nset pref Marker int 7\nprint written\nwait 60\n");
+    for (const char* signal : {"TERM", "INT", "HUP"}) {
+        SCOPED_TRACE(signal);
+        const std::filesystem::path data = dir / ("data-" + std::string(signal));
+        const GameRun r =
+            playUntilMark(dir, "--headless --level 1 --fixed-dt 0.0001 --data-dir " + data.string(),
+                          script, "written", std::string("kill -") + signal + " $game");
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find("script: interrupted before its end"), std::string::npos)
+            << r.output;
+        EXPECT_EQ(qb::Prefs::open(data)->getInt("Marker", -1), 7);
+    }
+}
+
 // The window waits for events while it has no focus; a signal must still end it, promptly and
 // with the save.
 TEST_F(ProcessTest, AWindowInTheBackgroundQuitsOnAPoliteKill) {

@@ -17,6 +17,9 @@ extern "C" void onQuitSignal(int) {
 void catchQuitSignals() {
     std::signal(SIGINT, onQuitSignal);
     std::signal(SIGTERM, onQuitSignal);
+    // A closed terminal or a service manager's hang-up would otherwise kill the game before
+    // the store's last writes are flushed.
+    std::signal(SIGHUP, onQuitSignal);
 }
 
 bool quitSignalled() {
