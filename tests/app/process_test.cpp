@@ -162,6 +162,24 @@ TEST_F(ProcessTest, AWindowInTheBackgroundQuitsOnAPoliteKill) {
     EXPECT_EQ(qb::Prefs::open(data)->getInt("Marker", -1), 7);
 }
 
+// The window's own focus events, through the engine, pause a level: the player comes back to
+// the pause panel, which stays until Resume.
+TEST_F(ProcessTest, AWindowThatLosesItsFocusMidLevelComesBackToThePausePanel) {
+    const std::string script =
+        write("focus.txt",
+              "wait 1.6\nbackground 0.3\nexpect active PausePanel\nexpect inactive ScorePanel\n"
+              "wait 1\nexpect active PausePanel\npress ResumeButton\nwait 0.5\n"
+              "expect inactive PausePanel\nexpect active ScorePanel\n");
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // Mesa's leftovers, as below
+    const GameRun r = runGame("--window 540x1110 --level 14 --script " + script + " --data-dir " +
+                              (dir / "data").string());
+    unsetenv("ASAN_OPTIONS");
+    if (r.output.find("running headless") != std::string::npos)
+        GTEST_SKIP() << "no window here: " << r.output;
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
+}
+
 TEST_F(ProcessTest, ARunThatEndsBeforeItsScreenshotSaysSoAndFails) {
     const std::string shot = (dir / "shot.png").string();
     // Mesa's GL driver leaves a few allocations behind as it unloads; they are not ours.
