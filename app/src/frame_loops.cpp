@@ -5,8 +5,8 @@
 
 #include "engine/core/frame_pacer.h"
 #include "engine/core/log.h"
+#include "engine/device/quit_signals.h"
 #include "engine/input/input.h"
-#include "quit_signal.h"
 #include "start_clock.h"
 
 namespace qb::app {
@@ -90,7 +90,8 @@ int runWindowed(Engine& engine, platform::Platform& window, const Options& optio
         dt = window.waitForNextFrame(engine.time().targetFrameRate);
         if (timeIsUp(engine, options)) status = stoppedStatus(script);
     }
-    if (!options.screenshot) return status.value_or(0);
+    // The window's events end the loop on a signal that came while it waited in the background.
+    if (!options.screenshot) return status ? *status : stoppedStatus(script);
     // The run ended first: a caller waiting for the picture must not take silence for one.
     std::cerr << "quibbo: no screenshot taken: the run ended after "
               << engine.time().realtimeSinceStartup << " s, before --screenshot-at "

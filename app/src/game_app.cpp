@@ -16,6 +16,7 @@
 #include "engine/device/build_version.h"
 #include "engine/device/crash_reports.h"
 #include "engine/device/device.h"
+#include "engine/device/quit_signals.h"
 #include "engine/net/network.h"
 #include "engine/notifications/notifications.h"
 #include "engine/platform/rumble_device.h"
@@ -30,11 +31,10 @@
 #include "network_commands.h"
 #include "notification_listing.h"
 #include "open_window.h"
-#include "quit_signal.h"
-#include "screenshot_command.h"
 #include "script.h"
 #include "settings.h"
 #include "ui_commands.h"
+#include "window_commands.h"
 
 namespace qb::app {
 
@@ -143,7 +143,7 @@ int run(const std::vector<std::string>& args) {
         addUiCommands(*script);
         addNetworkCommands(*script);
         addAdCommands(*script);
-        addScreenshotCommand(*script, window.get());
+        addWindowCommands(*script, window.get());
     }
     // Sounds made once are read again; a run without a window needs only their lengths.
     if (cacheDir) quibbo::keepGameSoundsIn(*cacheDir / "sounds", window != nullptr);

@@ -30,6 +30,12 @@ std::string ScriptLine::restAfter(std::size_t count) const {
     return pos == std::string::npos ? std::string() : text.substr(pos);
 }
 
+bool toFloat(const std::string& text, float& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
 namespace {
 std::string trim(const std::string& s) {
     const auto begin = s.find_first_not_of(" \t\r");
@@ -51,12 +57,6 @@ std::vector<ScriptLine> parseLines(const std::string& text) {
         lines.push_back(std::move(parsed));
     }
     return lines;
-}
-
-bool toFloat(const std::string& text, float& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
 bool toInt(const std::string& text, int& out) {

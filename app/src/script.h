@@ -11,7 +11,7 @@
 //   dump prefs | dump scene
 //   print TEXT                    the text on standard output, flushed (marks for tools)
 // Modules add more commands (the UI adds press, expect text, expect interactable; a window
-// adds screenshot).
+// adds screenshot and background).
 
 #include <functional>
 #include <map>
@@ -37,6 +37,9 @@ struct ScriptLine {
     // Everything after the first `count` words, as written (for values with spaces).
     std::string restAfter(std::size_t count) const;
 };
+
+// A finite number written whole ("0.5", not "0.5s"), for commands' arguments.
+bool toFloat(const std::string& text, float& out);
 
 // What a command asks of the frames that follow it.
 struct CommandOutcome {

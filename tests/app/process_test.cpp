@@ -9,6 +9,8 @@
 #include <iterator>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "engine/prefs/prefs.h"
 #include "support/temp_folder.h"
 
@@ -126,6 +128,77 @@ TEST_F(ProcessTest, APoliteKillQuitsTheNormalWayAndKeepsUnsavedWrites) {
     auto store = qb::Prefs::open(dir / "data");
     EXPECT_EQ(store->getInt("Coins", -1), 50);
     EXPECT_EQ(store->getInt("Current_Level_Number", -1), 1);
+}
+
+// Plays `script` with `arguments` and reads the game's output as it comes: at the line `mark`
+// the shell runs `then` ($game is the game), and a game still running 20 s later is ended.
+GameRun playUntilMark(const std::filesystem::path& dir, const std::string& arguments,
+                      const std::string& script, const std::string& mark, const std::string& then) {
+    const std::filesystem::path lines = dir / ("lines-" + mark);
+    std::filesystem::remove(lines);
+    if (mkfifo(lines.c_str(), 0600) != 0) return {-1, "cannot make the fifo " + lines.string()};
+    return runGame(
+        arguments + " --script " + script + " > " + lines.string() +
+        " 2>&1 & game=$!; while IFS= read -r line; do echo \"$line\"; if [ \"$line\" = " + mark +
+        " ]; then " + then + "; (sleep 20; kill -KILL $game) >/dev/null 2>&1 & fi; done < " +
+        lines.string() + "; wait $game");
+}
+
+// Ctrl-C, a polite kill and a hang-up alike end the run as a quit does: the interrupted script
+// says so in its status and its line, and the store is flushed on the way out. The store holds
+// the write made just before the signal back for half a second of the run's clock, which short
+// frames stretch beyond the moment the signal comes.
+TEST_F(ProcessTest, QuitSignalsEndTheRunTheNormalWayAndKeepAWriteNotYetFlushed) {
+    const std::string script =
+        write("write.txt", "wait 0.1\nset pref Marker int 7\nprint written\nwait 60\n");
+    for (const char* signal : {"TERM", "INT", "HUP"}) {
+        SCOPED_TRACE(signal);
+        const std::filesystem::path data = dir / ("data-" + std::string(signal));
+        const GameRun r =
+            playUntilMark(dir, "--headless --level 1 --fixed-dt 0.0001 --data-dir " + data.string(),
+                          script, "written", std::string("kill -") + signal + " $game");
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find("script: interrupted before its end"), std::string::npos)
+            << r.output;
+        EXPECT_EQ(qb::Prefs::open(data)->getInt("Marker", -1), 7);
+    }
+}
+
+// The window waits for events while it has no focus; a signal must still end it, promptly and
+// with the save.
+TEST_F(ProcessTest, AWindowInTheBackgroundQuitsOnAPoliteKill) {
+    const std::string script = write(
+        "away.txt", "wait 1\nset pref Marker int 7\nprint away\nbackground 600\nprint back\n");
+    const std::filesystem::path data = dir / "data";
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // Mesa's leftovers, as below
+    const GameRun r =
+        playUntilMark(dir, "--window 540x1110 --scene Start --data-dir " + data.string(), script,
+                      "away", "sleep 1; kill -TERM $game");
+    unsetenv("ASAN_OPTIONS");
+    if (r.output.find("running headless") != std::string::npos)
+        GTEST_SKIP() << "no window here: " << r.output;
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("script: interrupted before its end"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("\nback\n"), std::string::npos) << r.output;
+    EXPECT_EQ(qb::Prefs::open(data)->getInt("Marker", -1), 7);
+}
+
+// The window's own focus events, through the engine, pause a level: the player comes back to
+// the pause panel, which stays until Resume.
+TEST_F(ProcessTest, AWindowThatLosesItsFocusMidLevelComesBackToThePausePanel) {
+    const std::string script =
+        write("focus.txt",
+              "wait 1.6\nbackground 0.3\nexpect active PausePanel\nexpect inactive ScorePanel\n"
+              "wait 1\nexpect active PausePanel\npress ResumeButton\nwait 0.5\n"
+              "expect inactive PausePanel\nexpect active ScorePanel\n");
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // Mesa's leftovers, as below
+    const GameRun r = runGame("--window 540x1110 --level 14 --script " + script + " --data-dir " +
+                              (dir / "data").string());
+    unsetenv("ASAN_OPTIONS");
+    if (r.output.find("running headless") != std::string::npos)
+        GTEST_SKIP() << "no window here: " << r.output;
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
 }
 
 TEST_F(ProcessTest, ARunThatEndsBeforeItsScreenshotSaysSoAndFails) {

@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/frame_pacer.h"
 #include "engine/core/log.h"
+#include "engine/device/quit_signals.h"
 #include "engine/input/input.h"
 #include "engine/render/visibility_system.h"
 #include "engine/ui/ui_system.h"
@@ -29,6 +30,7 @@ class WindowPlatform final : public Platform {
     ~WindowPlatform() override;
 
     bool pumpEvents(Engine& engine, Input& input) override;
+    void goAwayFor(double seconds) override;
     bool rumble(int milliseconds) override;
     void setSpriteAtlas(std::shared_ptr<const SpriteAtlas> atlas) override;
     void render(Engine& engine) override;
@@ -59,6 +61,7 @@ struct WindowPlatform::Impl {
     bool drewFrame = false;
     bool shown = false;  // the window opens hidden and shows at the first pumpEvents
     bool offscreen = false;
+    SDL_TimerID comeBack = 0;  // gives the focus back after goAwayFor
 
     // Every event goes to the pump; controller events also to the controllers.
     void feed(const SDL_Event& event, Input& input) {
@@ -67,6 +70,7 @@ struct WindowPlatform::Impl {
     }
 
     ~Impl() {
+        if (comeBack) SDL_RemoveTimer(comeBack);
         controllers.reset();
         renderer.reset();  // GL objects go while their context is still current
         if (context) SDL_GL_DeleteContext(context);
@@ -205,6 +209,23 @@ WindowPlatform::~WindowPlatform() = default;
 
 // ---- events
 
+namespace {
+constexpr int kBackgroundWaitMs = 1000 / 60;
+
+void pushFocusEvent(Uint8 change) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = change;
+    SDL_PushEvent(&event);
+}
+
+// On SDL's timer thread; pushing an event is safe from any thread.
+Uint32 giveFocusBack(Uint32, void*) {
+    pushFocusEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    return 0;
+}
+}  // namespace
+
 bool WindowPlatform::pumpEvents(Engine& engine, Input& input) {
     Impl& impl = *impl_;
     if (!impl.shown) {
@@ -222,9 +243,10 @@ bool WindowPlatform::pumpEvents(Engine& engine, Input& input) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) impl.feed(event, input);
     impl.pump.settle(engine, input);
-    // In the background the game sleeps until it is back, showing its last picture.
-    while (impl.pump.inBackground() && !impl.pump.quitRequested()) {
-        if (SDL_WaitEventTimeout(&event, 250)) {
+    // In the background the game sleeps until it is back, showing its last picture. A signal
+    // wakes no event wait, so the sleep is cut into frames and the flag read after each.
+    while (impl.pump.inBackground() && !impl.pump.quitRequested() && !quitSignalled()) {
+        if (SDL_WaitEventTimeout(&event, kBackgroundWaitMs)) {
             impl.feed(event, input);
             while (SDL_PollEvent(&event)) impl.feed(event, input);
         }
@@ -234,7 +256,15 @@ bool WindowPlatform::pumpEvents(Engine& engine, Input& input) {
         }
         if (impl.pump.settle(engine, input)) impl.pacer.restart();
     }
-    return !impl.pump.quitRequested() && !engine.quitRequested();
+    return !impl.pump.quitRequested() && !engine.quitRequested() && !quitSignalled();
+}
+
+void WindowPlatform::goAwayFor(double seconds) {
+    Impl& impl = *impl_;
+    if (impl.comeBack) SDL_RemoveTimer(impl.comeBack);
+    pushFocusEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    impl.comeBack = SDL_AddTimer(static_cast<Uint32>(std::max(seconds, 0.0) * 1000.0 + 0.5),
+                                 giveFocusBack, nullptr);
 }
 
 bool WindowPlatform::rumble(int milliseconds) {

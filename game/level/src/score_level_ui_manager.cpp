@@ -68,11 +68,17 @@ qb::Routine ScoreLevelUIManager::lightNextStar() {
 // ---- pause and resume
 
 void ScoreLevelUIManager::pause() {
-    startRoutine(delayPause());
+    // One pause waits at a time, so that a pause cancelled on the way out is gone for good.
+    stopRoutine(pausing_);
+    pausing_ = startRoutine(delayPause());
 }
 
 qb::Routine ScoreLevelUIManager::delayPause() {
     co_await qb::waitSeconds(delay);
+    stopTheGame();
+}
+
+void ScoreLevelUIManager::stopTheGame() {
     if (text) text->text = "Level " + std::to_string(GameManager::levelToPlay);
     pauseFlag = true;
     if (pausePanel) pausePanel->setActive(true);
@@ -82,7 +88,8 @@ qb::Routine ScoreLevelUIManager::delayPause() {
 
 void ScoreLevelUIManager::play() {
     engine().time().timeScale = 1.f;
-    startRoutine(delayPlay());
+    stopRoutine(resuming_);
+    resuming_ = startRoutine(delayPlay());
 }
 
 qb::Routine ScoreLevelUIManager::delayPlay() {
@@ -90,6 +97,29 @@ qb::Routine ScoreLevelUIManager::delayPlay() {
     if (pausePanel) pausePanel->setActive(false);
     if (scorePanel) scorePanel->setActive(true);
     pauseFlag = false;
+}
+
+// The app is leaving: no frame runs until it is back, so a delayed pause would come only after
+// the player had returned to a moving level.
+void ScoreLevelUIManager::onApplicationPause(bool paused) {
+    const bool pausedAlready =
+        pausePanel && pausePanel->activeSelf() && engine().time().timeScale == 0.f;
+    if (!paused || !pausePanel || pausedAlready || resultShownOrDecided()) return;
+    stopRoutine(pausing_);
+    stopRoutine(resuming_);
+    stopTheGame();
+}
+
+// A pause panel under a result would still be up after Continue or behind Next.
+bool ScoreLevelUIManager::resultShownOrDecided() const {
+    const GameManager* manager = GameManager::Instance.get();
+    if (!manager) return false;
+    const auto up = [](const qb::Ref<qb::GameObject>& panel) {
+        return panel && panel->activeInHierarchy();
+    };
+    const bool heroGone = manager->player && !manager->player->activeInHierarchy();
+    return up(manager->nexetLevelPanel) || up(manager->youLosePanel) || manager->cakeReached ||
+           heroGone;
 }
 
 void ScoreLevelUIManager::close() {

@@ -1,6 +1,8 @@
 // The level HUD: the star bar and its score, HUD stars, pause and resume, captions.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/progress/saved_state.h"
 #include "game/support/level_scene.h"
 
@@ -79,6 +81,99 @@ TEST_F(Hud, PauseWaitsInGameTime) {
     hud().pause();
     engine.run(1.0);
     EXPECT_FALSE(shown("PausePanel"));
+}
+
+// The app going to the background (the platform tells the engine) pauses a level under way at
+// once, as the pause button does; coming back leaves the panel up until the player resumes.
+TEST_F(Hud, GoingToTheBackgroundMidPlayPausesAtOnceUntilThePlayerResumes) {
+    loadLevel(7);
+    engine.applicationPause(true);
+    EXPECT_TRUE(shown("PausePanel"));
+    EXPECT_FALSE(shown("ScorePanel"));
+    EXPECT_EQ(text("PauseCaption"), "Level 7");
+    EXPECT_TRUE(hud().pauseFlag);
+    EXPECT_EQ(engine.time().timeScale, 0.f);
+
+    engine.applicationPause(false);
+    engine.run(1.0);
+    EXPECT_TRUE(shown("PausePanel"));
+    EXPECT_EQ(engine.time().timeScale, 0.f);
+    hud().play();
+    engine.run(1.0);
+    EXPECT_FALSE(shown("PausePanel"));
+    EXPECT_FALSE(hud().pauseFlag);
+    EXPECT_EQ(engine.time().timeScale, 1.f);
+}
+
+// Whatever the pause button had set going, one resume after the app comes back plays on for
+// good: no earlier pause is left waiting to stop the game again.
+TEST_F(Hud, OneResumeAfterComingBackPlaysOnWhateverWasUnderWay) {
+    const struct {
+        const char* name;
+        std::function<void(ScoreLevelUIManager&)> before;
+    } cases[] = {
+        {"paused",
+         [this](ScoreLevelUIManager& h) {
+             h.pause();
+             engine.run(0.2);
+         }},
+        {"pause pressed", [](ScoreLevelUIManager& h) { h.pause(); }},
+        {"resume pressed",
+         [this](ScoreLevelUIManager& h) {
+             h.pause();
+             engine.run(0.2);
+             h.play();
+         }},
+        {"away twice", [this](ScoreLevelUIManager&) { engine.applicationPause(true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadLevel(5);
+        c.before(hud());
+        engine.applicationPause(true);
+        engine.applicationPause(false);
+        EXPECT_TRUE(shown("PausePanel"));
+        EXPECT_EQ(engine.time().timeScale, 0.f);
+        hud().play();
+        engine.run(1.0);
+        EXPECT_FALSE(shown("PausePanel"));
+        EXPECT_TRUE(shown("ScorePanel"));
+        EXPECT_FALSE(hud().pauseFlag);
+        EXPECT_EQ(engine.time().timeScale, 1.f);
+    }
+}
+
+// A result on the screen, or on its way, is not covered by the pause panel.
+TEST_F(Hud, GoingToTheBackgroundLeavesAResultAsItIs) {
+    const struct {
+        const char* name;
+        int stars;
+        double before;  // seconds played between the result and the app leaving
+        const char* panel;
+    } cases[] = {
+        {"win shown", 3, 1.2, "WinPanel"},
+        {"win on its way", 3, 0.0, "WinPanel"},
+        {"lose shown", 0, 0.5, "LosePanel"},
+        {"lose on its way", 0, 0.0, "LosePanel"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadLevel(5);
+        for (int i = 0; i < c.stars; ++i) manager().increaseStarsNum();
+        if (c.stars)
+            manager().viewNextLevelPanel();
+        else
+            manager().viewYouLosePanel();
+        engine.run(c.before);
+        const float timeScale = engine.time().timeScale;
+        engine.applicationPause(true);
+        EXPECT_FALSE(shown("PausePanel"));
+        EXPECT_EQ(engine.time().timeScale, timeScale);
+        engine.applicationPause(false);
+        engine.run(1.5);
+        EXPECT_TRUE(shown(c.panel));
+        EXPECT_FALSE(shown("PausePanel"));
+    }
 }
 
 TEST_F(Hud, CaptionsShowTheLevelBeingPlayedWhateverIsUnlocked) {

@@ -64,10 +64,15 @@ class Platform {
     Platform& operator=(const Platform&) = delete;
 
     // Feeds pointer, touch and key events to `input` and going to the background or coming
-    // back to Engine::applicationPause. False once the window was closed or the engine was
-    // asked to quit. While in the background it waits for events instead of spinning. The
-    // window opens hidden and shows at the first call, when the game can answer it.
+    // back to Engine::applicationPause. False once the window was closed, the engine was asked
+    // to quit or a quit signal came (engine/device/quit_signals.h). While in the background it
+    // waits for events instead of spinning, and still ends within a frame of such a signal.
+    // The window opens hidden and shows at the first call, when the game can answer it.
     virtual bool pumpEvents(Engine& engine, Input& input) = 0;
+    // As if the player switched to another window for `seconds` and back: the window loses
+    // its focus at the next pumpEvents, which then waits in the background until the focus
+    // returns. For scripted runs, which cannot reach the window system.
+    virtual void goAwayFor(double seconds) = 0;
 
     // Rumbles the game controller used last for `milliseconds`; false when none is connected
     // or it cannot rumble. Controllers also steer: pumpEvents feeds their d-pad and left stick

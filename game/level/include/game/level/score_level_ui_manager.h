@@ -2,7 +2,7 @@
 // ScoreLevelUIManager: the level HUD on the object "Levels_Canvas". Level captions, the star
 // progress bar (each step adds 2k to "Score" and lights a HUD star 1 s later), pause and
 // resume, popup closing, quit, and the public pauseFlag that locks the hero's input.
-// All delays are game time.
+// All delays are game time. The app going to the background pauses a level under way at once.
 
 #include <vector>
 
@@ -54,10 +54,20 @@ class ScoreLevelUIManager : public qb::Behaviour<ScoreLevelUIManager> {
     void awake() override;
     void start() override;
     void update() override;
+    // Going to the background (focus lost, minimised, a phone's home screen) mid-play pauses at
+    // once, as the pause button does, and cancels a pause or resume still waiting its `delay`:
+    // the player comes back to the pause panel and resumes. A pause already up, and a result
+    // shown or decided (the cake reached, the hero gone), are left as they are.
+    void onApplicationPause(bool paused) override;
 
   private:
+    void stopTheGame();  // the pause itself: caption, input lock, panels, time scale 0
+    bool resultShownOrDecided() const;
     qb::Routine lightNextStar();
     qb::Routine delayClosePopup(qb::Ref<qb::GameObject> obj);
+
+    qb::RoutineHandle pausing_;   // delayPause, while it waits
+    qb::RoutineHandle resuming_;  // delayPlay, while it waits
 };
 
 }  // namespace quibbo

@@ -1,9 +1,9 @@
-#include "quit_signal.h"
+#include "engine/device/quit_signals.h"
 
 #include <atomic>
 #include <csignal>
 
-namespace qb::app {
+namespace qb {
 
 namespace {
 std::atomic<bool> g_quit{false};
@@ -17,10 +17,13 @@ extern "C" void onQuitSignal(int) {
 void catchQuitSignals() {
     std::signal(SIGINT, onQuitSignal);
     std::signal(SIGTERM, onQuitSignal);
+    // A closed terminal or a service manager's hang-up would otherwise kill the game before
+    // the store's last writes are flushed.
+    std::signal(SIGHUP, onQuitSignal);
 }
 
 bool quitSignalled() {
     return g_quit.load();
 }
 
-}  // namespace qb::app
+}  // namespace qb
