@@ -4,6 +4,7 @@
 #include "engine/ads/local_ad_network.h"
 #include "engine/net/network.h"
 #include "engine/ui/ui_script.h"
+#include "engine/ui/ui_system.h"
 #include "game/level/game_manager.h"
 #include "game/progress/coin_manager.h"
 #include "game/progress/saved_state.h"
@@ -74,6 +75,24 @@ TEST_F(AdOffersInScene, OfflineTheSkipShowsTheNoInternetPanelWhichOkCloses) {
     press("NoInternetPanelOkButton");
     EXPECT_FALSE(active("NoInternetPanel"));
     EXPECT_TRUE(active("LosePanel"));
+}
+
+// The skip button sits at the screen's centre, where a swipe begins: a swipe made out of habit
+// starts no ad, a tap on it still does.
+TEST_F(AdOffersInScene, ASwipeThatStartsOnTheSkipButtonStartsNoAdATapDoes) {
+    qb::network().forceReachable(true);
+    playLevel(2);
+    engine.run(1.5);  // the first rewarded ad has loaded
+    die();
+    const glm::vec2 centre = engine.findSystem<qb::UiSystem>()->screenSize() * 0.5f;
+    ASSERT_EQ(engine.findSystem<qb::UiSystem>()->touchTargetAt(centre)->transform().parent(),
+              &find("SkipButton")->transform());
+    for (Move m : {Move::Right, Move::Left, Move::Up}) beginSwipe(m);
+    engine.step(3);
+    EXPECT_FALSE(house().showing());
+    EXPECT_EQ(log.count("getting"), 0);
+    press("SkipButton");
+    EXPECT_TRUE(house().showing());
 }
 
 TEST_F(AdOffersInScene, EveryPaidViewCountsOnTheLevelsAdButton) {
