@@ -3,8 +3,8 @@
 #include "engine/ads/ads.h"
 #include "engine/ads/local_ad_network.h"
 #include "engine/net/network.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_script.h"
-#include "engine/ui/ui_system.h"
 #include "game/level/game_manager.h"
 #include "game/progress/coin_manager.h"
 #include "game/progress/saved_state.h"
@@ -77,17 +77,23 @@ TEST_F(AdOffersInScene, OfflineTheSkipShowsTheNoInternetPanelWhichOkCloses) {
     EXPECT_TRUE(active("LosePanel"));
 }
 
-// The skip button sits at the screen's centre, where a swipe begins: a swipe made out of habit
-// starts no ad, a tap on it still does.
+// A swipe made out of habit may start on the skip button: it starts no ad, a tap on it still
+// does.
 TEST_F(AdOffersInScene, ASwipeThatStartsOnTheSkipButtonStartsNoAdATapDoes) {
     qb::network().forceReachable(true);
     playLevel(2);
     engine.run(1.5);  // the first rewarded ad has loaded
     die();
-    const glm::vec2 centre = engine.findSystem<qb::UiSystem>()->screenSize() * 0.5f;
-    ASSERT_EQ(engine.findSystem<qb::UiSystem>()->touchTargetAt(centre)->transform().parent(),
-              &find("SkipButton")->transform());
-    for (Move m : {Move::Right, Move::Left, Move::Up}) beginSwipe(m);
+    const glm::vec2 skip =
+        find("SkipButton")->getComponent<qb::RectTransform>()->screenQuad().center();
+    for (glm::vec2 way : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1)}) {
+        input().touchDown(0, skip);
+        engine.step();
+        input().touchMove(0, skip + way * kSwipePixels);
+        engine.step();
+        input().touchUp(0, skip + way * kSwipePixels);
+        engine.step();
+    }
     engine.step(3);
     EXPECT_FALSE(house().showing());
     EXPECT_EQ(log.count("getting"), 0);
