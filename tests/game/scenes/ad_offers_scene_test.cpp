@@ -26,7 +26,7 @@ class AdOffersInScene : public LevelSceneTest {
         CoinManager::Instance->totalCoins = coins;
     }
     void die() {
-        GameManager::Instance->viewYouLosePanel();
+        GameManager::Instance->viewYouLosePanel(DeathCause::FellOff);
         engine.run(0.8);  // the panel shows after 0.25 s and has risen into place by then
         ASSERT_TRUE(active("LosePanel"));
     }

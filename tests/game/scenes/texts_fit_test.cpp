@@ -243,6 +243,15 @@ TEST_P(TextsFit, OnEveryScreenAndPanel) {
         }
         check("after pressing " + pressed);
     }
+    // The lose panel names what ended the attempt: each line it can show.
+    for (DeathCause cause :
+         {DeathCause::FellOff, DeathCause::Hole, DeathCause::Whisk, DeathCause::Steam,
+          DeathCause::Flames, DeathCause::Ant, DeathCause::TooFewStars}) {
+        if (!scene.level || !GameManager::Instance) break;
+        GameManager::Instance->viewYouLosePanel(cause);
+        engine.run(1.0);
+        check(std::string("after a death: ") + deathReason(cause));
+    }
     for (int n = scene.level + 1; scene.level && n < scene.level + 10; ++n) {
         GameManager::levelToPlay = n;
         engine.loadScene(scene.name);

@@ -123,11 +123,15 @@ void buildLosePanel(qb::Transform& canvas, GameManager& manager) {
     // What a continue is paid from; below the level's bar, which stays up behind this panel.
     wallet::addBalance(layer->transform(), "LoseWallet", kBelowLevelBar);
 
-    widgets::caption(card, "LoseMessage", Place::at({0.5f, 1.f}, {0.f, -250.f}, {960.f, 160.f}),
+    // What ended the attempt, as the flow names it.
+    manager.loseReasonText =
+        widgets::caption(card, "LoseReason", Place::at({0.5f, 1.f}, {0.f, -140.f}, {1000.f, 110.f}),
+                         "", 80.f, colour::kPink);
+    widgets::caption(card, "LoseMessage", Place::at({0.5f, 1.f}, {0.f, -270.f}, {960.f, 100.f}),
                      "The cake is still waiting!", 66.f);
     // The rule a starless arrival breaks, told where the player meets its cost: two lines,
     // narrow enough that they break after "cake;" on every screen.
-    widgets::caption(card, "LoseRule", Place::at({0.5f, 1.f}, {0.f, -370.f}, {660.f, 120.f}),
+    widgets::caption(card, "LoseRule", Place::at({0.5f, 1.f}, {0.f, -380.f}, {660.f, 120.f}),
                      "Two stars open the cake; three are best.", 50.f, colour::kLavender);
     qb::Button& continueButton = widgets::candyButton(
         card, "ContinueButton", Place::centre({0.f, 110.f}, kWideButton),
