@@ -5,12 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace qb::platform {
+#include "engine/ui/text_layout.h"
 
-struct FontMetrics {
-    float ascent = 0.f;      // pixels above the baseline
-    float lineHeight = 0.f;  // pixels from one baseline to the next
-};
+namespace qb::platform {
 
 struct GlyphImage {
     int width = 0, height = 0;

@@ -1,13 +1,13 @@
 #pragma once
-// Text layout: a string inside a rectangle, broken into lines and aligned, as glyph boxes in
-// the rectangle's own pixels (origin at its bottom-left, y up).
+// Text layout: a string inside a rectangle, broken into lines and aligned (engine/ui's
+// text_layout.h), as glyph boxes in the rectangle's own pixels (origin at its bottom-left, y up).
 
 #include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
-#include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 
 namespace qb::platform {
 
@@ -16,13 +16,6 @@ class GlyphAtlas;
 struct PlacedGlyph {
     glm::vec2 min{0.f}, max{0.f};  // box in the rectangle's pixels
     glm::vec2 uvTopLeft{0.f}, uvBottomRight{0.f};
-};
-
-struct TextBox {
-    float lineHeight = 0.f;  // pixels
-    glm::vec2 size{0.f};     // the rectangle, pixels
-    TextAnchor alignment = TextAnchor::MiddleCenter;
-    bool wrap = true;  // lines break at spaces (or inside a word too long for a line)
 };
 
 // False when the atlas filled up on the way: clear it and lay out again.

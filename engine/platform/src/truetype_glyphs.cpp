@@ -1,23 +1,12 @@
 #include "truetype_glyphs.h"
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <iterator>
 
 #include <SDL2/SDL_ttf.h>
 
 namespace qb::platform {
-
-namespace {
-// Small sizes step by one pixel, large ones coarser: a tween that scales a title through
-// many sizes then fills the glyph atlas with a few dozen sizes, not hundreds.
-int quantise(int size) {
-    if (size <= 40) return std::max(size, 4);
-    if (size <= 80) return size / 2 * 2;
-    return std::min(size / 4 * 4, 160);  // bigger text scales up the largest glyphs
-}
-}  // namespace
 
 std::unique_ptr<TrueTypeGlyphs> TrueTypeGlyphs::open(const std::string& path, std::string& error) {
     if (!TTF_WasInit()) {
@@ -57,7 +46,7 @@ TTF_Font* TrueTypeGlyphs::font(int size) {
 }
 
 int TrueTypeGlyphs::sizeFor(float lineHeight) const {
-    return quantise(static_cast<int>(std::lround(lineHeight / heightPerSize_)));
+    return renderingSize(lineHeight, heightPerSize_);
 }
 
 FontMetrics TrueTypeGlyphs::metrics(int size) {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "utf8.h"
+#include "engine/ui/utf8.h"
 
 namespace qb::platform {
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -64,6 +66,10 @@ void UiSystem::setSafeArea(SafeAreaInsets insets) {
 GameObject* UiSystem::touchTargetAt(glm::vec2 screenPoint) const {
     Graphic* target = detail::topTouchTarget(*engine_, screenPoint);
     return target ? &target->gameObject() : nullptr;
+}
+
+float UiSystem::tapSlop() const {
+    return kTapSlopShare * std::min(screenSize_.x, screenSize_.y);
 }
 
 bool UiSystem::isPressed(const GameObject& receiver) const {
@@ -158,7 +164,9 @@ void UiSystem::begin(const Touch& touch) {
 }
 
 void UiSystem::drag(const Touch& touch) {
-    const Press* press = findPress(touch.fingerId);
+    Press* press = findPress(touch.fingerId);
+    if (press && glm::distance(touch.position, press->pressPosition) > tapSlop())
+        press->strayed = true;
     GameObject* receiver = press ? press->receiver.get() : nullptr;
     if (receiver)
         notify(*receiver, &PointerListener::onDrag,
@@ -169,14 +177,16 @@ void UiSystem::end(const Touch& touch, bool ended) {
     const Press* press = findPress(touch.fingerId);
     if (!press) return;
     const Ref<GameObject> receiver = press->receiver;
+    const bool strayed =
+        press->strayed || glm::distance(touch.position, press->pressPosition) > tapSlop();
     const PointerEvent event{touch.fingerId, touch.position, press->pressPosition,
                              touch.deltaPosition};
     std::erase_if(presses_, [&](const Press& p) { return p.fingerId == touch.fingerId; });
     if (!receiver) return;
     // What lies under the finger is decided before the up call can change the interface.
-    const bool overReceiver = ended && receiverAt(touch.position) == receiver.get();
+    const bool clicks = ended && !strayed && receiverAt(touch.position) == receiver.get();
     notify(*receiver, &PointerListener::onPointerUp, event);
-    if (overReceiver && receiver) notify(*receiver, &PointerListener::onPointerClick, event);
+    if (clicks && receiver) notify(*receiver, &PointerListener::onPointerClick, event);
 }
 
 }  // namespace qb

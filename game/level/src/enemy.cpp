@@ -1,5 +1,8 @@
 #include "game/level/enemy.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -26,7 +29,10 @@ void Enemy::onTriggerEnter(qb::Collider& other) {
         } else {
             qb::log::warning("Missing: DeathSound Object!");
         }
-        startRoutine(delayDieEffect());
+        const glm::vec3 at = other.transform().position();
+        const glm::ivec2 cell(std::lround(at.x), std::lround(at.z));
+        const bool throughAHole = std::find(holes.begin(), holes.end(), cell) != holes.end();
+        startRoutine(delayDieEffect(throughAHole ? DeathCause::Hole : DeathCause::FellOff));
         return;
     }
     if (!other.compareTag("Player")) return;
@@ -37,15 +43,16 @@ void Enemy::onTriggerEnter(qb::Collider& other) {
     if (qb::GameObject* damage = engine().find("Damage-FX")) {
         playSoundOf(*damage);
     } else {
-        startRoutine(delayDieEffect());
+        startRoutine(delayDieEffect(cause));
     }
 }
 
-qb::Routine Enemy::delayDieEffect() {
+qb::Routine Enemy::delayDieEffect(DeathCause why) {
     co_await qb::waitSeconds(delay);
     qb::GameObject* managerObject = engine().findWithTag("GameManager");
     if (managerObject) {
-        if (auto* manager = managerObject->getComponent<GameManager>()) manager->viewYouLosePanel();
+        if (auto* manager = managerObject->getComponent<GameManager>())
+            manager->viewYouLosePanel(why);
         qb::log::info("1");
     } else {
         qb::log::error("Error: GameManager object with Tag 'GameManager' not found!");

@@ -92,7 +92,7 @@ void GameManager::viewNextLevelPanel() {
 
 void GameManager::Show_WinScreen() {
     if (currentlevelCollectedStars == 1) {
-        viewYouLosePanel();
+        viewYouLosePanel(DeathCause::TooFewStars);
         qb::log::info("4");
         return;
     }
@@ -160,7 +160,8 @@ void GameManager::WinSlider() {
 
 // ---- lose path
 
-void GameManager::viewYouLosePanel() {
+void GameManager::viewYouLosePanel(DeathCause cause) {
+    if (loseReasonText) loseReasonText->text = deathReason(cause);
     if (explosion && player) {
         engine().instantiate(*explosion, player->transform().position(), glm::quat(1, 0, 0, 0));
         player->setActive(false);

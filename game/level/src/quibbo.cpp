@@ -12,6 +12,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/level/cake.h"
+#include "game/level/enemy.h"
 #include "game/level/game_manager.h"
 #include "game/level/hero_fall.h"
 #include "game/level/score_level_ui_manager.h"
@@ -166,7 +167,9 @@ qb::Routine Quibbo::Roll(glm::vec3 rotationPoint) {
 void Quibbo::onTriggerEnter(qb::Collider& other) {
     if (other.compareTag("Mixer")) {
         play(mixerHitSound);
-        if (GameManager::Instance) GameManager::Instance->viewYouLosePanel();
+        const Enemy* hazard = other.getComponent<Enemy>();
+        if (GameManager::Instance)
+            GameManager::Instance->viewYouLosePanel(hazard ? hazard->cause : DeathCause::Whisk);
         qb::log::info("2");
     } else if (other.compareTag("Spatula")) {
         play(damageHitSound);
@@ -177,7 +180,7 @@ void Quibbo::onTriggerEnter(qb::Collider& other) {
             qb::log::info("Win");
             if (cake) cake->ShowNextLevelPanel();
         } else {
-            GameManager::Instance->viewYouLosePanel();
+            GameManager::Instance->viewYouLosePanel(DeathCause::TooFewStars);
             qb::log::info("3");
         }
     }

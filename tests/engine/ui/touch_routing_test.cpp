@@ -83,20 +83,21 @@ TEST_F(UiTest, AClickNeedsTheTouchToEndOnTheElementItBeganOn) {
     tap({200.f, 500.f}, {600.f, 500.f});
     EXPECT_EQ(leftClicks + rightClicks, 0);
 
-    // Pressed only while the finger is over it; back over it, the release clicks.
+    // Pressed only while the finger is over it; but a finger that went away was a drag, and
+    // its release back over the button clicks nothing.
     engine.input().touchDown(0, {200.f, 500.f});
     engine.step();
     EXPECT_TRUE(left.isPressed());
     engine.input().touchMove(0, {600.f, 500.f});
     engine.step();
     EXPECT_FALSE(left.isPressed());
-    engine.input().touchMove(0, {210.f, 510.f});
+    engine.input().touchMove(0, {205.f, 505.f});
     engine.step();
     EXPECT_TRUE(left.isPressed());
-    engine.input().touchUp(0, {210.f, 510.f});
+    engine.input().touchUp(0, {205.f, 505.f});
     engine.step();
     EXPECT_FALSE(left.isPressed());
-    EXPECT_EQ(leftClicks, 1);
+    EXPECT_EQ(leftClicks, 0);
     EXPECT_EQ(rightClicks, 0);
 
     // A cancelled touch never clicks.
@@ -104,7 +105,45 @@ TEST_F(UiTest, AClickNeedsTheTouchToEndOnTheElementItBeganOn) {
     engine.step();
     engine.input().touchCancel(0);
     engine.step();
-    EXPECT_EQ(leftClicks, 1);
+    EXPECT_EQ(leftClicks, 0);
+}
+
+// A finger may tremble a little and still tap; one that slides past the slop swipes, even when
+// it starts and ends on a button as wide as the screen.
+TEST(TouchRoutingTest, ATouchThatStraysPastTheSlopClicksNothing) {
+    struct Case {
+        const char* name;
+        glm::vec2 screen;
+        std::vector<glm::vec2> path;  // from where the touch began, one frame each; the last lifts
+        int clicks;
+    };
+    // A fiftieth of the short side: 10.8 px on a 540 × 1110 phone, 14.4 on a 1280 × 720 one.
+    const std::vector<Case> cases = {
+        {"a still tap", {540.f, 1110.f}, {{0.f, 0.f}}, 1},
+        {"a tremble within the slop", {540.f, 1110.f}, {{6.f, -5.f}, {-7.f, 7.f}, {10.f, 0.f}}, 1},
+        {"a slide just past it", {540.f, 1110.f}, {{11.f, 0.f}}, 0},
+        {"a swipe across the button", {540.f, 1110.f}, {{20.f, 0.f}, {40.f, 0.f}, {80.f, 0.f}}, 0},
+        {"out past the slop and back", {540.f, 1110.f}, {{0.f, 30.f}, {0.f, 0.f}}, 0},
+        {"a wider slop on a wider short side", {1280.f, 720.f}, {{0.f, -14.f}}, 1},
+        {"and past it there too", {1280.f, 720.f}, {{0.f, -15.f}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiScene t;
+        t.ui.setScreenSize(c.screen);
+        int clicks = 0;
+        t.button("Wide", c.screen * 0.5f / t.canvas.scaleFactor(), t.canvas.size(), clicks);
+        const glm::vec2 start = c.screen * 0.5f;
+        t.engine.input().touchDown(0, start);
+        t.engine.step();
+        for (std::size_t i = 0; i + 1 < c.path.size(); ++i) {
+            t.engine.input().touchMove(0, start + c.path[i]);
+            t.engine.step();
+        }
+        t.engine.input().touchUp(0, start + c.path.back());
+        t.engine.step();
+        EXPECT_EQ(clicks, c.clicks);
+    }
 }
 
 struct PointerLog : Behaviour<PointerLog>, PointerListener {

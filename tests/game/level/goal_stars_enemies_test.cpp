@@ -59,6 +59,14 @@ class Goal : public test::LevelScene {
         return named(name);
     }
     Enemy& mixer() { return *at("Mixer", 0, -1).getComponent<Enemy>(); }
+    // The floor under the level being played (each level has its own).
+    Enemy& floor() {
+        return *named(levelObjectName())
+                    .transform()
+                    .find("floor")
+                    ->gameObject()
+                    .getComponent<Enemy>();
+    }
     CameraFollwer& follower() { return *camera().getComponent<CameraFollwer>(); }
 };
 
@@ -122,9 +130,8 @@ TEST_F(Goal, AnythingFallingOntoTheFloorEndsTheLevel) {
 
 TEST_F(Goal, TheFloorRunsTheLosePathOnTheNextFrame) {
     loadWith();
-    Enemy& floor = *named("floor").getComponent<Enemy>();
-    floor.onTriggerEnter(*hero().getComponent<qb::Collider>());
-    EXPECT_EQ(floor.delay, 0.f);
+    floor().onTriggerEnter(*hero().getComponent<qb::Collider>());
+    EXPECT_EQ(floor().delay, 0.f);
     EXPECT_EQ(log.count("1"), 0);
     engine.step();
     EXPECT_EQ(log.count("1"), 1);
@@ -136,7 +143,7 @@ TEST_F(Goal, WithoutManagerOrHudTheDelayedDeathSaysSo) {
         s.findByName("Levels_Canvas")->setName("Canvas");
         s.findByName("DeathSound")->setName("Quiet");
     });
-    named("floor").getComponent<Enemy>()->onTriggerEnter(*hero().getComponent<qb::Collider>());
+    floor().onTriggerEnter(*hero().getComponent<qb::Collider>());
     engine.step();
     EXPECT_EQ(log.count("Missing: DeathSound Object!"), 1);
     EXPECT_EQ(log.count("Error: GameManager object with Tag 'GameManager' not found!"), 1);

@@ -58,7 +58,7 @@ class Offers : public test::LevelScene {
         engine.run(0.3);  // the next ad loads
     }
     void die() {
-        manager().viewYouLosePanel();
+        manager().viewYouLosePanel(DeathCause::Whisk);
         engine.run(0.3);
         ASSERT_TRUE(shown("LosePanel"));
     }

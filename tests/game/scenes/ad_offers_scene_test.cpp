@@ -3,6 +3,7 @@
 #include "engine/ads/ads.h"
 #include "engine/ads/local_ad_network.h"
 #include "engine/net/network.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_script.h"
 #include "game/level/game_manager.h"
 #include "game/progress/coin_manager.h"
@@ -25,7 +26,7 @@ class AdOffersInScene : public LevelSceneTest {
         CoinManager::Instance->totalCoins = coins;
     }
     void die() {
-        GameManager::Instance->viewYouLosePanel();
+        GameManager::Instance->viewYouLosePanel(DeathCause::FellOff);
         engine.run(0.8);  // the panel shows after 0.25 s and has risen into place by then
         ASSERT_TRUE(active("LosePanel"));
     }
@@ -74,6 +75,30 @@ TEST_F(AdOffersInScene, OfflineTheSkipShowsTheNoInternetPanelWhichOkCloses) {
     press("NoInternetPanelOkButton");
     EXPECT_FALSE(active("NoInternetPanel"));
     EXPECT_TRUE(active("LosePanel"));
+}
+
+// A swipe made out of habit may start on the skip button: it starts no ad, a tap on it still
+// does.
+TEST_F(AdOffersInScene, ASwipeThatStartsOnTheSkipButtonStartsNoAdATapDoes) {
+    qb::network().forceReachable(true);
+    playLevel(2);
+    engine.run(1.5);  // the first rewarded ad has loaded
+    die();
+    const glm::vec2 skip =
+        find("SkipButton")->getComponent<qb::RectTransform>()->screenQuad().center();
+    for (glm::vec2 way : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1)}) {
+        input().touchDown(0, skip);
+        engine.step();
+        input().touchMove(0, skip + way * kSwipePixels);
+        engine.step();
+        input().touchUp(0, skip + way * kSwipePixels);
+        engine.step();
+    }
+    engine.step(3);
+    EXPECT_FALSE(house().showing());
+    EXPECT_EQ(log.count("getting"), 0);
+    press("SkipButton");
+    EXPECT_TRUE(house().showing());
 }
 
 TEST_F(AdOffersInScene, EveryPaidViewCountsOnTheLevelsAdButton) {

@@ -1,12 +1,19 @@
-// The ways to lose a level in the real scene, and the two ways out of the lose panel.
+// The ways to lose a level in the real scene, the line that names each on the lose panel, and
+// the two ways out of the panel.
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "engine/anim/particle_system.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_script.h"
 #include "game/level/game_manager.h"
+#include "game/level/kettle_animation.h"
 #include "game/level/level_numbers.h"
+#include "game/level/linear_move_manager.h"
+#include "game/level/mixers_animation_manager.h"
 #include "game/support/level_scene_fixture.h"
 #include "level_paths.h"
 
@@ -148,6 +155,98 @@ TEST_P(OneCellHole, SwallowsTheHeroAndLosesTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsWithHoles, OneCellHole, ::testing::Values(4, 8, 10));
+
+// What ended the attempt, named where it was decided (the hazard, the floor, the cake) and shown
+// on the lose panel under its title.
+struct Cause {
+    const char* name;
+    std::function<std::pair<int, std::vector<Move>>()> route;  // a level and the moves into it
+    // Before the last move, wait until the hazard is where it strikes (none: at once).
+    std::function<bool(qb::Engine&)> ready;
+    const char* line;
+};
+
+template <class T>
+T& the(qb::Engine& engine) {
+    return *engine.findObjectOfType<T>();
+}
+
+const Cause kCauses[] = {
+    {"OffTheEdge",
+     [] {
+         return firstLevelEnding({"", Outcome::Fell, -1, Move::Right, ""});
+     },
+     nullptr, "Fell off the table!"},
+    {"DownAHole",
+     [] {
+         const LevelLayout level = LevelSceneTest::layoutOf(4);
+         return std::pair(4, *findEnding(level, Outcome::Fell, -1, std::nullopt,
+                                         [&](GridCell c) { return isOneCellHole(level, c); }));
+     },
+     nullptr, "Down the hole!"},
+    {"Mixer",
+     [] {
+         return firstLevelEnding({"", Outcome::HitMixer, -1, {}, ""});
+     },
+     nullptr, "Mind the whisk!"},
+    {"SpinningWhisk",
+     [] {
+         return std::pair(15, std::vector<Move>{Move::Up, Move::Up, Move::Up, Move::Right,
+                                                Move::Right, Move::Right, Move::Right});
+     },
+     [](qb::Engine& e) {
+         const auto& mixer = the<MixersAnimationManager>(e);
+         return mixer.spinning() && mixer.timer > 1.2f;
+     },
+     "Mind the whisk!"},
+    {"Steam",
+     [] {
+         return std::pair(14, std::vector<Move>{Move::Up, Move::Up, Move::Up, Move::Up});
+     },
+     [](qb::Engine& e) { return !the<KettleAnimation>(e).anim->getBool("is_close"); },
+     "Ouch, hot steam!"},
+    {"Flames",
+     [] {
+         return std::pair(13, std::vector<Move>{Move::Right, Move::Up, Move::Up, Move::Up});
+     },
+     nullptr, "Too hot!"},
+    {"Ant",
+     [] {
+         return std::pair(20, std::vector<Move>{Move::Up, Move::Up, Move::Up, Move::Up});
+     },
+     // Right above the hero's way up.
+     [](qb::Engine& e) {
+         return std::abs(the<LinearMoveManager>(e).transform().localPosition().z) < 0.2f;
+     },
+     "The ant got in the way!"},
+    {"CakeWithOneStar",
+     [] {
+         return firstLevelEnding({"", Outcome::TooFewStars, 1, {}, ""});
+     },
+     nullptr, "Two stars open the cake"},
+};
+
+class LoseReason : public LevelSceneTest, public ::testing::WithParamInterface<Cause> {};
+
+TEST_P(LoseReason, NamesTheCauseUnderThePanelsUnchangedTexts) {
+    auto [level, moves] = GetParam().route();
+    ASSERT_FALSE(moves.empty());
+    playLevel(level);
+    const Move last = moves.back();
+    moves.pop_back();
+    play(moves);
+    for (int i = 0; i < 600 && GetParam().ready && !GetParam().ready(engine); ++i) engine.step();
+    beginSwipe(last);
+    for (int i = 0; i < 240 && !active("LosePanel"); ++i) engine.step();
+    ASSERT_TRUE(active("LosePanel"));
+    EXPECT_EQ(log.count("Player Died"), 1);
+    EXPECT_EQ(qb::textOf(engine, "LoseReason"), GetParam().line);
+    EXPECT_EQ(qb::textOf(engine, "LoseMessage"), "The cake is still waiting!");
+    EXPECT_EQ(qb::textOf(engine, "LosePanelRibbon"), "Oh no!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, LoseReason, ::testing::ValuesIn(kCauses),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace quibbo::test

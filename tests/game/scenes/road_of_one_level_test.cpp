@@ -119,7 +119,7 @@ TEST_F(RoadOfOneLevel, TheWalletLivesThroughTheLevelsAndShowsOnTheLosePanel) {
     ASSERT_TRUE(CoinManager::Instance);
     const CoinManager* wallet = CoinManager::Instance.get();
     EXPECT_EQ(wallet->totalCoins, 23);
-    GameManager::Instance->viewYouLosePanel();
+    GameManager::Instance->viewYouLosePanel(DeathCause::FellOff);
     engine.run(0.4);
     ASSERT_TRUE(active("LoseWalletText"));
     EXPECT_EQ(find("LoseWalletText")->getComponent<qb::Text>()->text, "23");

@@ -111,7 +111,7 @@ void addMixer(qb::Transform& level, GridCell cell) {
     qb::GameObject& mixer = child(level, "Mixer", cellCentre(cell, 0.f), "Mixer");
     model(mixer, KitchenMesh::Mixer, 0.95f);
     trigger(mixer, {0.f, 0.5f, 0.f});
-    mixer.addComponent<Enemy>();
+    mixer.addComponent<Enemy>().cause = DeathCause::Whisk;
 }
 
 void addSpatula(qb::Transform& level, GridCell cell) {
@@ -146,12 +146,24 @@ void addCamera(qb::Transform& level, const LevelLayout* layout) {
     follower.offset = object.transform().position() - lookingAt;
     follower.offset.y = 0.f;
 }
+
+// Catches whatever falls off the level's table or through one of its holes, wherever it lands.
+void addFloor(qb::Transform& level, const LevelLayout* layout) {
+    qb::GameObject& floor = child(level, "floor", {0.f, -4.f, 0.f});
+    auto& box = floor.addComponent<qb::BoxCollider>();
+    box.size = {80.f, 2.f, 80.f};
+    box.isTrigger = true;
+    auto& catcher = floor.addComponent<Enemy>();
+    if (layout)
+        for (const GridCell& c : tableHoles(layout->table)) catcher.holes.push_back({c.x, c.z});
+}
 }  // namespace
 
 qb::GameObject& buildLevelObject(qb::Scene& scene, int levelNumber, const LevelLayout* layout) {
     qb::GameObject& level = scene.createObject("Level" + std::to_string(levelNumber));
     qb::Transform& t = level.transform();
     addCamera(t, layout);
+    addFloor(t, layout);
     if (layout) {
         buildTable(t, layout->table);
         for (const GridCell& c : layout->stars) addStar(t, c);

@@ -53,11 +53,12 @@ qb::Animator& animator(qb::GameObject& o, std::shared_ptr<const qb::AnimatorCont
     return a;
 }
 
-// A harmful volume: the hero's "Mixer" contact loses the level, the enemy zooms the camera.
-void deadly(qb::GameObject& o, glm::vec3 center, glm::vec3 size) {
+// A harmful volume: the hero's "Mixer" contact loses the level by `cause`, the enemy zooms the
+// camera.
+void deadly(qb::GameObject& o, glm::vec3 center, glm::vec3 size, DeathCause cause) {
     o.setTag("Mixer");
     trigger(o, center, size);
-    o.addComponent<Enemy>();
+    o.addComponent<Enemy>().cause = cause;
 }
 
 void solid(qb::GameObject& o, glm::vec3 size) {
@@ -94,7 +95,7 @@ void addKettle(qb::Transform& level, const PropLayout& p) {
     solid(kettle, {0.8f, 0.8f, 0.8f});
     // The steam hangs over the cell in front of the spout, exactly while it hurts there.
     qb::GameObject& steam = child(level, "Steam", cellCentre(p.front(), 0.f));
-    deadly(steam, {0.f, 0.5f, 0.f}, glm::vec3(kPickupTrigger));
+    deadly(steam, {0.f, 0.5f, 0.f}, glm::vec3(kPickupTrigger), DeathCause::Steam);
     qb::GameObject& cloud = child(steam.transform(), "SteamCloud", {0.f, 0.2f, 0.f});
     auto& puff = prop_effects::steam(cloud);
     auto& lid = kettle.addComponent<KettleAnimation>();
@@ -117,7 +118,7 @@ void addMixer(qb::Transform& level, const PropLayout& p) {
     whisk.transform().setLocalScale(glm::vec3(2.2f));
     whisk.addComponent<qb::MeshRenderer>().mesh = kitchenMesh(KitchenMesh::MixerWhisk);
     trigger(blades, {0.f, 0.5f, 0.f});
-    blades.addComponent<Enemy>();
+    blades.addComponent<Enemy>().cause = DeathCause::Whisk;
     solid(child(mixer.transform(), "Body", glm::vec3(0.f), kObstacle), {0.8f, 0.8f, 0.8f});
     auto& spin = mixer.addComponent<MixersAnimationManager>();
     spin.runningType = 1;
@@ -167,7 +168,7 @@ qb::GameObject& flameTemplate(qb::Transform& level) {
     qb::GameObject& holder = child(level, "Prop Templates", glm::vec3(0.f));
     holder.setActive(false);
     qb::GameObject& flame = child(holder.transform(), "Flame", glm::vec3(0.f));
-    deadly(flame, {0.f, 0.4f, 0.f}, glm::vec3(kPickupTrigger));
+    deadly(flame, {0.f, 0.4f, 0.f}, glm::vec3(kPickupTrigger), DeathCause::Flames);
     prop_effects::flame(flame);
     return flame;
 }
@@ -225,7 +226,7 @@ void addMover(qb::Transform& level, const PropLayout& p) {
     model(ant, KitchenMesh::Ant, 0.7f, false, glm::quat(1.f, 0.f, 0.f, 0.f))
         .transform()
         .setLocalPosition({0.f, -0.25f, 0.f});
-    deadly(ant, {0.f, 0.15f, 0.f}, {0.5f, 0.5f, 0.5f});
+    deadly(ant, {0.f, 0.15f, 0.f}, {0.5f, 0.5f, 0.5f}, DeathCause::Ant);
     auto& walk = ant.addComponent<LinearMoveManager>();
     walk._Speed = p.speed;
     walk._MinZ = float(p.from);

@@ -5,9 +5,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/physics/box_collider.h"
 #include "game/content/level_file_loader.h"
-#include "game/level/enemy.h"
 #include "game/level/game_manager.h"
 #include "game/level/level_manager.h"
 #include "game/level/level_numbers.h"
@@ -57,16 +55,6 @@ std::string titleOf(const LevelFile& file, int firstLevel) {
         title += ": " + level->title;
     return title;
 }
-
-// Catches whatever falls off the table, wherever it lands.
-void addFloor(qb::Scene& scene) {
-    qb::GameObject& floor = scene.createObject("floor");
-    floor.transform().setPosition({0.f, -4.f, 0.f});
-    auto& box = floor.addComponent<qb::BoxCollider>();
-    box.size = {80.f, 2.f, 80.f};
-    box.isTrigger = true;
-    floor.addComponent<Enemy>();
-}
 }  // namespace
 
 void registerLevelScenes(qb::Engine& engine, const std::filesystem::path& dataDir) {
@@ -110,7 +98,6 @@ void buildLevelSceneFrom(qb::Scene& scene, std::string_view sceneName, const Lev
 
     buildLevelHud(scene, manager, loader, titleOf(file, firstLevel));
     buildCoinPopup(scene);
-    addFloor(scene);
     for (int k = 0; k < kLevelsPerScene; ++k) {
         const int number = firstLevel + k;
         levels._levels.push_back(buildLevelObject(scene, number, file.find(number)));

@@ -22,6 +22,22 @@ void cut(qb::Transform& table, glm::vec3 at, float yawDegrees) {
     piece.transform().setLocalEulerAngles({0.f, yawDegrees, 0.f});
     drawKitchenMesh(piece, KitchenMesh::TableCut).castShadow = false;
 }
+
+// The box around the table's cells.
+struct Outline {
+    GridCell lo, hi;
+    bool contains(int x, int z) const { return x >= lo.x && x <= hi.x && z >= lo.z && z <= hi.z; }
+};
+
+Outline outlineOf(const std::vector<GridCell>& cells) {
+    Outline o;
+    o.lo = o.hi = cells.empty() ? GridCell{} : cells.front();
+    for (const GridCell& c : cells) {
+        o.lo = {std::min(o.lo.x, c.x), std::min(o.lo.z, c.z)};
+        o.hi = {std::max(o.hi.x, c.x), std::max(o.hi.z, c.z)};
+    }
+    return o;
+}
 }  // namespace
 
 void buildTable(qb::Transform& parent, const std::vector<GridCell>& cells) {
@@ -31,12 +47,8 @@ void buildTable(qb::Transform& parent, const std::vector<GridCell>& cells) {
     const auto has = [&](int x, int z) { return on.count({x, z}) > 0; };
     // An empty cell inside the table's outline is a hole cut through it: it shows the table's
     // dark cut sides and no rim, so that it reads as a drop and not as a low wall.
-    GridCell lo = cells.empty() ? GridCell{} : cells.front(), hi = lo;
-    for (const GridCell& c : cells) {
-        lo = {std::min(lo.x, c.x), std::min(lo.z, c.z)};
-        hi = {std::max(hi.x, c.x), std::max(hi.z, c.z)};
-    }
-    const auto outside = [&](int x, int z) { return x < lo.x || x > hi.x || z < lo.z || z > hi.z; };
+    const Outline outline = outlineOf(cells);
+    const auto outside = [&](int x, int z) { return !outline.contains(x, z); };
     constexpr float out = 0.5f + kRimDepth * 0.5f;  // from a cell's centre to its rim's
 
     for (const GridCell& c : cells) {
@@ -76,6 +88,16 @@ void buildTable(qb::Transform& parent, const std::vector<GridCell>& cells) {
         box.size = {1.f, kTopThickness, float(last.z - first.z + 1)};
         box.center = {0.f, -kTopThickness * 0.5f, 0.f};
     }
+}
+
+std::vector<GridCell> tableHoles(const std::vector<GridCell>& cells) {
+    const Outline outline = outlineOf(cells);
+    const std::set<GridCell> on(cells.begin(), cells.end());
+    std::vector<GridCell> holes;
+    for (int x = outline.lo.x; x <= outline.hi.x; ++x)
+        for (int z = outline.lo.z; z <= outline.hi.z; ++z)
+            if (!on.count({x, z})) holes.push_back({x, z});
+    return holes;
 }
 
 }  // namespace quibbo

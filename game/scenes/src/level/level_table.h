@@ -13,4 +13,8 @@ namespace quibbo {
 // Builds the object "Table" under `parent` for these cells (table top at y = 0).
 void buildTable(qb::Transform& parent, const std::vector<GridCell>& cells);
 
+// The empty cells inside the table's outline (the box around its cells): the holes cut
+// through it. The empty cells outside are off the table.
+std::vector<GridCell> tableHoles(const std::vector<GridCell>& cells);
+
 }  // namespace quibbo

@@ -123,18 +123,23 @@ void buildLosePanel(qb::Transform& canvas, GameManager& manager) {
     // What a continue is paid from; below the level's bar, which stays up behind this panel.
     wallet::addBalance(layer->transform(), "LoseWallet", kBelowLevelBar);
 
-    widgets::caption(card, "LoseMessage", Place::at({0.5f, 1.f}, {0.f, -250.f}, {960.f, 160.f}),
+    // What ended the attempt, as the flow names it.
+    manager.loseReasonText =
+        widgets::caption(card, "LoseReason", Place::at({0.5f, 1.f}, {0.f, -140.f}, {1000.f, 110.f}),
+                         "", 80.f, colour::kPink);
+    widgets::caption(card, "LoseMessage", Place::at({0.5f, 1.f}, {0.f, -270.f}, {960.f, 100.f}),
                      "The cake is still waiting!", 66.f);
-    // The rule a starless arrival breaks, told where the player meets its cost.
-    widgets::caption(card, "LoseRule", Place::at({0.5f, 1.f}, {0.f, -370.f}, {960.f, 90.f}),
+    // The rule a starless arrival breaks, told where the player meets its cost: two lines,
+    // narrow enough that they break after "cake;" on every screen.
+    widgets::caption(card, "LoseRule", Place::at({0.5f, 1.f}, {0.f, -380.f}, {660.f, 120.f}),
                      "Two stars open the cake; three are best.", 50.f, colour::kLavender);
     qb::Button& continueButton = widgets::candyButton(
-        card, "ContinueButton", Place::centre({0.f, 210.f}, kWideButton),
+        card, "ContinueButton", Place::centre({0.f, 110.f}, kWideButton),
         widgets::ButtonStyle::labelled(colour::kMint, icon::kCoin,
                                        "Continue  " + std::to_string(GameManager::kContinueCost)));
     widgets::bindClick(continueButton, manager, &GameManager::OnContinuePressed);
     qb::Button& skip = widgets::candyButton(
-        card, "SkipButton", Place::centre({0.f, -50.f}, kWideButton),
+        card, "SkipButton", Place::centre({0.f, -150.f}, kWideButton),
         widgets::ButtonStyle::labelled(colour::kLavender, icon::kArrowRight, "Skip level"));
     // Every paid view counts on one button of the level; the lose screen's is the one met most.
     manager.adButton = adOffer(skip, RewardType::SkipLevel);
@@ -156,7 +161,7 @@ qb::GameObject& messagePanel(qb::Transform& canvas, GameManager& manager, const 
                              const std::string& title, const std::string& message,
                              qb::Button*& okButton) {
     qb::GameObject* layer = nullptr;
-    qb::Transform& card = popup(canvas, name, {1040.f, 900.f}, title, colour::kSky, layer);
+    qb::Transform& card = popup(canvas, name, {1200.f, 900.f}, title, colour::kSky, layer);
     widgets::caption(card, name + "Message", Place::centre({0.f, 80.f}, {880.f, 300.f}), message,
                      64.f);
     qb::Button& ok =

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "engine/ui/font_file.h"
+
 namespace qb::platform {
 
 struct WindowOptions {
@@ -22,7 +24,7 @@ struct WindowOptions {
     // shaders run, so this is for devices and for checking that both draw alike.
     bool gles = false;
     // The interface's font; when it cannot be read, texts use a built-in bitmap font.
-    std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    std::string fontPath = kDefaultFontPath;
 };
 
 }  // namespace qb::platform

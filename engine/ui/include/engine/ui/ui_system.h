@@ -15,6 +15,8 @@
 //     PointerListener (a Button, a Slider, a game component), which is told onPointerDown,
 //     onDrag, onPointerUp and, when the touch ends over it again, onPointerClick (see
 //     pointer_listener.h). A target with no listener above it swallows the touch.
+//   - A touch that strays further than tapSlop() from where it began is a drag, not a tap:
+//     it still drags and ends, but it clicks nothing, even back over its receiver.
 //   - The current selection is the last interactable Button or Slider pressed; a touch that
 //     begins anywhere else clears it.
 //   - Key::Return pressed this frame submits (see submit()), so the game plays from a
@@ -80,6 +82,14 @@ class UiSystem : public EngineSystem {
     // Held down by a touch that is over it now.
     bool isPressed(const GameObject& receiver) const;
 
+    // How far a touch may stray before it can no longer click, in pixels: a fiftieth of the
+    // screen's short side. Phones allow about 8 dp (Android's touch slop), and a phone's short
+    // side is about 400 dp, so a share of it follows the screen's density, which a desktop
+    // window does not tell: 10.8 px at 540 wide, 21.6 px at 1080. A swipe (80 px and more) is
+    // well past it, a shaky tap well within.
+    static constexpr float kTapSlopShare = 0.02f;
+    float tapSlop() const;
+
     // The first active element with this name in draw order, over all canvases, or null.
     RectTransform* findElement(std::string_view name) const;
     // The root canvases in draw order (bottom-most first).
@@ -95,6 +105,7 @@ class UiSystem : public EngineSystem {
         int fingerId;
         Ref<GameObject> receiver;  // null: the touch began on no listener
         glm::vec2 pressPosition;
+        bool strayed = false;  // went further than tapSlop() from pressPosition: no click
     };
     void begin(const Touch& touch);
     void drag(const Touch& touch);

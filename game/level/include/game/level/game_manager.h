@@ -22,6 +22,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/level/death_cause.h"
 #include "game/popup/anmation_test.h"
 #include "game/rewards/ad_button.h"
 
@@ -37,6 +38,7 @@ class GameManager : public qb::Behaviour<GameManager> {
     qb::Ref<qb::GameObject> extraCoinsBtn;    // shown on a three-star win
     qb::Ref<qb::GameObject> extraStarBtn;     // shown on a two-star win
     qb::Ref<qb::GameObject> youLosePanel;
+    qb::Ref<qb::Text> loseReasonText;  // the lose panel's line naming what ended the attempt
     qb::Ref<qb::GameObject> winStars;  // template of the win-stars animation, copied per win
     qb::Ref<qb::GameObject> spinTheWeelPanel;
     qb::Ref<qb::GameObject> scorePanel;  // the in-play HUD panel
@@ -108,8 +110,9 @@ class GameManager : public qb::Behaviour<GameManager> {
     void Show_WinScreen();
     // Fortune-wheel progress of the win screen.
     void WinSlider();
-    // A death: explosion, hero hidden ("Player Died"), lose panel `delay` s of real time later.
-    void viewYouLosePanel();
+    // A death by `cause`: explosion, hero hidden ("Player Died"), the cause's line on the lose
+    // panel, which shows `delay` s of real time later.
+    void viewYouLosePanel(DeathCause cause);
     qb::Routine delayViewYouLosePanel();
     // Buttons.
     void LoadNextLevel();  // once per scene

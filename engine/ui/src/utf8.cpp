@@ -1,6 +1,6 @@
-#include "utf8.h"
+#include "engine/ui/utf8.h"
 
-namespace qb::platform {
+namespace qb {
 
 std::u32string decodeUtf8(std::string_view text) {
     constexpr char32_t kReplacement = 0xFFFD;
@@ -38,4 +38,4 @@ std::u32string decodeUtf8(std::string_view text) {
     return out;
 }
 
-}  // namespace qb::platform
+}  // namespace qb

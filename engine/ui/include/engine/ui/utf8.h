@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-namespace qb::platform {
+namespace qb {
 
 std::u32string decodeUtf8(std::string_view text);
 
-}  // namespace qb::platform
+}  // namespace qb
