@@ -163,7 +163,7 @@ TEST_F(Hud, GoingToTheBackgroundLeavesAResultAsItIs) {
         if (c.stars)
             manager().viewNextLevelPanel();
         else
-            manager().viewYouLosePanel();
+            manager().viewYouLosePanel(DeathCause::FellOff);
         engine.run(c.before);
         const float timeScale = engine.time().timeScale;
         engine.applicationPause(true);
