@@ -44,6 +44,23 @@ bool LevelLayout::coveredCake() const {
     return std::any_of(props.begin(), props.end(), [](const PropLayout& p) { return p.uncovers; });
 }
 
+std::vector<GridCell> PropLayout::strikes() const {
+    switch (kind) {
+        case PropKind::Kettle:
+        case PropKind::Mixer:
+            return {front()};
+        case PropKind::Mover: {
+            std::vector<GridCell> road;
+            for (int z = from; z <= to; ++z) road.push_back({cell().x, z});
+            return road;
+        }
+        case PropKind::Flame:
+            return cells;
+        default:
+            return {};
+    }
+}
+
 const LevelLayout* LevelFile::find(int number) const {
     auto it = std::find_if(levels.begin(), levels.end(),
                            [number](const LevelLayout& level) { return level.number == number; });

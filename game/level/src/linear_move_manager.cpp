@@ -1,11 +1,15 @@
 #include "game/level/linear_move_manager.h"
 
+#include <cmath>
+
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
 
 namespace quibbo {
 
 void LinearMoveManager::update() {
+    // A stopped game stops it, turns and all, so a pause leaves its rhythm as it was.
+    if (engine().time().deltaTime <= 0.f) return;
     const float z = transform().localPosition().z;
     const float step = engine().time().deltaTime * _Speed;
     if (direction == 1) {
@@ -23,6 +27,11 @@ void LinearMoveManager::update() {
             direction = 1;
         }
     }
+}
+
+TimedPhase LinearMoveManager::phase() const {
+    const float z = transform().localPosition().z;
+    return {direction, _Speed != 0.f ? z / std::abs(_Speed) : z};
 }
 
 // Any collider blocks, whatever its tag.

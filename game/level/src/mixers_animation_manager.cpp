@@ -15,7 +15,8 @@ void MixersAnimationManager::start() {
 }
 
 void MixersAnimationManager::update() {
-    if (runningType != 1) return;
+    // A stopped game holds it, changes and all, so a pause leaves its rhythm as it was.
+    if (runningType != 1 || engine().time().deltaTime <= 0.f) return;
     if (timer > 0.f) {
         timer -= engine().time().deltaTime;
         return;

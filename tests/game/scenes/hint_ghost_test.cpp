@@ -6,12 +6,16 @@
 #include <optional>
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/ui_script.h"
 
 #include "game/content/level_simulator.h"
 #include "game/level/hint_ghost.h"
 #include "game/level/level_numbers.h"
+#include "game/level/score_level_ui_manager.h"
 #include "game/progress/saved_state.h"
+#include "game/scenes/start_level.h"
 #include "game/support/level_scene_fixture.h"
+#include "support/param_name.h"
 
 namespace quibbo::test {
 namespace {
@@ -101,6 +105,56 @@ TEST_F(HintGhostTest, TheButtonsOnItsWayShowWhatTheyDrive) {
     for (qb::GameObject* ring : rings) EXPECT_FLOAT_EQ(ring->transform().localScale().x, 1.f);
     EXPECT_EQ(log.count("Player Died"), 0);
 }
+
+// A hero that copies the ghost, swiping as each of its rolls begins, wins with every star and
+// never dies, whenever the Hint is pressed: the ghost meets the kettles, whisks and ants as a
+// replay from a fresh load does. Levels with each kind of timed prop, alone and together, and with
+// jam, a toaster or a plate in the timing; moments before the replay's first move, around it and
+// well after.
+class CopiedHint : public HintGhostTest,
+                   public ::testing::WithParamInterface<std::tuple<int, double>> {};
+
+TEST_P(CopiedHint, AHeroCopyingTheGhostWinsWithEveryStarAndNeverDies) {
+    const auto [n, pressedAt] = GetParam();  // seconds after the load
+    const std::vector<Move> moves = layoutOf(n).solution;
+    startLevel(engine, n);
+    waitForNextScene(levelSceneName(n));
+    ASSERT_NE(ScoreLevelUIManager::instance, nullptr);
+    // The pause panel stops the game `delay` after its button.
+    engine.run(pressedAt - ScoreLevelUIManager::instance->delay);
+    press("PauseButton");
+    engine.run(0.5);
+    ASSERT_TRUE(active("PausePanel"));
+    ASSERT_EQ(qb::pressElement(engine, "HintButton"), "");
+
+    std::size_t copied = 0;
+    GridCell lastSeen = heroCell();
+    for (int frame = 0; frame < 60 * 60 && !active("WinPanel") && log.count("Player Died") == 0;
+         ++frame) {
+        const HintGhost* ghost = HintGhost::current.get();
+        if (ghost && copied < moves.size() && ghost->movesStarted() > static_cast<int>(copied))
+            beginSwipe(moves[copied++]);
+        else
+            engine.step();
+        if (heroObject()) lastSeen = heroCell();
+    }
+    engine.run(1.2);  // the win screen follows the cake by a second
+
+    EXPECT_EQ(copied, moves.size());
+    EXPECT_EQ(log.count("Player Died"), 0)
+        << "the hero died by (" << lastSeen.x << ", " << lastSeen.z << "), move " << copied;
+    EXPECT_TRUE(active("WinPanel"));
+    EXPECT_EQ(store().getInt(keys::levelCollectedStars(n)), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(TimedLevels, CopiedHint,
+                         ::testing::Combine(::testing::Values(14, 15, 16, 19, 20, 22, 28, 36, 46,
+                                                              50),
+                                            ::testing::Values(0.3, 1.0, 1.7, 2.4, 3.3, 6.1)),
+                         [](const auto& tested) {
+                             return qb::test::paramName("Level", std::get<0>(tested.param), "At",
+                                                        std::get<1>(tested.param));
+                         });
 
 }  // namespace
 }  // namespace quibbo::test

@@ -1,7 +1,10 @@
 // The kitchen props in the real level scenes, with the real hero, through swipes: what blocks,
 // what kills and when, what slows and what throws.
 #include "game/level/kettle_animation.h"
+#include "game/level/level_numbers.h"
+#include "game/level/linear_move_manager.h"
 #include "game/level/mixers_animation_manager.h"
+#include "game/scenes/start_level.h"
 #include "game/support/level_scene_fixture.h"
 
 namespace quibbo::test {
@@ -115,6 +118,47 @@ TEST_F(PropsInLevels, ThePlateFlingsTheHeroOntoTheCake) {
     EXPECT_EQ(log.count("Win"), 1);
     engine.run(1.1);
     EXPECT_TRUE(active("WinPanel"));
+}
+
+// A pause changes nothing of a kettle's, a whisk's or an ant's rhythm, not even a change that
+// falls due while the game is stopped: the hint counts on the props keeping the game's time.
+TEST_F(PropsInLevels, PausesLeaveTheTimedPropsRhythmAsItWas) {
+    const auto phases = [this] {
+        std::vector<TimedPhase> all;
+        for (auto* kettle : engine.findObjectsOfType<KettleAnimation>())
+            all.push_back(kettle->phase());
+        for (auto* whisk : engine.findObjectsOfType<MixersAnimationManager>())
+            all.push_back(whisk->phase());
+        for (auto* ant : engine.findObjectsOfType<LinearMoveManager>()) all.push_back(ant->phase());
+        return all;
+    };
+    for (int n : {22, 23, 28}) {  // two kettles, two whisks, two ants
+        std::vector<TimedPhase> unpaused;
+        for (bool pausing : {false, true}) {
+            startLevel(engine, n);
+            waitForNextScene(levelSceneName(n));
+            // Twelve seconds of game, stopped for five frames after every ten when pausing.
+            for (int frame = 0; frame < 12 * 60; ++frame) {
+                engine.step();
+                if (pausing && frame % 10 == 9) {
+                    engine.time().timeScale = 0.f;
+                    engine.step(5);
+                    engine.time().timeScale = 1.f;
+                }
+            }
+            if (!pausing) {
+                unpaused = phases();
+                continue;
+            }
+            const std::vector<TimedPhase> paused = phases();
+            ASSERT_EQ(paused.size(), unpaused.size());
+            for (std::size_t i = 0; i < paused.size(); ++i)
+                EXPECT_TRUE(paused[i].sameAs(unpaused[i], engine.frameSeconds()))
+                    << "level " << n << ", prop " << i << ": stage " << paused[i].stage << " at "
+                    << paused[i].seconds << " s, unpaused " << unpaused[i].stage << " at "
+                    << unpaused[i].seconds << " s";
+        }
+    }
 }
 
 }  // namespace

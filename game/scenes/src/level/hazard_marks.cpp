@@ -39,21 +39,12 @@ std::shared_ptr<const qb::Mesh> stripes() {
 std::map<GridCell, const PropLayout*> dangerCells(const LevelLayout& layout) {
     std::map<GridCell, const PropLayout*> cells;
     for (const PropLayout& p : layout.props) {
-        switch (p.kind) {
-            case PropKind::Flame:
-                for (GridCell c : p.cells) cells.emplace(c, nullptr);
-                break;
-            case PropKind::Kettle:
-            case PropKind::Mixer:
-                cells[p.front()] = &p;
-                break;
-            case PropKind::Mover:
-                for (int z = p.from; z <= p.to; ++z)
-                    cells.emplace(GridCell{p.cell().x, z}, nullptr);
-                break;
-            default:
-                break;
-        }
+        const bool cued = p.kind == PropKind::Kettle || p.kind == PropKind::Mixer;
+        for (GridCell c : p.strikes())
+            if (cued)
+                cells[c] = &p;
+            else
+                cells.emplace(c, nullptr);
     }
     return cells;
 }

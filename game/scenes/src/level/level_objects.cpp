@@ -2,6 +2,7 @@
 #include "level/level_objects.h"
 
 #include <algorithm>
+#include <map>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -12,7 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_system.h"
 #include "game/art/kitchen_meshes.h"
-#include "game/content/level_simulator.h"
+#include "game/content/hint_timetable.h"
 #include "game/level/cake.h"
 #include "game/level/camera_follwer.h"
 #include "game/level/enemy.h"
@@ -21,6 +22,7 @@
 #include "game/level/hint_ghost.h"
 #include "game/level/quibbo.h"
 #include "game/level/star.h"
+#include "game/scenes/solution_replay.h"
 #include "level/hazard_marks.h"
 #include "level/level_camera.h"
 #include "level/level_parts.h"
@@ -55,9 +57,10 @@ void addHero(qb::Transform& level, GridCell start) {
     hero.addComponent<HeroFall>();
 }
 
-// The hint: a see-through hero with no body, walking the level's own solution (HintGhost).
-// Where it rolls onto a button, the rings of that button and what it drives light up.
-void addHintGhost(qb::Transform& level, const LevelLayout& layout, const ButtonRings& rings) {
+// The hint: a see-through hero with no body, walking the level's own solution (HintGhost) on the
+// replay rule's timetable, in step with the timed props. Where it rolls onto a button, the rings
+// of that button and what it drives light up.
+void addHintGhost(qb::Transform& level, const LevelLayout& layout, const BuiltProps& props) {
     const glm::vec3 start = cellCentre(layout.hero, 0.5f);
     qb::GameObject& ghost = child(level, "HintGhost", start);
     ghost.transform().setLocalRotation(facingCamera());
@@ -75,20 +78,22 @@ void addHintGhost(qb::Transform& level, const LevelLayout& layout, const ButtonR
     auto& hint = ghost.addComponent<HintGhost>();
     hint.look = look;
     hint.start = start;
-    std::vector<Move> moves;
-    float waited = 0.f;
-    for (const SolutionStep& step : layout.steps) {
-        if (!step.move) {
-            waited += step.waitSeconds;
-            continue;
-        }
-        moves.push_back(*step.move);
-        const GridCell cell = simulate(layout, moves).cell;
-        const auto pressed = rings.find(cell);
-        hint.route.push_back(
-            {cellCentre(cell, 0.5f), waited,
-             pressed == rings.end() ? std::vector<qb::Ref<qb::GameObject>>{} : pressed->second});
-        waited = 0.f;
+    hint.moveSeconds = static_cast<float>(kReplayMoveTime);
+    std::map<std::size_t, std::size_t> readerOf;  // a layout prop's index in hint.timedProps
+    for (const auto& [prop, phase] : props.phases) {
+        readerOf[prop] = hint.timedProps.size();
+        hint.timedProps.push_back(phase);
+    }
+    for (const HintMove& move : hintTimetable(layout, kReplayMoveTime)) {
+        HintGhost::Stop& stop = hint.route.emplace_back();
+        stop.position = cellCentre(move.to, 0.5f);
+        stop.waitBefore = move.waitBefore;
+        stop.freshSeconds = kReplayLead + move.replaySeconds;
+        for (std::size_t prop : move.inStepWith)
+            if (const auto reader = readerOf.find(prop); reader != readerOf.end())
+                stop.inStepWith.push_back(reader->second);
+        if (const auto pressed = props.rings.find(move.to); pressed != props.rings.end())
+            stop.pulses = pressed->second;
     }
 }
 
@@ -169,10 +174,10 @@ qb::GameObject& buildLevelObject(qb::Scene& scene, int levelNumber, const LevelL
         for (const GridCell& c : layout->stars) addStar(t, c);
         for (const GridCell& c : layout->mixers) addMixer(t, c);
         for (const GridCell& c : layout->spatulas) addSpatula(t, c);
-        const ButtonRings rings = addProps(t, *layout, addCake(t, layout->cake));
+        const BuiltProps props = addProps(t, *layout, addCake(t, layout->cake));
         addHazardMarks(t, *layout);
         addHero(t, layout->hero);
-        addHintGhost(t, *layout, rings);
+        addHintGhost(t, *layout, props);
     }
     level.setActive(false);
     return level;

@@ -87,7 +87,13 @@ const PropLayout* propOf(const LevelLayout& layout, char symbol) {
 
 // ---- one builder per prop kind
 
-void addKettle(qb::Transform& level, const PropLayout& p) {
+// What the hint reads of a timed prop's rhythm; a shut lid, a resting whisk once it is gone.
+template <class Timed>
+std::function<TimedPhase()> phaseOf(Timed& prop) {
+    return [timed = qb::Ref<Timed>(prop)] { return timed ? timed->phase() : TimedPhase{}; };
+}
+
+std::function<TimedPhase()> addKettle(qb::Transform& level, const PropLayout& p) {
     qb::GameObject& kettle = child(level, "Kettle", cellCentre(p.cell(), 0.f), kObstacle);
     qb::GameObject& body = model(kettle, KitchenMesh::Kettle, 0.8f, false, towards(p.facing));
     child(body.transform(), "Lid", kKettleLidPosition).addComponent<qb::MeshRenderer>().mesh =
@@ -104,9 +110,10 @@ void addKettle(qb::Transform& level, const PropLayout& p) {
     lid.closeTime = p.closed;
     lid.smoke = puff;
     lid.steamColider = steam;
+    return phaseOf(lid);
 }
 
-void addMixer(qb::Transform& level, const PropLayout& p) {
+std::function<TimedPhase()> addMixer(qb::Transform& level, const PropLayout& p) {
     qb::GameObject& mixer = child(level, "TimedMixer", cellCentre(p.cell(), 0.f));
     model(mixer, KitchenMesh::Mixer, 0.95f, false, towards(p.facing));
     // The whisk spins above the cell in front. Its volume is the first box collider under the
@@ -124,6 +131,7 @@ void addMixer(qb::Transform& level, const PropLayout& p) {
     spin.runningType = 1;
     spin.waitTime = p.every;
     animator(mixer, prop_animations::mixer(p.every));
+    return phaseOf(spin);
 }
 
 qb::Animator& addDoor(qb::Transform& level, const PropLayout& p) {
@@ -220,7 +228,7 @@ void addToaster(qb::Transform& level, const PropLayout& p) {
     pad.addComponent<Toast>().toasterButton = parts;
 }
 
-void addMover(qb::Transform& level, const PropLayout& p) {
+std::function<TimedPhase()> addMover(qb::Transform& level, const PropLayout& p) {
     qb::GameObject& ant = child(level, "Ant", cellCentre(p.cell(), 0.25f));
     ant.transform().setLocalEulerAngles({0.f, 180.f, 0.f});  // it sets off towards `from`
     model(ant, KitchenMesh::Ant, 0.7f, false, glm::quat(1.f, 0.f, 0.f, 0.f))
@@ -231,6 +239,7 @@ void addMover(qb::Transform& level, const PropLayout& p) {
     walk._Speed = p.speed;
     walk._MinZ = float(p.from);
     walk._MaxZ = float(p.to);
+    return phaseOf(walk);
 }
 
 void addCover(qb::GameObject& cake, std::vector<qb::Ref<qb::Animator>>& covers) {
@@ -244,20 +253,22 @@ void addCover(qb::GameObject& cake, std::vector<qb::Ref<qb::Animator>>& covers) 
 
 }  // namespace
 
-ButtonRings addProps(qb::Transform& level, const LevelLayout& layout, qb::GameObject& cake) {
+BuiltProps addProps(qb::Transform& level, const LevelLayout& layout, qb::GameObject& cake) {
     animator(cake, prop_animations::cakeIdle());
+    BuiltProps built;
     std::map<char, qb::Ref<qb::Animator>> doors;
     std::map<char, std::vector<qb::Ref<qb::GameObject>>> burners;
     std::map<char, qb::GameObject*> buttons;
     std::vector<qb::Ref<qb::Animator>> covers;
     if (layout.coveredCake()) addCover(cake, covers);
-    for (const PropLayout& p : layout.props) {
+    for (std::size_t i = 0; i < layout.props.size(); ++i) {
+        const PropLayout& p = layout.props[i];
         switch (p.kind) {
             case PropKind::Kettle:
-                addKettle(level, p);
+                built.phases[i] = addKettle(level, p);
                 break;
             case PropKind::Mixer:
-                addMixer(level, p);
+                built.phases[i] = addMixer(level, p);
                 break;
             case PropKind::Door:
                 doors[p.symbol] = &addDoor(level, p);
@@ -278,14 +289,14 @@ ButtonRings addProps(qb::Transform& level, const LevelLayout& layout, qb::GameOb
                 addToaster(level, p);
                 break;
             case PropKind::Mover:
-                addMover(level, p);
+                built.phases[i] = addMover(level, p);
                 break;
         }
     }
     // The buttons, once what they drive exists.
     qb::GameObject* flame = burners.empty() ? nullptr : &flameTemplate(level);
     int links = 0;
-    ButtonRings rings;
+    ButtonRings& rings = built.rings;
     for (const PropLayout& p : layout.props) {
         if (p.kind != PropKind::Button) continue;
         qb::GameObject& button = *buttons[p.symbol];
@@ -309,7 +320,7 @@ ButtonRings addProps(qb::Transform& level, const LevelLayout& layout, qb::GameOb
         if (p.uncovers && !covers.empty())
             button.addComponent<ButtonAnimated>()._CakeCover = covers.front();
     }
-    return rings;
+    return built;
 }
 
 }  // namespace quibbo

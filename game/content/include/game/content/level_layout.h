@@ -55,6 +55,9 @@ struct PropLayout {
     bool reachesFront() const;
     bool solid() const;  // its own cell keeps the hero out: kettle, mixer, toaster
     bool timed() const;  // kettle, mixer, mover: what it does depends on when the hero comes
+    // The table cells where it can hurt the hero: a kettle's steam, a whisk's cell, an ant's
+    // road, the flames; none for the others.
+    std::vector<GridCell> strikes() const;
 };
 
 // One token of a solution: a move, or extra seconds of waiting.

@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "game/level/timed_phase.h"
 
 namespace quibbo {
 
@@ -22,6 +23,12 @@ class KettleAnimation : public qb::Behaviour<KettleAnimation> {
     void Open();
     void Close();
     void start() override;
+    // Open or shut, and the seconds until the lid changes.
+    TimedPhase phase() const;
+
+  private:
+    bool open_ = false;
+    double changesAt_ = 0.0;  // game time
 };
 
 }  // namespace quibbo

@@ -2,11 +2,13 @@
 // MixersAnimationManager: spins a mixer ("rotate"). With `runningType` 1 it alternates spinning
 // and resting every `waitTime` seconds, and its first box collider follows: a trigger while it
 // spins (the hero's "Mixer" contact kills), solid while it rests (it only blocks). Any other
-// `runningType` spins for ever and leaves the collider as the scene set it.
+// `runningType` spins for ever and leaves the collider as the scene set it. A frame of a stopped
+// game (time scale 0) changes nothing, not even a phase that is due.
 
 #include "engine/anim/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/level/timed_phase.h"
 
 namespace quibbo {
 
@@ -18,6 +20,8 @@ class MixersAnimationManager : public qb::Behaviour<MixersAnimationManager> {
     int runningType = 0;
 
     bool spinning() const { return spinning_; }
+    // Spinning or resting, and the timer.
+    TimedPhase phase() const { return {spinning_ ? 1 : 0, timer}; }
     void start() override;
     void update() override;
 
