@@ -62,19 +62,45 @@ bool Quibbo::inputLocked() const {
     return GameManager::Instance && GameManager::Instance->cakeReached;
 }
 
+// In the air after a throw there is no edge to roll over.
+bool Quibbo::readyToRoll() const {
+    const auto* fall = getComponent<HeroFall>();
+    return !rolling && !(fall && fall->flying());
+}
+
 void Quibbo::update() {
     const qb::Input* input = engine().findSystem<qb::Input>();
     if (!input) return;
-    // In the air after a throw there is no edge to roll over.
-    const auto* fall = getComponent<HeroFall>();
-    const bool idle = !rolling && !inputLocked() && !(fall && fall->flying());
+    const bool locked = inputLocked();
+    // Keys first: a touch's swipe in the same frame replaces the key's, so one frame rolls once.
+    if (!locked) debugCTRL();
+    // Read mid-roll too, so that a swipe made then can wait for the roll's end. A touch begun
+    // mid-roll is measured from where it began, not from the last swipe.
+    hold(swipes_.read(*input, fingerUp, fingerDown, SWIPE__THRESHOLD,
+                      !locked && !detectSwipeOnlyAfterRelease, !readyToRoll()));
+    playHeldSwipe();
+}
 
-    // A touch begun mid-roll is measured from where it began, not from the last swipe.
-    move(qb::readSwipe(*input, fingerUp, fingerDown, SWIPE__THRESHOLD,
-                       idle && !detectSwipeOnlyAfterRelease));
-    // A swipe and a key in the same frame must not start two rolls at once.
-    if (!idle || rolling) return;
-    debugCTRL();
+void Quibbo::onDisable() {
+    // Hidden by a death: a continue starts afresh.
+    swipes_.dropHeld();
+}
+
+void Quibbo::takeSwipe(qb::SwipeDirection swipe) {
+    hold(swipe);
+    playHeldSwipe();
+}
+
+void Quibbo::hold(qb::SwipeDirection swipe) {
+    swipes_.hold(swipe, engine().time().time);
+}
+
+void Quibbo::playHeldSwipe() {
+    if (inputLocked()) {
+        swipes_.dropHeld();
+        return;
+    }
+    if (readyToRoll()) move(swipes_.takeHeld(engine().time().time));
 }
 
 void Quibbo::move(qb::SwipeDirection swipe) {
@@ -100,13 +126,13 @@ void Quibbo::debugCTRL() {
     const qb::Input* input = engine().findSystem<qb::Input>();
     if (!input) return;
     if (input->getKeyDown(qb::Key::Up))
-        moveUp();
+        hold(qb::SwipeDirection::Up);
     else if (input->getKeyDown(qb::Key::Down))
-        moveDown();
+        hold(qb::SwipeDirection::Down);
     else if (input->getKeyDown(qb::Key::Left))
-        moveLeft();
+        hold(qb::SwipeDirection::Left);
     else if (input->getKeyDown(qb::Key::Right))
-        moveRight();
+        hold(qb::SwipeDirection::Right);
 }
 
 // ---- moves and the roll

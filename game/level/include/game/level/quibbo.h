@@ -1,10 +1,13 @@
 #pragma once
 // Quibbo: the level hero. Each swipe (threshold SWIPE__THRESHOLD px) or arrow key tips it a
-// quarter turn over one bottom edge, one body width across the table; input is ignored while
-// a roll runs, the HUD's pauseFlag is set, the cake has been reached or a throw has it in
-// the air, except that a touch beginning meanwhile still marks where its swipe starts. Its
-// trigger contacts decide
-// deaths ("Mixer"), hurts ("Spatula") and the cake ("Quibbly Cake": a win with two stars or more).
+// quarter turn over one bottom edge, one body width across the table. A swipe or key made
+// while a roll runs (or a throw has the hero in the air) is kept, the last one only, and
+// played when the hero can roll again, unless it is older than qb::SwipeReader::kMaxHeldAge by
+// then; the rest of the flick that started a roll is not a new swipe.
+// Input is ignored, and a kept swipe dropped, while the HUD's pauseFlag is set, once the cake
+// has been reached and while the hero is hidden (dead); a touch beginning meanwhile still
+// marks where its swipe starts. Its trigger contacts decide deaths ("Mixer"), hurts
+// ("Spatula") and the cake ("Quibbly Cake": a win with two stars or more).
 //
 // Directions (world, left-handed, y up): "up" rolls towards -x, "down" towards +x, "right"
 // towards +z, "left" towards -z; each only while the hero is within tableLimits (+-5) on that
@@ -42,7 +45,7 @@ class Quibbo : public qb::Behaviour<Quibbo> {
     glm::vec3 rightRotationPoint{0.f};
     qb::Bounds bounds;  // world bounds of the first mesh renderer on the hero or below it
     bool rolling = false;
-    // The swipe reader's points (qb::readSwipe): the latest touch position and where the
+    // The swipe reader's points (qb::SwipeReader::read): the latest touch position and where the
     // current swipe started, pixels.
     glm::vec2 fingerDown{0.f};
     glm::vec2 fingerUp{0.f};
@@ -61,22 +64,33 @@ class Quibbo : public qb::Behaviour<Quibbo> {
     void moveDown();
     void moveRight();
     void moveLeft();
-    // Arrow keys pressed this frame, tested up, down, left, right; the first one moves.
+    // Arrow keys pressed this frame, tested up, down, left, right; the first one counts as a
+    // swipe that way (a touch's swipe in the same frame wins over it).
     void debugCTRL();
     // Exactly 90 degrees about the bottom edge at `rotationPoint`, advanced once per frame by
     // frame time x speed.
     qb::Routine Roll(glm::vec3 rotationPoint);
-    // The roll for a swipe's direction (None does nothing).
+    // The roll for a swipe's direction (None does nothing), at once.
     void move(qb::SwipeDirection swipe);
+    // A swipe read by another component (the tutorial's reader): rolls at once when the hero
+    // can, else is kept as the hero's own swipes are.
+    void takeSwipe(qb::SwipeDirection swipe);
 
     void start() override;
     void update() override;
+    void onDisable() override;
     void onTriggerEnter(qb::Collider& other) override;
 
   private:
     // The HUD's pauseFlag, or the cake already reached in this attempt.
     bool inputLocked() const;
+    bool readyToRoll() const;
+    void hold(qb::SwipeDirection swipe);
+    // The kept swipe, once the hero can roll; dropped when it never will.
+    void playHeldSwipe();
     bool blockedTowards(glm::vec3 direction) const;
+
+    qb::SwipeReader swipes_;
 };
 
 }  // namespace quibbo
