@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -20,6 +21,7 @@ namespace quibbo {
 
 namespace {
 constexpr float kBlockingReach = 0.95f;  // from the centre: anything solid inside the next cell
+constexpr float kHalfCell = 0.5f;        // the table's cells are one unit (game/content)
 
 qb::AudioSource* soundOf(qb::Engine& engine, std::string_view objectName) {
     qb::GameObject* object = engine.find(objectName);
@@ -39,13 +41,13 @@ void Quibbo::start() {
     if (auto* mesh = gameObject().getComponentInChildren<qb::MeshRenderer>()) {
         bounds = mesh->worldBounds();
     } else {
-        qb::log::warning("Quibbo: no mesh renderer on the hero; its rolls have no edge to turn on");
+        qb::log::warning("Quibbo: no mesh renderer on the hero; a landing cannot stand it up");
     }
-    const glm::vec3 e = bounds.extents();
-    forwardRotationPoint = {0.f, -e.y, e.z};
-    backRotationPoint = {0.f, -e.y, -e.z};
-    leftRotationPoint = {-e.x, -e.y, 0.f};
-    rightRotationPoint = {e.x, -e.y, 0.f};
+    constexpr float h = kHalfCell;
+    forwardRotationPoint = {0.f, -h, h};
+    backRotationPoint = {0.f, -h, -h};
+    leftRotationPoint = {-h, -h, 0.f};
+    rightRotationPoint = {h, -h, 0.f};
 
     if (qb::GameObject* canvas = engine().find("Levels_Canvas"))
         scoreLevelUIManager = canvas->getComponent<ScoreLevelUIManager>();
@@ -170,19 +172,29 @@ void Quibbo::moveLeft() {
 qb::Routine Quibbo::Roll(glm::vec3 rotationPoint) {
     rolling = true;
     play(moveSound);
-    const glm::vec3 pivot = transform().position() + rotationPoint;
-    // Up x (-e.x, -e.y, 0) is +z: with the ordinary quaternion rule +90 degrees about +z
+    const glm::vec3 from = transform().position();
+    const glm::vec3 pivot = from + rotationPoint;
+    // Up x (-h, -h, 0) is +z: with the ordinary quaternion rule +90 degrees about +z
     // carries the centre over the -x edge, so each pivot rolls the hero towards itself.
     const glm::vec3 cross = glm::cross(glm::vec3(0.f, 1.f, 0.f), rotationPoint);
     const float length = glm::length(cross);
     const bool hasAxis = length > 1e-5f;
     const glm::vec3 axis = hasAxis ? cross / length : glm::vec3(0.f);
+    const glm::quat turned = glm::angleAxis(glm::radians(90.f), axis) * transform().rotation();
     float remaining = 90.f;
     while (remaining > 0.f) {
         const float step = std::min(remaining, engine().time().deltaTime * speed);
         if (hasAxis) transform().rotateAround(pivot, axis, step);
         remaining -= step;
         co_await qb::nextFrame();
+    }
+    if (hasAxis) {
+        // The steps' rounding would add up over a level and walk the hero off its cell and
+        // past its support. A quarter turn about an axis a takes d to (a.d)a + a x d, exactly
+        // for the table's axes.
+        const glm::vec3 d = from - pivot;
+        transform().setPosition(pivot + glm::dot(axis, d) * axis + glm::cross(axis, d));
+        transform().setRotation(glm::normalize(turned));
     }
     rolling = false;
 }

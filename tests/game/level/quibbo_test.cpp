@@ -127,12 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Direction{qb::Key::Left, {-60.f, 0.f}, {0.f, 0.f, -1.f}}),
     kDirectionName);
 
-TEST(Roll, AFlatBlockTurnsOverItsOwnEdge) {
-    // Half-extents (1, 0.5, 0.5): the centre travels e.x + e.y and rises e.x - e.y.
-    Table table(1.f / 60.f, {2.f, 1.f, 1.f});
-    table.press(qb::Key::Up);
-    table.settle();
-    expectNear(table.hero().position(), {-1.5f, 0.5f, 0.f});
+// The hero's face stands out of its body: the mesh's bounds are wider than the cell it rolls on.
+TEST(Roll, AMeshWiderThanTheCellStillRollsOneCellAtItsHeight) {
+    Table table(1.f / 60.f, {1.04f, 1.f, 1.04f});
+    for (qb::Key key : {qb::Key::Up, qb::Key::Right}) {
+        table.press(key);
+        table.settle();
+    }
+    expectNear(table.hero().position(), {-1.f, 0.f, 1.f});
 }
 
 const glm::vec2 kUp{0.f, 40.f}, kRight{40.f, 0.f}, kLeft{-40.f, 0.f};

@@ -36,14 +36,16 @@ class Quibbo : public qb::Behaviour<Quibbo> {
     qb::Ref<qb::AudioSource> moveSound;       // every roll
     qb::Ref<qb::AudioSource> damageHitSound;  // a spatula
     qb::Ref<qb::AudioSource> mixerHitSound;   // a mixer
-    // Pivot offsets from the hero's position, from `bounds` before the first frame (e the
-    // half-extents): forward (0, -e.y, +e.z), back (0, -e.y, -e.z), left (-e.x, -e.y, 0),
-    // right (+e.x, -e.y, 0).
+    // Pivot offsets from the hero's position, set before the first frame: the bottom edges of
+    // the one-unit cell it stands on (h = 0.5), forward (0, -h, +h), back (0, -h, -h), left
+    // (-h, -h, 0), right (+h, -h, 0). Not the mesh's edges: its face stands out of the body.
     glm::vec3 forwardRotationPoint{0.f};
     glm::vec3 backRotationPoint{0.f};
     glm::vec3 leftRotationPoint{0.f};
     glm::vec3 rightRotationPoint{0.f};
-    qb::Bounds bounds;  // world bounds of the first mesh renderer on the hero or below it
+    // World bounds of the first mesh renderer on the hero or below it, before the first frame;
+    // a landing after a throw stands the hero on its half height.
+    qb::Bounds bounds;
     bool rolling = false;
     // The swipe reader's points (qb::SwipeReader::read): the latest touch position and where the
     // current swipe started, pixels.
@@ -68,7 +70,8 @@ class Quibbo : public qb::Behaviour<Quibbo> {
     // swipe that way (a touch's swipe in the same frame wins over it).
     void debugCTRL();
     // Exactly 90 degrees about the bottom edge at `rotationPoint`, advanced once per frame by
-    // frame time x speed.
+    // frame time x speed; it ends in the exact pose of a quarter turn from where it began (for
+    // the four pivots: one cell on, at the same height), however the frames fell.
     qb::Routine Roll(glm::vec3 rotationPoint);
     // The roll for a swipe's direction (None does nothing), at once.
     void move(qb::SwipeDirection swipe);
