@@ -64,10 +64,12 @@ bool Quibbo::inputLocked() const {
     return GameManager::Instance && GameManager::Instance->cakeReached;
 }
 
-// In the air after a throw there is no edge to roll over.
+// In the air after a throw there is no edge to roll over; over a hole the hero falls, and a
+// roll from there would carry it across.
 bool Quibbo::readyToRoll() const {
+    if (rolling) return false;
     const auto* fall = getComponent<HeroFall>();
-    return !rolling && !(fall && fall->flying());
+    return !fall || fall->standing();
 }
 
 void Quibbo::update() {
@@ -78,9 +80,10 @@ void Quibbo::update() {
     if (!locked) debugCTRL();
     // Read mid-roll too, so that a swipe made then can wait for the roll's end. A touch begun
     // mid-roll is measured from where it began, not from the last swipe.
+    const bool ready = readyToRoll();
     hold(swipes_.read(*input, fingerUp, fingerDown, SWIPE__THRESHOLD,
-                      !locked && !detectSwipeOnlyAfterRelease, !readyToRoll()));
-    playHeldSwipe();
+                      !locked && !detectSwipeOnlyAfterRelease, !ready));
+    playHeldSwipe(ready);
 }
 
 void Quibbo::onDisable() {
@@ -90,19 +93,19 @@ void Quibbo::onDisable() {
 
 void Quibbo::takeSwipe(qb::SwipeDirection swipe) {
     hold(swipe);
-    playHeldSwipe();
+    playHeldSwipe(readyToRoll());
 }
 
 void Quibbo::hold(qb::SwipeDirection swipe) {
     swipes_.hold(swipe, engine().time().time);
 }
 
-void Quibbo::playHeldSwipe() {
+void Quibbo::playHeldSwipe(bool ready) {
     if (inputLocked()) {
         swipes_.dropHeld();
         return;
     }
-    if (readyToRoll()) move(swipes_.takeHeld(engine().time().time));
+    if (ready) move(swipes_.takeHeld(engine().time().time));
 }
 
 void Quibbo::move(qb::SwipeDirection swipe) {

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "game/content/level_file_parser.h"
+#include "game/content/level_simulator.h"
 #include "game/support/level_scene.h"
 
 namespace quibbo {
@@ -60,6 +62,61 @@ TEST_F(HeroOnTheGrid, AfterEveryRollTheHeroStandsOnACellCentre) {
     }
     EXPECT_EQ(log.count("Player Died"), 0);
 }
+
+// A straight lane with a one-cell hole at z = -2, the cake beyond it.
+constexpr const char* kLaneWithAHole = R"(scene: Levels1-10
+level: 1
+title: Lane With a Hole
+table:
+    ...........
+    ...........
+    ...........
+    ...........
+    ...........
+    .H=.==C....
+    .*.........
+    .*.........
+    ...........
+    ...........
+    ...........
+solution: down down up up right right right right right
+)";
+
+struct NextSwipe {
+    const char* name;
+    bool midRoll;  // made while the roll into the hole runs, else the frame after it ends
+};
+
+class RightOverTheHole : public HeroOnTheGrid, public ::testing::WithParamInterface<NextSwipe> {};
+
+// Two rolls right, the second ending over the hole, and a third swipe right soon after: the
+// grid says the hero falls there, and so must the scene.
+TEST_P(RightOverTheHole, TheRollThatEndsOverTheHoleFalls) {
+    const LevelFileResult parsed = parseLevelFile(kLaneWithAHole, "lane");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const Move moves[] = {Move::Right, Move::Right, Move::Right};
+    ASSERT_EQ(simulate(parsed.file.levels.front(), moves).outcome, Outcome::Fell);
+
+    writeLevelFile("Levels1-10", kLaneWithAHole);
+    loadLevel(1);
+    press(qb::Key::Right);
+    rollOn();
+    press(qb::Key::Right);  // into the hole
+    if (GetParam().midRoll) {
+        press(qb::Key::Right);
+    } else {
+        for (int i = 0; i < 300 && quibbo().rolling; ++i) engine.step();
+        press(qb::Key::Right);
+    }
+    engine.run(1.5);
+    EXPECT_EQ(log.count("Player Died"), 1);
+    EXPECT_LT(at().z, -1.5f) << "the hero crossed the hole";
+}
+
+INSTANTIATE_TEST_SUITE_P(Soon, RightOverTheHole,
+                         ::testing::Values(NextSwipe{"MidRoll", true},
+                                           NextSwipe{"TheFrameAfter", false}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace quibbo

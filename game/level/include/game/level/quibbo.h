@@ -1,7 +1,8 @@
 #pragma once
 // Quibbo: the level hero. Each swipe (threshold SWIPE__THRESHOLD px) or arrow key tips it a
 // quarter turn over one bottom edge, one body width across the table. A swipe or key made
-// while a roll runs (or a throw has the hero in the air) is kept, the last one only, and
+// while a roll runs (or a throw has the hero in the air, or a roll has left it over no table,
+// HeroFall) is kept, the last one only, and
 // played when the hero can roll again, unless it is older than qb::SwipeReader::kMaxHeldAge by
 // then; the rest of the flick that started a roll is not a new swipe.
 // Input is ignored, and a kept swipe dropped, while the HUD's pauseFlag is set, once the cake
@@ -89,8 +90,8 @@ class Quibbo : public qb::Behaviour<Quibbo> {
     bool inputLocked() const;
     bool readyToRoll() const;
     void hold(qb::SwipeDirection swipe);
-    // The kept swipe, once the hero can roll; dropped when it never will.
-    void playHeldSwipe();
+    // The kept swipe, when the hero is `ready` to roll; dropped when input is locked.
+    void playHeldSwipe(bool ready);
     bool blockedTowards(glm::vec3 direction) const;
 
     qb::SwipeReader swipes_;
