@@ -1,14 +1,13 @@
 #pragma once
 // Quibbo: the level hero. Each swipe (threshold SWIPE__THRESHOLD px) or arrow key tips it a
-// quarter turn over one bottom edge, one body width across the table. A swipe or key made
-// while a roll runs (or a throw has the hero in the air, or a roll has left it over no table,
-// HeroFall) is kept, the last one only, and
-// played when the hero can roll again, unless it is older than qb::SwipeReader::kMaxHeldAge by
-// then; the rest of the flick that started a roll is not a new swipe.
-// Input is ignored, and a kept swipe dropped, while the HUD's pauseFlag is set, once the cake
-// has been reached and while the hero is hidden (dead); a touch beginning meanwhile still
-// marks where its swipe starts. Its trigger contacts decide deaths ("Mixer"), hurts
-// ("Spatula") and the cake ("Quibbly Cake": a win with two stars or more).
+// quarter turn over one bottom edge of its cell, one cell across the table. A swipe or key made
+// while the hero cannot roll (a roll runs, a throw has it in the air, a roll has left it over no
+// table: HeroFall) is kept, the last one only, and played when it can roll again, unless it is
+// older than qb::SwipeReader::kMaxHeldAge by then; the rest of the flick that started a roll is
+// not a new swipe. Input is ignored, and a kept swipe dropped, while the HUD's pauseFlag is set,
+// once the cake has been reached and while the hero is hidden (dead); a touch beginning
+// meanwhile still marks where its swipe starts. Its trigger contacts decide deaths ("Mixer"),
+// hurts ("Spatula") and the cake ("Quibbly Cake": a win with two stars or more).
 //
 // Directions (world, left-handed, y up): "up" rolls towards -x, "down" towards +x, "right"
 // towards +z, "left" towards -z; each only while the hero is within tableLimits (+-5) on that
