@@ -172,6 +172,10 @@ void GameManager::OnContinuePressed() {
         hero.setLocalScale(playerScale);
     }
     semaphore = true;
+    // A death can follow the cake before its win screen: the attempt is undecided again, and
+    // the hero takes input once more.
+    cakeReached = false;
+    cancelInvoke("Show_WinScreen");
     engine().time().timeScale = 1.f;
     if (mainCamera) mainCamera->fieldOfView = fov;
     if (ScoreLevelUIManager::instance) ScoreLevelUIManager::instance->pauseFlag = false;

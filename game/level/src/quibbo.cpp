@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -21,6 +22,7 @@ namespace quibbo {
 
 namespace {
 constexpr float kBlockingReach = 0.95f;  // from the centre: anything solid inside the next cell
+constexpr float kHalfCell = 0.5f;        // the table's cells are one unit (game/content)
 
 qb::AudioSource* soundOf(qb::Engine& engine, std::string_view objectName) {
     qb::GameObject* object = engine.find(objectName);
@@ -40,13 +42,13 @@ void Quibbo::start() {
     if (auto* mesh = gameObject().getComponentInChildren<qb::MeshRenderer>()) {
         bounds = mesh->worldBounds();
     } else {
-        qb::log::warning("Quibbo: no mesh renderer on the hero; its rolls have no edge to turn on");
+        qb::log::warning("Quibbo: no mesh renderer on the hero; a landing cannot stand it up");
     }
-    const glm::vec3 e = bounds.extents();
-    forwardRotationPoint = {0.f, -e.y, e.z};
-    backRotationPoint = {0.f, -e.y, -e.z};
-    leftRotationPoint = {-e.x, -e.y, 0.f};
-    rightRotationPoint = {e.x, -e.y, 0.f};
+    constexpr float h = kHalfCell;
+    forwardRotationPoint = {0.f, -h, h};
+    backRotationPoint = {0.f, -h, -h};
+    leftRotationPoint = {-h, -h, 0.f};
+    rightRotationPoint = {h, -h, 0.f};
 
     if (qb::GameObject* canvas = engine().find("Levels_Canvas"))
         scoreLevelUIManager = canvas->getComponent<ScoreLevelUIManager>();
@@ -63,19 +65,48 @@ bool Quibbo::inputLocked() const {
     return GameManager::Instance && GameManager::Instance->cakeReached;
 }
 
+// In the air after a throw there is no edge to roll over; over a hole the hero falls, and a
+// roll from there would carry it across.
+bool Quibbo::readyToRoll() const {
+    if (rolling) return false;
+    const auto* fall = getComponent<HeroFall>();
+    return !fall || fall->standing();
+}
+
 void Quibbo::update() {
     const qb::Input* input = engine().findSystem<qb::Input>();
     if (!input) return;
-    // In the air after a throw there is no edge to roll over.
-    const auto* fall = getComponent<HeroFall>();
-    const bool idle = !rolling && !inputLocked() && !(fall && fall->flying());
+    const bool locked = inputLocked();
+    // Keys first: a touch's swipe in the same frame replaces the key's, so one frame rolls once.
+    if (!locked) debugCTRL();
+    // Read mid-roll too, so that a swipe made then can wait for the roll's end. A touch begun
+    // mid-roll is measured from where it began, not from the last swipe.
+    const bool ready = readyToRoll();
+    hold(swipes_.read(*input, fingerUp, fingerDown, SWIPE__THRESHOLD,
+                      !locked && !detectSwipeOnlyAfterRelease, !ready));
+    playHeldSwipe(ready);
+}
 
-    // A touch begun mid-roll is measured from where it began, not from the last swipe.
-    move(qb::readSwipe(*input, fingerUp, fingerDown, SWIPE__THRESHOLD,
-                       idle && !detectSwipeOnlyAfterRelease));
-    // A swipe and a key in the same frame must not start two rolls at once.
-    if (!idle || rolling) return;
-    debugCTRL();
+void Quibbo::onDisable() {
+    // Hidden by a death: a continue starts afresh.
+    swipes_.dropHeld();
+}
+
+void Quibbo::takeSwipe(qb::SwipeDirection swipe) {
+    hold(swipe);
+    playHeldSwipe(readyToRoll());
+}
+
+void Quibbo::hold(qb::SwipeDirection swipe) {
+    swipes_.hold(swipe, engine().time().time);
+}
+
+void Quibbo::playHeldSwipe(bool ready) {
+    if (inputLocked()) {
+        swipes_.dropHeld();
+        return;
+    }
+    if (ready) move(swipes_.takeHeld(engine().time().time));
 }
 
 void Quibbo::move(qb::SwipeDirection swipe) {
@@ -101,13 +132,13 @@ void Quibbo::debugCTRL() {
     const qb::Input* input = engine().findSystem<qb::Input>();
     if (!input) return;
     if (input->getKeyDown(qb::Key::Up))
-        moveUp();
+        hold(qb::SwipeDirection::Up);
     else if (input->getKeyDown(qb::Key::Down))
-        moveDown();
+        hold(qb::SwipeDirection::Down);
     else if (input->getKeyDown(qb::Key::Left))
-        moveLeft();
+        hold(qb::SwipeDirection::Left);
     else if (input->getKeyDown(qb::Key::Right))
-        moveRight();
+        hold(qb::SwipeDirection::Right);
 }
 
 // ---- moves and the roll
@@ -145,19 +176,29 @@ void Quibbo::moveLeft() {
 qb::Routine Quibbo::Roll(glm::vec3 rotationPoint) {
     rolling = true;
     play(moveSound);
-    const glm::vec3 pivot = transform().position() + rotationPoint;
-    // Up x (-e.x, -e.y, 0) is +z: with the ordinary quaternion rule +90 degrees about +z
+    const glm::vec3 from = transform().position();
+    const glm::vec3 pivot = from + rotationPoint;
+    // Up x (-h, -h, 0) is +z: with the ordinary quaternion rule +90 degrees about +z
     // carries the centre over the -x edge, so each pivot rolls the hero towards itself.
     const glm::vec3 cross = glm::cross(glm::vec3(0.f, 1.f, 0.f), rotationPoint);
     const float length = glm::length(cross);
     const bool hasAxis = length > 1e-5f;
     const glm::vec3 axis = hasAxis ? cross / length : glm::vec3(0.f);
+    const glm::quat turned = glm::angleAxis(glm::radians(90.f), axis) * transform().rotation();
     float remaining = 90.f;
     while (remaining > 0.f) {
         const float step = std::min(remaining, engine().time().deltaTime * speed);
         if (hasAxis) transform().rotateAround(pivot, axis, step);
         remaining -= step;
         co_await qb::nextFrame();
+    }
+    if (hasAxis) {
+        // The steps' rounding would add up over a level and walk the hero off its cell and
+        // past its support. A quarter turn about an axis a takes d to (a.d)a + a x d, exactly
+        // for the table's axes.
+        const glm::vec3 d = from - pivot;
+        transform().setPosition(pivot + glm::dot(axis, d) * axis + glm::cross(axis, d));
+        transform().setRotation(glm::normalize(turned));
     }
     rolling = false;
 }

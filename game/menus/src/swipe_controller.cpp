@@ -11,8 +11,12 @@ namespace quibbo {
 void SwipeController::update() {
     const qb::Input* input = engine().findSystem<qb::Input>();
     if (!input) return;
-    if (isedLevelName == scenes::kEndlessRunner) steerByKeys();
-    act(qb::readSwipe(*input, fingerUp, fingerDown, SWIPE_THRESHOLD, !detectSwipeOnlyAfterRelease));
+    if (isedLevelName == scenes::kEndlessRunner) {
+        steerByKeys();
+        playHeldSwipe();
+    }
+    act(reader_.read(*input, fingerUp, fingerDown, SWIPE_THRESHOLD, !detectSwipeOnlyAfterRelease,
+                     heroHops()));
     if (input->touchCount() == 0) return;
     const qb::TouchPhase phase = input->getTouch(0).phase;
     if (phase == qb::TouchPhase::Ended || phase == qb::TouchPhase::Cancelled) turnPage();
@@ -43,12 +47,25 @@ bool SwipeController::pagesShown() {
 void SwipeController::steer(qb::SwipeDirection swipe) {
     auto* hero = engine().findObjectOfType<RunnerQuibbo>();
     if (!hero) return;
+    // Mid-hop, the command would go with the finger; kept here, it waits for the hop's end.
+    if (!hero->lockVar) reader_.hold(swipe, engine().time().time);
     if (swipe == qb::SwipeDirection::Right)
         hero->swipeDirection = 1;
     else if (swipe == qb::SwipeDirection::Left)
         hero->swipeDirection = -1;
     else if (swipe == qb::SwipeDirection::Up)
         hero->swipeDirection = 10;
+}
+
+bool SwipeController::heroHops() {
+    if (isedLevelName != scenes::kEndlessRunner) return false;
+    const auto* hero = engine().findObjectOfType<RunnerQuibbo>();
+    return hero && !hero->lockVar;
+}
+
+void SwipeController::playHeldSwipe() {
+    const auto* hero = engine().findObjectOfType<RunnerQuibbo>();
+    if (hero && hero->lockVar) steer(reader_.takeHeld(engine().time().time));
 }
 
 void SwipeController::steerByKeys() {

@@ -10,14 +10,14 @@ namespace quibbo {
 void TutorialQuibboController::update() {
     const qb::Input* input = engine().findSystem<qb::Input>();
     if (!input) return;
-    // A touch begun mid-roll is measured from where it began, not from the last swipe.
-    const bool readMoves = !(quibbo && quibbo->rolling) && !detectSwipeOnlyAfterRelease;
-    act(qb::readSwipe(*input, fingerUp, fingerDown, SWIPE_THRESHOLD, readMoves));
+    // Read mid-roll too: the hero keeps a swipe made then for the roll's end.
+    act(reader_.read(*input, fingerUp, fingerDown, SWIPE_THRESHOLD, !detectSwipeOnlyAfterRelease,
+                     quibbo && quibbo->rolling));
 }
 
 void TutorialQuibboController::act(qb::SwipeDirection swipe) {
     if (swipe == qb::SwipeDirection::None) return;
-    if (quibbo) quibbo->move(swipe);
+    if (quibbo) quibbo->takeSwipe(swipe);
     const int step = tutorialManager ? tutorialManager->instructionNumber : -1;
     if (swipe == qb::SwipeDirection::Right && step == 1) moveRight = true;
     if (swipe == qb::SwipeDirection::Left && step == 2) moveLeft = true;

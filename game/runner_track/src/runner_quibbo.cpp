@@ -43,21 +43,22 @@ void RunnerQuibbo::onDestroy() {
 // ---- steering and the hops
 
 void RunnerQuibbo::update() {
+    if (lockVar) {
+        if (swipeDirection == 1) {
+            lockVar = false;
+            jumpRight();
+        } else if (swipeDirection == -1) {
+            lockVar = false;
+            jumpLeft();
+        } else if (swipeDirection == 10) {
+            lockVar = false;
+            jumpForward();
+        }
+    }
+    // After the look, so that a command set again after a lift (the reader's kept swipe) is
+    // played before it goes.
     if (const qb::Input* input = engine().findSystem<qb::Input>(); !input || !steeringHeld(*input))
         swipeDirection = 0;
-    if (!lockVar) return;
-    if (swipeDirection == 1) {
-        lockVar = false;
-        jumpRight();
-    }
-    if (swipeDirection == -1) {
-        lockVar = false;
-        jumpLeft();
-    }
-    if (swipeDirection == 10) {
-        lockVar = false;
-        jumpForward();
-    }
 }
 
 void RunnerQuibbo::jumpRight() {

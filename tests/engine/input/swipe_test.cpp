@@ -1,4 +1,5 @@
-// The swipe rule as a table, and the first-touch reader over a few frames.
+// The swipe rule as a table, the first-touch reader over a few frames, and the one swipe kept
+// while a hero cannot move.
 #include "engine/input/swipe.h"
 
 #include <gtest/gtest.h>
@@ -73,12 +74,13 @@ INSTANTIATE_TEST_SUITE_P(Menus, Swipe,
 class Reader : public ::testing::Test {
   protected:
     // One frame with the events fed before it, then what the reader makes of it.
-    SwipeDirection frame(bool readMoves = true) {
+    SwipeDirection frame(bool readMoves = true, bool busy = false) {
         engine.step();
-        return readSwipe(engine.input(), start, current, 20.f, readMoves);
+        return reader.read(engine.input(), start, current, 20.f, readMoves, busy);
     }
 
     test::TestEngine engine;
+    SwipeReader reader;
     glm::vec2 start{-1.f};
     glm::vec2 current{-1.f};
 };
@@ -123,6 +125,47 @@ TEST_F(Reader, OnlyTheFirstTouchSwipes) {
     engine.input().touchUp(0, {100.f, 100.f});
     EXPECT_EQ(frame(), D::None);
     EXPECT_EQ(frame(), D::None);
+}
+
+// One quick flick crosses the threshold several times; while the hero still answers its first
+// swipe, the rest is the same gesture. A turn of the finger, or a new touch, is a new swipe.
+TEST_F(Reader, WhileBusyOnlyANewTouchOrATurnIsANewSwipe) {
+    engine.input().touchDown(0, {100.f, 100.f});
+    frame();
+    engine.input().touchMove(0, {130.f, 100.f});
+    EXPECT_EQ(frame(true, true), D::Right);
+    engine.input().touchMove(0, {160.f, 100.f});
+    EXPECT_EQ(frame(true, true), D::None) << "the flick goes on";
+    EXPECT_EQ(start, glm::vec2(160.f, 100.f)) << "its travel is used up";
+    engine.input().touchMove(0, {160.f, 130.f});
+    EXPECT_EQ(frame(true, true), D::Up) << "the finger turned";
+    engine.input().touchMove(0, {160.f, 160.f});
+    EXPECT_EQ(frame(true, false), D::Up) << "the hero is free again: the drag rolls on";
+
+    engine.input().touchUp(0, {160.f, 160.f});
+    frame();
+    engine.input().touchDown(0, {100.f, 100.f});
+    frame();
+    engine.input().touchMove(0, {100.f, 130.f});
+    EXPECT_EQ(frame(true, true), D::Up) << "a new touch, the same way as the last one";
+}
+
+TEST(SwipeHeld, TheLastSwipeIsKeptForHalfASecondAndGivenOnce) {
+    SwipeReader reader;
+    EXPECT_EQ(reader.takeHeld(0.0), D::None);
+    reader.hold(D::Up, 1.0);
+    reader.hold(D::Left, 1.1);  // the later one replaces it
+    reader.hold(D::None, 1.2);  // nothing new
+    EXPECT_EQ(reader.takeHeld(1.5), D::Left) << "under half a second old: still meant";
+    EXPECT_EQ(reader.takeHeld(1.5), D::None) << "given once";
+
+    reader.hold(D::Down, 2.0);
+    EXPECT_EQ(reader.takeHeld(2.51), D::None) << "too old";
+    EXPECT_EQ(reader.takeHeld(2.0), D::None) << "and gone";
+
+    reader.hold(D::Right, 3.0);
+    reader.dropHeld();
+    EXPECT_EQ(reader.takeHeld(3.0), D::None);
 }
 
 }  // namespace

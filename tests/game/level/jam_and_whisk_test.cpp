@@ -1,6 +1,6 @@
 // Rolling out of jam straight under a whisk: a resting whisk lets the hero through; what kills
 // is the whisk starting to spin during the slow crawl out of the jam (about 0.9 s, longer than
-// a move's 0.45 s in the replay rule, so a swipe sent during it is lost and the hero stays
+// a move's 0.45 s in the replay rule, so a swipe sent early in it is lost and the hero stays
 // under the whisk) or while the hero waits beneath it.
 #include <gtest/gtest.h>
 

@@ -119,6 +119,23 @@ TEST_P(Continue, PaysSevenCoinsOrShowsTheNotEnoughCoinsPanel) {
 INSTANTIATE_TEST_SUITE_P(Wallet, Continue,
                          ::testing::Values(ContinueCase{7, true, 0}, ContinueCase{6, false, 6}));
 
+// Something still reaches the hero on the cake before the win screen: the attempt goes on.
+TEST_F(Offers, AContinueAfterADeathThatFollowsTheCakeGivesTheHeroItsInputBack) {
+    play(3);
+    for (int i = 0; i < 2; ++i) manager().increaseStarsNum();
+    manager().viewNextLevelPanel();
+    die();
+    manager().OnContinuePressed();
+    const glm::vec3 start = hero().transform().position();
+    engine.input().keyDown(qb::Key::Up);
+    engine.step();
+    engine.input().keyUp(qb::Key::Up);
+    engine.run(0.5);
+    EXPECT_NEAR(hero().transform().position().x, start.x - 1.f, 1e-4f) << "the hero is frozen";
+    engine.run(1.5);
+    EXPECT_FALSE(shown("WinPanel")) << "the cake before the death does not win";
+}
+
 TEST_F(Offers, EveryLossIsCountedByTheAdService) {
     play(2);
     die();

@@ -1,4 +1,5 @@
-// The hero's rolls: direction, exact quarter turns at any frame time, input locks, limits.
+// The hero's rolls: direction, exact quarter turns at any frame time, the swipe kept from a
+// roll for its end, input locks, limits.
 #include "game/level/quibbo.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,12 @@ class Table {
         engine.input().touchDown(0, from);
         engine.step();
         engine.input().touchMove(0, to);
+        engine.step();
+    }
+    // A whole swipe from the middle of the screen, lifted: three frames.
+    void flick(glm::vec2 travel) {
+        swipe({200.f, 200.f}, glm::vec2(200.f) + travel);
+        engine.input().touchUp(0, glm::vec2(200.f) + travel);
         engine.step();
     }
     // Frames until the roll under way is over (and one more, when input is read again).
@@ -120,18 +127,80 @@ INSTANTIATE_TEST_SUITE_P(
                       Direction{qb::Key::Left, {-60.f, 0.f}, {0.f, 0.f, -1.f}}),
     kDirectionName);
 
-TEST(Roll, AFlatBlockTurnsOverItsOwnEdge) {
-    // Half-extents (1, 0.5, 0.5): the centre travels e.x + e.y and rises e.x - e.y.
-    Table table(1.f / 60.f, {2.f, 1.f, 1.f});
-    table.press(qb::Key::Up);
-    table.settle();
-    expectNear(table.hero().position(), {-1.5f, 0.5f, 0.f});
+// The hero's face stands out of its body: the mesh's bounds are wider than the cell it rolls on.
+TEST(Roll, AMeshWiderThanTheCellStillRollsOneCellAtItsHeight) {
+    Table table(1.f / 60.f, {1.04f, 1.f, 1.04f});
+    for (qb::Key key : {qb::Key::Up, qb::Key::Right}) {
+        table.press(key);
+        table.settle();
+    }
+    expectNear(table.hero().position(), {-1.f, 0.f, 1.f});
 }
 
-TEST(Roll, InputIsIgnoredWhileRolling) {
+const glm::vec2 kUp{0.f, 40.f}, kRight{40.f, 0.f}, kLeft{-40.f, 0.f};
+
+// Mid-roll input: a key or a swipe (a new touch) plays when the roll ends; of several, only
+// the last one made.
+TEST(HeldSwipe, TheLastSwipeOrKeyMadeMidRollPlaysWhenTheRollEnds) {
+    {
+        Table table;
+        table.press(qb::Key::Up);
+        table.press(qb::Key::Right);  // mid-roll
+        ASSERT_TRUE(table.quibbo().rolling);
+        table.settle();
+        table.settle();
+        expectNear(table.hero().position(), {-1.f, 0.f, 1.f});
+    }
+    Table table;
+    table.flick(kUp);
+    table.flick(kRight);  // both mid-roll
+    table.flick(kLeft);
+    ASSERT_TRUE(table.quibbo().rolling);
+    table.settle();
+    table.settle();
+    table.settle();
+    expectNear(table.hero().position(), {-1.f, 0.f, -1.f});
+}
+
+// A roll of 1.5 s (60 degrees a second): a swipe from its first moments is stale by its end,
+// one from its last half second is not.
+TEST(HeldSwipe, OneOlderThanHalfASecondWhenTheRollEndsIsDropped) {
+    for (const auto& [before, travel] :
+         {std::pair{1.4, glm::vec3(-1.f, 0.f, 0.f)}, std::pair{0.2, glm::vec3(-1.f, 0.f, 1.f)}}) {
+        Table table;
+        table.quibbo().speed = 60.f;
+        table.press(qb::Key::Up);
+        table.engine.run(1.5 - before);
+        table.flick(kRight);
+        table.settle();
+        table.quibbo().speed = 400.f;
+        table.settle();
+        expectNear(table.hero().position(), travel);
+    }
+}
+
+TEST(HeldSwipe, ThePauseDropsIt) {
     Table table;
     table.press(qb::Key::Up);
-    table.press(qb::Key::Right);  // mid-roll
+    table.flick(kRight);
+    table.hud().pauseFlag = true;
+    table.settle();
+    table.hud().pauseFlag = false;
+    table.settle();
+    expectNear(table.hero().position(), {-1.f, 0.f, 0.f});
+}
+
+// 100 pixels in five frames crosses the threshold three times: still one swipe.
+TEST(HeldSwipe, TheRestOfAQuickFlickIsNotASecondSwipe) {
+    Table table;
+    table.engine.input().touchDown(0, {200.f, 200.f});
+    table.engine.step();
+    for (int i = 1; i <= 5; ++i) {
+        table.engine.input().touchMove(0, {200.f, 200.f + 20.f * float(i)});
+        table.engine.step();
+    }
+    table.engine.input().touchUp(0, {200.f, 300.f});
+    table.settle();
     table.settle();
     expectNear(table.hero().position(), {-1.f, 0.f, 0.f});
 }
@@ -163,7 +232,7 @@ TEST(Roll, ThePauseFlagLocksKeysAndTouches) {
 TEST(Roll, TravelDuringARollCountsTowardsTheNextSwipe) {
     Table table;
     table.swipe({100.f, 100.f}, {100.f, 140.f});        // "up", measured from here on
-    table.engine.input().touchMove(0, {100.f, 165.f});  // not read: the hero is rolling
+    table.engine.input().touchMove(0, {100.f, 165.f});  // 25 px: no swipe yet
     table.settle();
     expectNear(table.hero().position(), {-1.f, 0.f, 0.f});
 

@@ -96,21 +96,24 @@ TEST_F(Tutorial, OnlyTheSwipeAskedForAtItsStepCounts) {
     EXPECT_NEAR(hero().x, -1.f, 0.05f);
 }
 
-TEST_F(Tutorial, TouchesWaitForTheRollAndGoOnFromTheLastSwipe) {
+// A swipe made while the hero rolls waits for the roll's end; the rest of a flick does not count.
+TEST_F(Tutorial, ASwipeMadeMidRollWaitsForTheRollsEnd) {
     swipe(kLeft);  // room for two rolls to the right
     const glm::vec2 start{270.f, 555.f};
     engine.input().touchDown(0, start);
     engine.step(1);
     engine.input().touchMove(0, start + glm::vec2(25.f, 0.f));  // a swipe: the roll starts
     engine.step(1);
-    engine.input().touchMove(0, start + glm::vec2(60.f, 0.f));  // while rolling: not read
+    engine.input().touchMove(0, start + glm::vec2(60.f, 0.f));  // the same flick going on
     engine.step(1);
-    engine.run(0.3);
-    EXPECT_NEAR(hero().z, 0.f, 0.05f);
-    // 45 pixels from where the swipe was recognised, 10 from where the finger last was.
-    engine.input().touchMove(0, start + glm::vec2(70.f, 0.f));
+    engine.input().touchUp(0, start + glm::vec2(60.f, 0.f));
     engine.step(1);
-    engine.run(0.3);
+    engine.input().touchDown(0, start);  // a second swipe, still mid-roll
+    engine.step(1);
+    engine.input().touchMove(0, start + glm::vec2(25.f, 0.f));
+    engine.step(1);
+    ASSERT_TRUE(object("Quibbo").getComponent<Quibbo>()->rolling);
+    engine.run(0.6);
     EXPECT_NEAR(hero().z, 1.f, 0.05f);
 }
 

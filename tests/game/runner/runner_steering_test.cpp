@@ -1,5 +1,6 @@
 // The swipe reader in runner mode, in the real runner scene: swipes and arrow keys become the
-// hero's steering command; a held finger keeps it, a lifted one clears it.
+// hero's steering command; a held finger keeps it, a lifted one clears it, and one made during
+// a hop waits for the hop's end when it is not too old by then.
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
@@ -61,6 +62,32 @@ TEST_F(Steering, ARightSwipeHopsTheHeroOneLaneAcross) {
     engine.run(1.1);
     EXPECT_NEAR(hero().transform().position().z, 0.5f, 1e-3f);
 }
+
+struct MidHop {
+    double into;  // seconds into the first hop of the second swipe
+    float z;      // where the hero ends, from where it began
+};
+
+class SwipeMidHop : public Steering, public ::testing::WithParamInterface<MidHop> {};
+
+// The hop takes 1 s: a swipe 0.6 s into it is 0.4 s old at its end and plays; one 0.3 s into
+// it is 0.7 s old and goes.
+TEST_P(SwipeMidHop, PlaysAtTheHopsEndUnlessTooOld) {
+    disarm();
+    engine.step();
+    drag({40.f, 0.f});
+    lift();
+    engine.run(GetParam().into);
+    drag({-40.f, 0.f});
+    lift();
+    engine.run(2.2);
+    EXPECT_NEAR(hero().transform().position().z, GetParam().z, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ages, SwipeMidHop, ::testing::Values(MidHop{0.6, 0.f}, MidHop{0.3, 0.5f}),
+                         [](const auto& tested) {
+                             return tested.param.into > 0.5 ? "Young" : "Old";
+                         });
 
 }  // namespace
 }  // namespace quibbo

@@ -105,7 +105,9 @@ TEST_F(Hero, AHeldFingerRepeatsTheHopAndALiftedOneClearsIt) {
     EXPECT_TRUE(hero().lockVar);  // nothing more without a new swipe
 }
 
-TEST_F(Hero, ASwipeDuringAHopIsIgnored) {
+// The hero alone forgets it; the swipe reader keeps a fresh one for the hop's end
+// (runner_steering_test).
+TEST_F(Hero, ACommandLiftedDuringAHopGoesWithTheFinger) {
     engine.step();
     command(1);
     engine.run(0.3);

@@ -96,8 +96,9 @@ class GameManager : public qb::Behaviour<GameManager> {
     void GiveExtraStar();
     void SkipByAd();
     void HandleSkipSuccess();
-    // Pays kContinueCost from the wallet and puts the hero back at its start, playing again;
-    // the pressed button stays disabled, so one loaded level is continued once.
+    // Pays kContinueCost from the wallet and puts the hero back at its start, playing again
+    // (a cake reached before the death no longer counts: its win screen is called off); the
+    // pressed button stays disabled, so one loaded level is continued once.
     void OnContinuePressed();
     // Closes the two message panels.
     void ExitAds();

@@ -27,6 +27,9 @@ class HeroFall : public qb::Behaviour<HeroFall> {
     // nothing changes) while a roll runs.
     bool letGo();
     bool flying() const { return flying_; }
+    // On a table top and not in the air: a roll may start. Asked at once, not at the next
+    // physics step, so that a roll that has just ended over a hole is not rolled on from.
+    bool standing() const { return !flying_ && tableTopBelow().has_value(); }
 
     void start() override;
     void fixedUpdate() override;

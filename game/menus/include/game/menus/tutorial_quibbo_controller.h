@@ -1,8 +1,9 @@
 #pragma once
-// TutorialQuibboController: reads the tutorial's swipes (qb::readSwipe on fingerUp and
-// fingerDown, threshold SWIPE_THRESHOLD pixels), moves the hero on every one of them and records
-// the swipe that the current step asks for: right at step 1, left at 2, up at 3, down at 4.
-// Flags are never cleared. While the hero rolls, touches are not read.
+// TutorialQuibboController: reads the tutorial's swipes (qb::SwipeReader on fingerUp
+// and fingerDown, threshold SWIPE_THRESHOLD pixels), hands every one of them to the hero
+// (Quibbo::takeSwipe: a swipe made while it rolls waits for the roll's end) and records the
+// swipe that the current step asks for when it is made: right at step 1, left at 2, up at 3,
+// down at 4. Flags are never cleared.
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -36,6 +37,8 @@ class TutorialQuibboController : public qb::Behaviour<TutorialQuibboController> 
 
   private:
     void act(qb::SwipeDirection swipe);
+
+    qb::SwipeReader reader_;  // reads only: the hero keeps a swipe made mid-roll
 };
 
 }  // namespace quibbo
