@@ -108,7 +108,7 @@ TEST_F(AdOffersInScene, ExtraCoinsPayTheWalletAndPlayTheCoinPopup) {
     house().watchToEnd();
     engine.step(2);
     EXPECT_EQ(CoinManager::Instance->totalCoins, 30);
-    EXPECT_EQ(store().getInt(keys::kCoins), 10);
+    EXPECT_EQ(store().getInt(keys::kCoins), 30);
     EXPECT_GE(log.count("DailyRewardAD StartRotate"), 1);
     EXPECT_EQ(qb::textOf(engine, "CoinsRibbon"), "+10");
 }

@@ -12,12 +12,11 @@
 #include "engine/core/engine.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/edge_collider_2d.h"
-#include "engine/prefs/prefs_system.h"
 #include "engine/ui/layer_group.h"
 #include "game/art/icons.h"
 #include "game/popup/anmation_test.h"
+#include "game/progress/coin_balance.h"
 #include "game/progress/coin_manager.h"
-#include "game/progress/saved_state.h"
 #include "game/rewards/ball_view.h"
 #include "game/rewards/claw_crane_button.h"
 #include "game/rewards/demo.h"
@@ -166,15 +165,12 @@ RewardWindow& rewardWindow(qb::Transform& screen) {
         widgets::ButtonStyle::labelled(colour::kMint, icon::kCoin, "Collect", 96.f));
     widgets::bindClick(collect, window, &RewardWindow::Hide);
 
-    // The prize pays the number in its name, into both coin counts, with the coin popup.
+    // The prize pays the number in its name, with the coin popup.
     window.onRewardAnimation.addListener([ref = qb::Ref<RewardWindow>(window)] {
         if (!ref || !ref->rewardObject) return;
         const std::optional<int> coins = FortuneWheel::prizeOf(ref->rewardObject->name());
         if (!coins) return;
-        if (CoinManager::Instance) CoinManager::Instance->AddCoins(*coins);
-        qb::Prefs& store = qb::prefs();
-        store.setInt(keys::kCoins, store.getInt(keys::kCoins) + *coins);
-        store.save();
+        earnCoins(*coins);
         if (AnmationTest::instance) {
             AnmationTest::instance->ShowCoinsAmount(std::to_string(*coins));
             AnmationTest::instance->FortuneWheelSound();

@@ -24,6 +24,7 @@
 #include "engine/ui/text.h"
 #include "game/popup/anmation_test.h"
 #include "game/rewards/ad_button.h"
+#include "game/services/rewarded_ads.h"
 
 namespace quibbo {
 
@@ -83,8 +84,9 @@ class GameManager : public qb::Behaviour<GameManager> {
     // RewardedAds::OnRewardSuccess exactly once, and ask RewardedAds for an ad; the handler
     // removes itself, then grants the reward. Handlers still registered when the manager
     // goes are removed with it.
-    static constexpr int kContinueCost = 7;       // coins; the wallet must hold as many
-    static constexpr int kExtraCoins = 10;        // coins of the extra-coins offer
+    static constexpr int kContinueCost = 7;  // coins; the wallet must hold as many
+    // Coins of the extra-coins offer: the ones every paid view brings (RewardedAds).
+    static constexpr int kExtraCoins = RewardedAds::kCoinsPerView;
     static constexpr float kExtraStarFade = 2.f;  // seconds of the extra star's fade-in
     void AddExtraCoins();
     void HandleExtraCoinsSuccess();

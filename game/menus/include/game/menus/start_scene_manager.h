@@ -4,8 +4,8 @@
 //
 // Before the first frame: it writes the first-run defaults that are missing
 // (first_run_defaults.h) and shows the stored volumes on the sliders, the coin caption and the
-// vibration picture. Every frame the caption follows "Coins" (key A writes 70, a test hook of the
-// game's design).
+// vibration picture. Every frame the caption follows the coin balance (coin_balance.h; key A
+// sets it to 70, a test hook of the game's design).
 //
 // Menu actions wait delayTime seconds of game time first; loading a level waits one more
 // fixed second: play loads the tutorial 1 s after the first tap, the stored level's scene 2 s
@@ -83,6 +83,7 @@ class StartSceneManager : public qb::Behaviour<StartSceneManager> {
 
   private:
     void showCoins();
+    void cheatCoins();
     void showVibration(bool on);
 };
 
