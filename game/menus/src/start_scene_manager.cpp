@@ -57,7 +57,7 @@ void StartSceneManager::showVibration(bool on) {
 
 void StartSceneManager::update() {
     const qb::Input* input = engine().findSystem<qb::Input>();
-    if (input && input->getKeyDown(qb::Key::A)) cheatCoins();
+    if (cheat && input && input->getKeyDown(qb::Key::A)) cheatCoins();
     if (engine().activeSceneName() == scenes::kStart) showCoins();
 }
 

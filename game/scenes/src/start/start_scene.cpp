@@ -58,6 +58,7 @@ void buildStartScene(qb::Scene& scene) {
 
     qb::GameObject& managerObject = scene.createObject("Choose Level Manager");
     auto& manager = managerObject.addComponent<StartSceneManager>();
+    manager.cheat = StartSceneManager::cheatsAllowed;
     auto& levels = managerObject.addComponent<ChooseLevelHandler>();
     managerObject.addComponent<SwipeController>();
     auto& animator = scene.createObject("Start Menu Animator").addComponent<StartMenuAnimator>();
