@@ -47,7 +47,7 @@ void AdButton::OnBtnClick() {
 }
 
 void AdButton::ExecuteReward() {
-    if (levelOffer) levelOffer(type);
+    if (levelOffer && levelOffer(type)) awaitingView = this;
     // The coins button sparkles at the tap, not after the ad.
     if (type == RewardType::ExtraCoins) PlayEffect();
 }
@@ -60,8 +60,8 @@ void AdButton::PlayEffect() {
 }
 
 void AdButton::AddCoinsAnimation() {
-    // From the stored count, after the day check: the ad service reports every paid view to
-    // this button, also views it did not start, when currentCount was never read.
+    // From the stored count, after the day check: another button of the kind may have paid
+    // since this one's tap read currentCount.
     CheckResetDailyLimit();
     qb::Prefs& store = qb::prefs();
     const int count = store.getInt(saveKey + "_Count", 0) + 1;
@@ -70,6 +70,7 @@ void AdButton::AddCoinsAnimation() {
     store.save();
     qb::log::info("Ad rewarded! Usage today: " + std::to_string(count) + "/" +
                   std::to_string(DAILY_LIMIT));
+    if (awaitingView.get() == this) awaitingView = nullptr;
 }
 
 }  // namespace quibbo

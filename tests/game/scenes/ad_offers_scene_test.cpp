@@ -1,5 +1,5 @@
 // The offers and the ads in the real level scenes: the panels' buttons, the house ads on the
-// screen, the banner, and the one button every paid view counts on.
+// screen, the banner, and which daily count a paid view counts on.
 #include "engine/ads/ads.h"
 #include "engine/ads/local_ad_network.h"
 #include "engine/net/network.h"
@@ -7,6 +7,7 @@
 #include "game/level/game_manager.h"
 #include "game/progress/coin_manager.h"
 #include "game/progress/saved_state.h"
+#include "game/services/rewarded_ads.h"
 #include "game/support/level_scene_fixture.h"
 
 namespace quibbo::test {
@@ -76,7 +77,8 @@ TEST_F(AdOffersInScene, OfflineTheSkipShowsTheNoInternetPanelWhichOkCloses) {
     EXPECT_TRUE(active("LosePanel"));
 }
 
-TEST_F(AdOffersInScene, EveryPaidViewCountsOnTheLevelsAdButton) {
+// Each offer's views count against its own kind's daily five, whichever buttons the level has.
+TEST_F(AdOffersInScene, EachPaidViewCountsOnTheKindOfTheOfferItAnswers) {
     qb::network().forceReachable(true);
     playLevel(1);
     engine.run(1.5);  // the first rewarded ad has loaded
@@ -90,10 +92,17 @@ TEST_F(AdOffersInScene, EveryPaidViewCountsOnTheLevelsAdButton) {
     engine.step(2);
     EXPECT_FALSE(active("AdScreen"));
     EXPECT_EQ(store().getInt(keys::levelCollectedStars(1)), 3);
-    // The lose screen's skip button is the one the service reports to, whichever offer ran.
-    EXPECT_EQ(store().getInt("AdLimit_SkipLevel_Count"), 1);
-    EXPECT_EQ(store().getInt("AdLimit_ExtraStar_Count"), 0);
+    EXPECT_EQ(store().getInt("AdLimit_ExtraStar_Count"), 1);
+    EXPECT_EQ(store().getInt("AdLimit_SkipLevel_Count"), 0);
     EXPECT_EQ(log.count("Ad rewarded! Usage today: 1/5"), 1);
+
+    // A view no button asked for counts on none.
+    engine.run(0.5);
+    RewardedAds::Instance->ShowRewardedAd();
+    house().watchToEnd();
+    engine.step(2);
+    EXPECT_EQ(store().getInt("AdLimit_ExtraStar_Count"), 1);
+    EXPECT_EQ(log.count("Ad rewarded! Usage today: 2/5"), 0);
 }
 
 TEST_F(AdOffersInScene, ExtraCoinsPayTheWalletAndPlayTheCoinPopup) {

@@ -136,8 +136,7 @@ void buildLosePanel(qb::Transform& canvas, GameManager& manager) {
     qb::Button& skip = widgets::candyButton(
         card, "SkipButton", Place::centre({0.f, -50.f}, kWideButton),
         widgets::ButtonStyle::labelled(colour::kLavender, icon::kArrowRight, "Skip level"));
-    // Every paid view counts on one button of the level; the lose screen's is the one met most.
-    manager.adButton = adOffer(skip, RewardType::SkipLevel);
+    adOffer(skip, RewardType::SkipLevel);
 
     const float rowY = -450.f;
     qb::Button& home =

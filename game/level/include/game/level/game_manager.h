@@ -71,12 +71,9 @@ class GameManager : public qb::Behaviour<GameManager> {
     int winingCounter = 0;  // "WiningSlider", at creation
     int score = 0;          // score of the last win
     bool isLoading = false;
-    qb::Ref<qb::GameObject> player;  // the active object tagged "Player"
-    glm::vec3 playerPosition{0.f};   // world position at the start
-    glm::vec3 playerScale{1.f};      // local scale at the start
-    // The button the ad service counts every paid view on: set by the scene, else any one
-    // active AdButton found before the first frame.
-    qb::Ref<AdButton> adButton;
+    qb::Ref<qb::GameObject> player;                   // the active object tagged "Player"
+    glm::vec3 playerPosition{0.f};                    // world position at the start
+    glm::vec3 playerScale{1.f};                       // local scale at the start
     std::vector<qb::Ref<AnmationTest>> anmationTest;  // the scene's coin popups, at extra coins
 
     // Result offers (see game_manager_offers.cpp). The three ad offers test the network

@@ -2,8 +2,8 @@
 // AdButton: a level button that offers a reward for a rewarded advertisement, at most
 // DAILY_LIMIT times a day per kind. It checks the connection and the day's count, then hands
 // the offer to the level controller (through levelOffer, which the controller sets), which
-// shows the ad and grants the reward. The count rises only when an ad pays (AddCoinsAnimation,
-// called by the ad service through the scene's hook).
+// shows the ad and grants the reward. The count of the button's own kind rises only when an ad
+// pays (AddCoinsAnimation on awaitingView, called by the ad service through the scene's hook).
 //
 // Saved: saveKey + "_Count" (today's paid views) and saveKey + "_LastDate" (the device's local
 // date in its short form, of the last reset or payment); both saved at once when written.
@@ -36,6 +36,9 @@ class AdButton : public qb::Behaviour<AdButton> {
     static inline std::function<bool()> showNoInternetPanel;
     // Today's date in the device's short form; tests move the clock.
     static inline std::function<std::string()> today;
+    // The button that handed an offer over last: the next paid view answers it and counts on
+    // its kind (AddCoinsAnimation clears it).
+    static inline qb::Ref<AdButton> awaitingView;
 
     void OnBtnClick();
     // One paid view counted for this button's kind.
