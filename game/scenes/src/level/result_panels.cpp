@@ -4,11 +4,11 @@
 
 #include "game/art/icons.h"
 #include "game/level/panel_slide_in.h"
-#include "game/rewards/ad_button.h"
 #include "game/services/your_script_name.h"
 #include "kit/level_effects.h"
 #include "kit/wallet.h"
 #include "kit/widgets.h"
+#include "level/ad_offer.h"
 #include "level/wheel_panel.h"
 #include "level/win_stars.h"
 
@@ -35,15 +35,6 @@ qb::Transform& popup(qb::Transform& canvas, const std::string& name, glm::vec2 c
                    Place::at({0.5f, 1.f}, {0.f, 70.f}, {cardSize.x * 0.72f, 200.f}), title, 96.f,
                    ribbon, false);
     return card.transform();
-}
-
-// Makes `button` a rewarded-ad button of `type`: a tap checks the day's limit and hands the
-// offer to the level's manager.
-AdButton& adOffer(qb::Button& button, RewardType type) {
-    auto& offer = button.gameObject().addComponent<AdButton>();
-    offer.type = type;
-    widgets::bindClick(button, offer, &AdButton::OnBtnClick);
-    return offer;
 }
 
 // The win panel: stars, score, progress to the next wheel spin, the offers and the way on.

@@ -1,0 +1,14 @@
+#pragma once
+// A rewarded-ad offer on a level's button.
+
+#include "engine/ui/button.h"
+#include "game/rewards/ad_button.h"
+
+namespace quibbo {
+
+// Makes `button` (a candy button) a rewarded-ad button of `type`: a tap checks the day's limit
+// and hands the offer to the level's manager; a spent day greys it out with its label saying
+// so.
+AdButton& adOffer(qb::Button& button, RewardType type);
+
+}  // namespace quibbo
