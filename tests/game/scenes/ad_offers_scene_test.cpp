@@ -1,9 +1,15 @@
 // The offers and the ads in the real level scenes: the panels' buttons, the house ads on the
 // screen, the banner, and which daily count a paid view counts on.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/ads/ads.h"
 #include "engine/ads/local_ad_network.h"
 #include "engine/net/network.h"
 #include "engine/ui/ui_script.h"
+#include "game/art/icons.h"
 #include "game/level/game_manager.h"
 #include "game/progress/coin_manager.h"
 #include "game/progress/saved_state.h"
@@ -36,6 +42,27 @@ class AdOffersInScene : public LevelSceneTest {
         return false;
     }
 };
+
+// Every offer that plays a video says so before the tap: its button carries the video mark.
+TEST_F(AdOffersInScene, EveryRewardedOfferIsMarkedWithTheVideoIcon) {
+    playLevel(3);
+    std::vector<std::string> marked;
+    const std::function<void(const qb::Transform&)> walk = [&](const qb::Transform& at) {
+        const qb::GameObject& object = at.gameObject();
+        if (object.getComponent<AdButton>()) {
+            const qb::Transform* mark = at.find(object.name() + "VideoMark");
+            const qb::Image* picture =
+                mark ? mark->gameObject().getComponent<qb::Image>() : nullptr;
+            if (picture && picture->sprite == icon::kVideo) marked.push_back(object.name());
+            EXPECT_TRUE(picture) << object.name() << " has no video mark";
+        }
+        for (const qb::Transform* child : at.children()) walk(*child);
+    };
+    walk(find("Levels_Canvas")->transform());
+    std::sort(marked.begin(), marked.end());
+    EXPECT_EQ(marked,
+              (std::vector<std::string>{"ExtraCoinsButton", "ExtraStarButton", "SkipButton"}));
+}
 
 TEST_F(AdOffersInScene, AContinuedLevelCannotBeContinuedAgain) {
     playLevel(2);

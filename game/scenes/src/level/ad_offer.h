@@ -8,7 +8,7 @@ namespace quibbo {
 
 // Makes `button` (a candy button) a rewarded-ad button of `type`: a tap checks the day's limit
 // and hands the offer to the level's manager; a spent day greys it out with its label saying
-// so.
+// so. A video mark ("<button's name>VideoMark") sits on its top right corner.
 AdButton& adOffer(qb::Button& button, RewardType type);
 
 }  // namespace quibbo
