@@ -60,8 +60,8 @@ TEST_F(AdOffersInScene, EveryRewardedOfferIsMarkedWithTheVideoIcon) {
     };
     walk(find("Levels_Canvas")->transform());
     std::sort(marked.begin(), marked.end());
-    EXPECT_EQ(marked,
-              (std::vector<std::string>{"ExtraCoinsButton", "ExtraStarButton", "SkipButton"}));
+    EXPECT_EQ(marked, (std::vector<std::string>{"ExtraCoinsButton", "ExtraStarButton",
+                                                "FreeCoinsButton", "SkipButton"}));
 }
 
 TEST_F(AdOffersInScene, AContinuedLevelCannotBeContinuedAgain) {
