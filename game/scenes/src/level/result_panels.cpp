@@ -4,6 +4,7 @@
 
 #include "game/art/icons.h"
 #include "game/level/panel_slide_in.h"
+#include "game/menus/close.h"
 #include "game/services/your_script_name.h"
 #include "kit/level_effects.h"
 #include "kit/wallet.h"
@@ -20,6 +21,7 @@ namespace colour = widgets::colour;
 
 const glm::vec2 kWideButton{760.f, 210.f};
 const glm::vec2 kRoundButton{210.f, 210.f};
+const glm::vec2 kCrossButton{150.f, 150.f};
 constexpr float kBelowLevelBar = 360.f;  // the level's bar ends 330 below the top
 
 // A popup: a named full-screen layer, hidden, with a dim behind a card and a ribbon title
@@ -157,6 +159,18 @@ qb::GameObject& messagePanel(qb::Transform& canvas, GameManager& manager, const 
     layer->setActive(false);
     return *layer;
 }
+
+// A cross on the no-internet card's corner, beside its OK: the panel goes, nothing else.
+void addCloseCross(qb::GameObject& noInternetPanel) {
+    qb::Transform* card = noInternetPanel.transform().find("NoInternetPanelCard");
+    if (!card) return;
+    qb::Button& cross = widgets::candyButton(
+        *card, "NoInternetCloseButton", Place::at({1.f, 1.f}, {-30.f, -30.f}, kCrossButton),
+        widgets::ButtonStyle::roundIcon(colour::kCoral, icon::kClose));
+    auto& close = cross.gameObject().addComponent<Close>();
+    close.noInternetPanel = noInternetPanel;
+    widgets::bindClick(cross, close, &Close::CloseNoInternetPanel);
+}
 }  // namespace
 
 void buildResultPanels(qb::Transform& canvas, GameManager& manager) {
@@ -167,6 +181,7 @@ void buildResultPanels(qb::Transform& canvas, GameManager& manager) {
     qb::Button* ok = nullptr;
     manager.noInternetPanel = messagePanel(canvas, manager, "NoInternetPanel", "No internet",
                                            "Connect to the internet to watch a video.", ok);
+    addCloseCross(*manager.noInternetPanel);
     manager.notEnoughCoins = messagePanel(
         canvas, manager, "NotEnoughCoinsPanel", "Not enough coins",
         "You need " + std::to_string(GameManager::kContinueCost) + " coins to continue.", ok);

@@ -53,6 +53,7 @@ void buildStartScene(qb::Scene& scene) {
     menu_audio::addSoundsManager(scene);
     wallet::addWallet(scene);
     ad_services::addAdServices(scene);
+    ad_services::addBanner(scene);
     menu_audio::addEffect(scene, "QuibblyMove-FX", GameSound::Roll);
     qb::AudioSource& click = menu_audio::tapCue(scene);
 
