@@ -63,6 +63,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (arg == "--list-notifications") {
             o.listNotifications = true;
+#ifndef NDEBUG
+        } else if (arg == "--cheats") {
+            o.cheats = true;
+#endif
         } else if (arg == "--debug-crash") {
             if (!value(v)) break;
             if (v != "signal" && v != "exception") {

@@ -35,6 +35,8 @@ struct Options {
     std::optional<std::string> scene;  // start in this scene instead of the splash
     bool help = false;
     bool listNotifications = false;
+    // --cheats, taken by debug builds only: the start scene's key A sets the coins to 70.
+    bool cheats = false;
     // For checking crash reports: crash on purpose once the game has started, by a fatal
     // signal ("signal") or an uncaught exception ("exception").
     std::optional<std::string>

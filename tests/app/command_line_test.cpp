@@ -31,6 +31,13 @@ TEST(CommandLine, ParsesEveryOptionAndRefusesBadOnes) {
         {{"--window", "big"}, "--window takes WIDTHxHEIGHT, not 'big'"},
     };
     for (const auto& c : bad) EXPECT_EQ(parseCommandLine(c.args).error, c.error);
+
+        // The coin cheat is for trying a debug build; a release build does not know it.
+#ifdef NDEBUG
+    EXPECT_EQ(parseCommandLine({"--cheats"}).error, "unknown argument '--cheats'");
+#else
+    EXPECT_TRUE(parseCommandLine({"--cheats"}).options.cheats);
+#endif
 }
 
 TEST(Settings, UnknownKeysWarnAndUnreadableFilesAreErrors) {

@@ -197,8 +197,8 @@ void HouseAdView::syncScreen(const LocalAdNetwork& network) {
             showing->length > 0.0
                 ? static_cast<float>(std::min(1.0, showing->elapsed / showing->length))
                 : 1.f;
-        timer_->text = showing->rewarded ? "Reward earned! Close the ad to collect it."
-                                         : "Reward in " + std::to_string(left) + " s";
+        timer_->text = showing->earned ? "Reward earned! Close the ad to collect it."
+                                       : "Reward in " + std::to_string(left) + " s";
     } else {
         timer_->text = "Advertisement";
     }

@@ -69,6 +69,9 @@ bool LocalAdNetwork::canClose() const {
 
 bool LocalAdNetwork::close() {
     if (!canClose() || !ads_) return false;
+    // Paid as the player comes back to the game, where the reward shows; not behind the ad.
+    if (showing_->earned)
+        ads_->post({AdReport::Kind::Rewarded, AdFormat::Rewarded, showing_->unit, {}});
     ads_->post({AdReport::Kind::Hidden, showing_->format, showing_->unit, {}});
     showing_.reset();
     return true;
@@ -77,16 +80,14 @@ bool LocalAdNetwork::close() {
 void LocalAdNetwork::watchToEnd() {
     if (!showing_ || !ads_) return;
     showing_->elapsed = std::max(showing_->elapsed, showing_->length);
-    finish(*ads_);
+    finish();
     close();
 }
 
-// A rewarded view pays once, when its countdown runs out.
-void LocalAdNetwork::finish(AdsSystem& ads) {
-    if (!showing_ || showing_->format != AdFormat::Rewarded || showing_->rewarded) return;
-    if (showing_->elapsed < showing_->length) return;
-    showing_->rewarded = true;
-    ads.post({AdReport::Kind::Rewarded, AdFormat::Rewarded, showing_->unit, {}});
+// A rewarded view is earned once its countdown runs out.
+void LocalAdNetwork::finish() {
+    if (!showing_ || showing_->format != AdFormat::Rewarded) return;
+    if (showing_->elapsed >= showing_->length) showing_->earned = true;
 }
 
 void LocalAdNetwork::advance(AdsSystem& ads, double realSeconds) {
@@ -103,7 +104,7 @@ void LocalAdNetwork::advance(AdsSystem& ads, double realSeconds) {
 
     if (showing_) {
         showing_->elapsed += realSeconds;
-        finish(ads);
+        finish();
     }
     if (!view_) view_ = std::make_unique<HouseAdView>();
     view_->sync(ads, *this);

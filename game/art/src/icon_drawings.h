@@ -16,12 +16,15 @@ void drawCandy(qb::raster::Canvas& canvas, const qb::raster::Shape& body,
                const CandyColours& colours, float rimWidth = 5.f);
 // A white symbol with a soft shadow below it.
 void drawSymbol(qb::raster::Canvas& canvas, const qb::raster::Shape& symbol);
+// A triangle with round corners of `rounding` pixels (the play sign's).
+qb::raster::Shape roundTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, float rounding);
 
 // Coloured items: icon_items.cpp. 128 × 128 unless noted.
 qb::raster::Canvas starFilledIcon();
 qb::raster::Canvas starEmptyIcon();
 qb::raster::Canvas coinIcon();
 qb::raster::Canvas lockIcon();
+qb::raster::Canvas videoIcon();  // a red screen with a white play sign
 enum class BigPrizeLook { Ready, Later, Claimed };
 qb::raster::Canvas bigPrizeTile(BigPrizeLook look);  // 192 × 192, 9-sliced
 

@@ -1,4 +1,4 @@
-// Coloured items: stars, coin and lock, and the candy style they are drawn in.
+// Coloured items: stars, coin, lock and video mark, and the candy style they are drawn in.
 #include <numbers>
 #include <vector>
 
@@ -75,6 +75,15 @@ Canvas lockIcon() {
     const Shape keyhole =
         unite(circle({64.f, 77.f}, 8.f), roundedRect({60.f, 78.f}, {68.f, 95.f}, 4.f));
     canvas.fill(keyhole, rgb(0x8a520e));
+    return canvas;
+}
+
+// What a video ad looks like everywhere: a red screen with a play sign.
+Canvas videoIcon() {
+    Canvas canvas(128, 128);
+    const Shape screen = roundedRect({14.f, 28.f}, {114.f, 100.f}, 18.f);
+    drawCandy(canvas, screen, {rgb(0xff6b6b), rgb(0xe8363f), rgb(0xa81d2a)}, 5.f);
+    canvas.fill(roundTriangle({52.f, 44.f}, {84.f, 64.f}, {52.f, 84.f}, 5.f), rgb(0xffffff));
     return canvas;
 }
 

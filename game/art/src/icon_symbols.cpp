@@ -5,19 +5,20 @@
 #include "icon_drawings.h"
 
 namespace quibbo::art {
+
+// Drawn smaller, then grown.
+qb::raster::Shape roundTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, float rounding) {
+    const glm::vec2 middle = (a + b + c) / 3.f;
+    const auto in = [&](glm::vec2 p) { return p + glm::normalize(middle - p) * rounding * 2.f; };
+    return qb::raster::grow(qb::raster::polygon({in(a), in(b), in(c)}), rounding);
+}
+
 namespace {
 
 using namespace qb::raster;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr glm::vec2 kCentre{64.f, 64.f};
-
-// A triangle with round corners: drawn smaller, then grown.
-Shape roundTriangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, float rounding) {
-    const glm::vec2 middle = (a + b + c) / 3.f;
-    const auto in = [&](glm::vec2 p) { return p + glm::normalize(middle - p) * rounding * 2.f; };
-    return grow(polygon({in(a), in(b), in(c)}), rounding);
-}
 
 // The diagonal bar of an "off" symbol, with a gap cut round it into the symbol below.
 Shape struckThrough(Shape symbol) {

@@ -33,6 +33,7 @@ const std::vector<IconRecipe>& recipes() {
         {icon::kStarEmpty, starEmptyIcon, {}},
         {icon::kCoin, coinIcon, {}},
         {icon::kLock, lockIcon, {}},
+        {icon::kVideo, videoIcon, {}},
         {icon::kArrowLeft, [] { return arrowIcon(kPi); }, {}},
         {icon::kArrowRight, [] { return arrowIcon(0.f); }, {}},
         {icon::kArrowUp, [] { return arrowIcon(-kPi * 0.5f); }, {}},

@@ -49,7 +49,6 @@ void GameManager::start() {
     if (mainCamera) fov = mainCamera->fieldOfView;
     if (winStars) winStars->setActive(true);
     if (winStars2) qb::tween::fade(*winStars2, 0.f, 0.001f);
-    if (!adButton) adButton = engine().findObjectOfType<AdButton>();
 }
 
 void GameManager::findPlayer() {

@@ -97,10 +97,8 @@ void GameManager::HandleExtraCoinsSuccess() {
 }
 
 void GameManager::GiveExtraCoins() {
-    if (CoinManager* wallet = CoinManager::Instance.get()) {
-        wallet->totalCoins += kExtraCoins;
-        wallet->SaveCoins();
-    }
+    // The view itself paid the offer's coins into the one balance: paying here as well would
+    // give twenty under a "+10".
     const std::string amount = std::to_string(kExtraCoins);
     anmationTest.clear();
     for (AnmationTest* popup : engine().findObjectsOfType<AnmationTest>())

@@ -140,8 +140,11 @@ qb::Routine ScoreLevelUIManager::delayClosePopup(qb::Ref<qb::GameObject> obj) {
 }
 
 void ScoreLevelUIManager::WatchAdForFreeCoins() {
-    if (!engine().findObjectOfType<RewardedAds>())
+    if (!engine().findObjectOfType<RewardedAds>()) {
         qb::log::error("لم يتم العثور على سكربت RewardedAds في المشهد!");
+        return;
+    }
+    if (freeCoinsOffer) freeCoinsOffer->OnBtnClick();
 }
 
 }  // namespace quibbo

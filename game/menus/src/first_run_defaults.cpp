@@ -1,6 +1,7 @@
 #include "game/menus/first_run_defaults.h"
 
 #include "engine/prefs/prefs_system.h"
+#include "game/progress/coin_balance.h"
 #include "game/progress/saved_state.h"
 #include "game/sound_settings/volume_keys.h"
 
@@ -8,7 +9,6 @@ namespace quibbo {
 
 namespace {
 constexpr float kFirstRunVolume = 0.5f;
-constexpr int kStartingCoins = 50;
 }  // namespace
 
 // Only what is missing: a new player may win levels from the selection screen before ever
@@ -20,7 +20,8 @@ void writeFirstRunDefaults() {
     if (!store.hasKey(keys::kScore)) store.setInt(keys::kScore, 0);
     if (!store.hasKey(keys::kVolumeLevel)) store.setFloat(keys::kVolumeLevel, kFirstRunVolume);
     if (!store.hasKey(keys::kMusicLevel)) store.setFloat(keys::kMusicLevel, kFirstRunVolume);
-    if (!store.hasKey(keys::kCoins)) store.setInt(keys::kCoins, kStartingCoins);
+    // The caption's key joins the wallet's balance (a new player's 50 when neither is stored).
+    if (!store.hasKey(keys::kCoins)) store.setInt(keys::kCoins, storedCoinBalance(store));
     if (!store.hasKey(keys::kVibrationStatus)) store.setInt(keys::kVibrationStatus, 1);
 }
 

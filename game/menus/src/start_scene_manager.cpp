@@ -11,6 +11,8 @@
 #include "game/menus/choose_level_handler.h"
 #include "game/menus/first_run_defaults.h"
 #include "game/menus/menu_keys.h"
+#include "game/progress/coin_balance.h"
+#include "game/progress/coin_manager.h"
 #include "game/progress/saved_state.h"
 #include "game/progress/stored_numbers.h"
 #include "game/sound_settings/sounds_manager.h"
@@ -41,7 +43,7 @@ void StartSceneManager::start() {
     if (sound) sound->setValueWithoutNotify(store.getFloat(keys::kVolumeLevel));
     updateVolume(music.get());
     updateVolume(sound.get());
-    if (coinsText) coinsText->text = std::to_string(store.getInt(keys::kCoins));
+    if (coinsText) coinsText->text = std::to_string(coinBalance());
     showVibration(store.getInt(keys::kVibrationStatus) == 1);
 }
 
@@ -55,13 +57,23 @@ void StartSceneManager::showVibration(bool on) {
 
 void StartSceneManager::update() {
     const qb::Input* input = engine().findSystem<qb::Input>();
-    if (input && input->getKeyDown(qb::Key::A)) qb::prefs().setInt(keys::kCoins, kCheatCoins);
+    if (cheat && input && input->getKeyDown(qb::Key::A)) cheatCoins();
     if (engine().activeSceneName() == scenes::kStart) showCoins();
 }
 
 void StartSceneManager::showCoins() {
-    const std::string coins = std::to_string(qb::prefs().getInt(keys::kCoins));
+    const std::string coins = std::to_string(coinBalance());
     if (coinsText && coinsText->text != coins) coinsText->text = coins;
+}
+
+// A replacement, not an addition, of the one balance.
+void StartSceneManager::cheatCoins() {
+    if (CoinManager* wallet = CoinManager::Instance.get()) {
+        wallet->totalCoins = kCheatCoins;
+        wallet->SaveCoins();
+    } else {
+        storeCoinBalance(qb::prefs(), kCheatCoins);
+    }
 }
 
 // ---- settings

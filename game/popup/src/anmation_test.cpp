@@ -5,6 +5,7 @@
 #include "engine/anim/particle_system.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs_system.h"
+#include "game/progress/coin_balance.h"
 #include "game/progress/saved_state.h"
 #include "game/sound_settings/sounds_manager.h"
 
@@ -33,9 +34,11 @@ void AnmationTest::awake() {
     if (!instance) instance = this;
     qb::Prefs& store = qb::prefs();
     if (!store.hasKey(keys::kTotalCoins)) {
-        store.setInt(keys::kTotalCoins, kStartingCoins);
+        // A balance the start scene already keeps under "Coins" is the player's, not a new one.
+        const bool newPlayer = !store.hasKey(keys::kCoins);
+        store.setInt(keys::kTotalCoins, storedCoinBalance(store));
         store.save();
-        qb::log::info("New Player detected! Starting balance set to 50.");
+        if (newPlayer) qb::log::info("New Player detected! Starting balance set to 50.");
     }
 }
 

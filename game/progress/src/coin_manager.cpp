@@ -6,14 +6,16 @@
 #include "engine/core/log.h"
 #include "engine/core/long_lived.h"
 #include "engine/prefs/prefs_system.h"
-#include "game/progress/saved_state.h"
+#include "game/progress/coin_balance.h"
 
 namespace quibbo {
 
 void CoinManager::awake() {
     // The wallet of an earlier scene keeps its balance; a later copy and its object go.
     if (!qb::claimLongLivedInstance(Instance, *this)) return;
-    totalCoins = qb::prefs().getInt(keys::kTotalCoins, 50);
+    qb::Prefs& store = qb::prefs();
+    convergeCoinCounts(store);
+    totalCoins = storedCoinBalance(store);
 }
 
 void CoinManager::AddCoins(int amount) {
@@ -30,7 +32,7 @@ bool CoinManager::SpendCoins(int amount) {
 
 void CoinManager::SaveCoins() {
     qb::Prefs& store = qb::prefs();
-    store.setInt(keys::kTotalCoins, totalCoins);
+    storeCoinBalance(store, totalCoins);
     store.save();
     qb::log::info("Coins Saved in Storage: " + std::to_string(totalCoins));
 }

@@ -2,17 +2,13 @@
 
 #include <string>
 
-#include "engine/prefs/prefs_system.h"
+#include "game/progress/coin_balance.h"
 #include "game/progress/coin_manager.h"
-#include "game/progress/saved_state.h"
 
 namespace quibbo {
 
 void DisplayCoins::start() {
-    if (!totalCoinsText) return;
-    const int coins = CoinManager::Instance ? CoinManager::Instance->totalCoins
-                                            : qb::prefs().getInt(keys::kTotalCoins, 50);
-    totalCoinsText->text = std::to_string(coins);
+    if (totalCoinsText) totalCoinsText->text = std::to_string(coinBalance());
 }
 
 void DisplayCoins::update() {

@@ -5,9 +5,14 @@
 #include "engine/core/log.h"
 #include "engine/net/network.h"
 #include "engine/prefs/prefs_system.h"
+#include "engine/ui/button.h"
 #include "game/popup/anmation_test.h"
 
 namespace quibbo {
+
+void AdButton::onEnable() {
+    showDailyLimit();
+}
 
 void AdButton::start() {
     CheckResetDailyLimit();
@@ -40,14 +45,26 @@ void AdButton::OnBtnClick() {
     AnmationTest::allowAnimation = true;
     CheckResetDailyLimit();
     currentCount = qb::prefs().getInt(saveKey + "_Count", 0);
-    if (currentCount < DAILY_LIMIT)
+    if (currentCount < DAILY_LIMIT) {
         ExecuteReward();
-    else
+    } else {
         qb::log::info("Daily limit reached for this reward.");
+        showDailyLimit();
+    }
+}
+
+// A spent offer says so, rather than do nothing when tapped.
+void AdButton::showDailyLimit() {
+    CheckResetDailyLimit();
+    const bool spent = qb::prefs().getInt(saveKey + "_Count", 0) >= DAILY_LIMIT;
+    if (auto* button = getComponent<qb::Button>()) button->interactable = !spent;
+    if (!label) return;
+    if (label->text != spentText) offerText_ = label->text;
+    label->text = spent ? spentText : offerText_;
 }
 
 void AdButton::ExecuteReward() {
-    if (levelOffer) levelOffer(type);
+    if (levelOffer && levelOffer(type)) awaitingView = this;
     // The coins button sparkles at the tap, not after the ad.
     if (type == RewardType::ExtraCoins) PlayEffect();
 }
@@ -60,8 +77,8 @@ void AdButton::PlayEffect() {
 }
 
 void AdButton::AddCoinsAnimation() {
-    // From the stored count, after the day check: the ad service reports every paid view to
-    // this button, also views it did not start, when currentCount was never read.
+    // From the stored count, after the day check: another button of the kind may have paid
+    // since this one's tap read currentCount.
     CheckResetDailyLimit();
     qb::Prefs& store = qb::prefs();
     const int count = store.getInt(saveKey + "_Count", 0) + 1;
@@ -70,6 +87,9 @@ void AdButton::AddCoinsAnimation() {
     store.save();
     qb::log::info("Ad rewarded! Usage today: " + std::to_string(count) + "/" +
                   std::to_string(DAILY_LIMIT));
+    if (awaitingView.get() == this) awaitingView = nullptr;
+    for (AdButton* button : engine().findObjectsOfType<AdButton>())
+        if (button->type == type) button->showDailyLimit();
 }
 
 }  // namespace quibbo

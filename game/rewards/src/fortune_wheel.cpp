@@ -9,10 +9,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/prefs/prefs_system.h"
 #include "game/popup/anmation_test.h"
-#include "game/progress/coin_manager.h"
-#include "game/progress/saved_state.h"
+#include "game/progress/coin_balance.h"
 
 namespace quibbo {
 
@@ -137,10 +135,7 @@ void FortuneWheel::FinishSpin(int index) {
 }
 
 void FortuneWheel::payCoins(int coins, const std::string& digits) {
-    if (CoinManager::Instance) CoinManager::Instance->AddCoins(coins);
-    qb::Prefs& store = qb::prefs();
-    store.setInt(keys::kCoins, store.getInt(keys::kCoins) + coins);
-    store.save();
+    earnCoins(coins);
     for (AnmationTest* popup : engine().findObjectsOfType<AnmationTest>()) {
         if (popup->gameObjects.empty()) continue;
         AnmationTest::allowAnimation = true;

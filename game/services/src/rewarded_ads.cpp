@@ -9,8 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/long_lived.h"
-#include "engine/prefs/prefs_system.h"
-#include "game/progress/saved_state.h"
+#include "game/progress/coin_balance.h"
 
 namespace quibbo {
 
@@ -94,9 +93,7 @@ void RewardedAds::OnRewardedAdHidden() {
 }
 
 void RewardedAds::OnRewardedAdReceivedReward() {
-    qb::Prefs& store = qb::prefs();
-    store.setInt(keys::kCoins, store.getInt(keys::kCoins, 0) + kCoinsPerView);
-    store.save();
+    earnCoins(kCoinsPerView);
     if (!OnRewardSuccess.empty()) OnRewardSuccess.raise();
     if (rewardPaid) rewardPaid();
 }

@@ -43,7 +43,8 @@ TEST_F(AdsTest, TheKeyIsNeverLoggedInFull) {
     EXPECT_EQ(maskedKey("short"), "(5 characters)");
 }
 
-TEST_F(AdsTest, AReadyRewardedAdPaysOnlyWhenItsCountdownRunsOut) {
+// Paid as the player closes it, where the game can show the reward: not behind the ad.
+TEST_F(AdsTest, AReadyRewardedAdPaysWhenClosedAfterItsCountdownRanOut) {
     LocalAdNetwork& network = startedNetwork();
     ads.loadRewardedAd(kUnit);
     engine.run(0.4);
@@ -58,11 +59,14 @@ TEST_F(AdsTest, AReadyRewardedAdPaysOnlyWhenItsCountdownRunsOut) {
     EXPECT_NEAR(network.secondsLeft(), 0.1, 0.02);
     EXPECT_EQ(events, (Strings{"rewarded loaded " + std::string(kUnit),
                                "rewarded displayed " + std::string(kUnit)}));
-    engine.run(0.2);
-    EXPECT_EQ(events.back(), "rewarded reward " + std::string(kUnit));
+    engine.run(3.0);
+    EXPECT_EQ(events.back(), "rewarded displayed " + std::string(kUnit));  // earned, not paid
     EXPECT_TRUE(network.close());
     engine.step();
-    EXPECT_EQ(events.back(), "rewarded hidden " + std::string(kUnit));
+    EXPECT_EQ(events, (Strings{"rewarded loaded " + std::string(kUnit),
+                               "rewarded displayed " + std::string(kUnit),
+                               "rewarded reward " + std::string(kUnit),
+                               "rewarded hidden " + std::string(kUnit)}));
     EXPECT_FALSE(network.showing());
 }
 

@@ -25,8 +25,8 @@ const qb::Sprite& sprite(std::string_view name) {
 
 bool coloured(std::string_view name) {
     return name == icon::kStarFilled || name == icon::kStarEmpty || name == icon::kCoin ||
-           name == icon::kLock || name == icon::kBigPrizeReady || name == icon::kBigPrizeLater ||
-           name == icon::kBigPrizeClaimed;
+           name == icon::kLock || name == icon::kVideo || name == icon::kBigPrizeReady ||
+           name == icon::kBigPrizeLater || name == icon::kBigPrizeClaimed;
 }
 
 TEST(IconAtlasTest, HoldsEveryNamedSpriteDrawnInsideTheAtlas) {

@@ -156,7 +156,7 @@ TEST_F(Offers, AnExtraStarMakesThreeStoredStarsAndLeavesTheScore) {
     EXPECT_FLOAT_EQ(named("ExtraStar").getComponent<qb::Image>()->colour.a, 1.f);
 }
 
-TEST_F(Offers, ExtraCoinsRaiseBothCoinCountsByTenOnceHoweverOftenPressed) {
+TEST_F(Offers, ExtraCoinsRaiseTheOneBalanceByTenOnceHoweverOftenPressed) {
     play(7);
     winWith(3);
     for (int press = 0; press < 3; ++press) manager().AddExtraCoins();
@@ -164,7 +164,7 @@ TEST_F(Offers, ExtraCoinsRaiseBothCoinCountsByTenOnceHoweverOftenPressed) {
     watchAd();
     EXPECT_EQ(wallet(), 60);
     EXPECT_EQ(store.getInt(keys::kTotalCoins), 60);
-    EXPECT_EQ(store.getInt(keys::kCoins), 10);
+    EXPECT_EQ(store.getInt(keys::kCoins), 60);
     EXPECT_TRUE(RewardedAds::OnRewardSuccess.empty());
 }
 
@@ -178,7 +178,7 @@ TEST_F(Offers, AnAdClosedEarlyLeavesItsOfferWaitingForTheNextFullView) {
     watchAd();
     EXPECT_EQ(wallet(), 60);
     EXPECT_EQ(store.getInt(keys::levelCollectedStars(7)), 3);
-    EXPECT_EQ(store.getInt(keys::kCoins), 10);  // one view, one payment
+    EXPECT_EQ(store.getInt(keys::kCoins), 60);  // one view, one payment
 }
 
 struct SkipCase {
@@ -251,7 +251,8 @@ TEST_F(Offers, AManagerThatIsGoneTakesItsHandlersWithIt) {
     engine.run(0.6);
     RewardedAds::Instance->ShowRewardedAd();
     watchAd();
-    EXPECT_EQ(store.getInt(keys::kCoins), 10);
+    EXPECT_EQ(wallet(), 60);
+    EXPECT_EQ(store.getInt(keys::kCoins), 60);
     EXPECT_EQ(GameManager::levelToPlay, 3);
 }
 

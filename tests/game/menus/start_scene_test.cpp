@@ -12,6 +12,7 @@
 #include "game/menus/start_menu_animator.h"
 #include "game/menus/start_scene_manager.h"
 #include "game/popup/reward_window.h"
+#include "game/progress/coin_manager.h"
 #include "game/progress/saved_state.h"
 #include "game/sound_settings/sounds_manager.h"
 #include "game/sound_settings/volume_keys.h"
@@ -164,17 +165,27 @@ TEST_F(StartScene, VibrationSwitchFlipsSavesAndBuzzesOnlyWhenTurnedOn) {
     EXPECT_EQ(device->vibrations, std::vector<int>{250});
 }
 
-TEST_F(StartScene, KeyAPutsSeventyCoinsOnTheCaption) {
-    prefs().setInt(keys::kCoins, 5);
-    open("Start");
-    engine.step(1);
-    EXPECT_EQ(text("CoinsText"), "5");
-    engine.input().keyDown(qb::Key::A);
-    engine.step(1);
-    engine.input().keyUp(qb::Key::A);
-    engine.step(1);
-    EXPECT_EQ(prefs().getInt(keys::kCoins), 70);
-    EXPECT_EQ(text("CoinsText"), "70");
+// A test hook a player must never find: only a debug build's --cheats allows it.
+TEST_F(StartScene, KeyASetsSeventyCoinsOnlyWhereCheatsAreAllowed) {
+    for (const bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed ? "allowed" : "not allowed");
+        StartSceneManager::cheatsAllowed = allowed;
+        prefs().setInt(keys::kCoins, 5);
+        prefs().setInt(keys::kTotalCoins, 5);
+        if (CoinManager::Instance) CoinManager::Instance->totalCoins = 5;
+        open("Start");
+        engine.step(1);
+        EXPECT_EQ(text("CoinsText"), "5");
+        engine.input().keyDown(qb::Key::A);
+        engine.step(1);
+        engine.input().keyUp(qb::Key::A);
+        engine.step(1);
+        const int coins = allowed ? 70 : 5;
+        EXPECT_EQ(prefs().getInt(keys::kCoins), coins);
+        EXPECT_EQ(prefs().getInt(keys::kTotalCoins), coins);
+        EXPECT_EQ(text("CoinsText"), std::to_string(coins));
+    }
+    StartSceneManager::cheatsAllowed = false;
 }
 
 TEST_F(StartScene, PanelsSlideToTheirPlaces) {

@@ -1,6 +1,10 @@
 // The coin wallet: one per process across scene loads, saved at once; its display.
 #include "game/progress/coin_manager.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
@@ -51,6 +55,58 @@ TEST_F(Wallet, StartsAtFiftyAndSavesEachChangeAtOnce) {
     EXPECT_EQ(saved.savedInt(keys::kTotalCoins), 42);
     EXPECT_EQ(log.count("Coins Saved in Storage: 42"), 1);
 }
+
+TEST_F(Wallet, EveryChangeWritesTheBalanceUnderBothKeys) {
+    engine.loadFirstScene("Shop");
+    CoinManager::Instance->AddCoins(10);
+    EXPECT_EQ(saved.savedInt(keys::kTotalCoins), 60);
+    EXPECT_EQ(saved.savedInt(keys::kCoins), 60);
+    EXPECT_TRUE(CoinManager::Instance->SpendCoins(7));
+    EXPECT_EQ(saved.savedInt(keys::kTotalCoins), 53);
+    EXPECT_EQ(saved.savedInt(keys::kCoins), 53);
+}
+
+// A save's two coin counts, as older versions left them, and the one balance the wallet
+// opens with. Only two counts that differ are written (saved at once) and logged.
+struct StoredCounts {
+    const char* name;
+    std::optional<int> totalCoins, coins;
+    int balance;
+    bool converges;
+};
+
+class WalletOpensOnASave : public Wallet, public ::testing::WithParamInterface<StoredCounts> {};
+
+TEST_P(WalletOpensOnASave, WithTheLargerOfTheTwoCounts) {
+    const StoredCounts& c = GetParam();
+    if (c.totalCoins) store.setInt(keys::kTotalCoins, *c.totalCoins);
+    if (c.coins) store.setInt(keys::kCoins, *c.coins);
+    engine.loadFirstScene("Shop");
+    engine.step();
+    EXPECT_EQ(CoinManager::Instance->totalCoins, c.balance);
+    EXPECT_EQ(shown(), std::to_string(c.balance));
+    const auto differed = std::count_if(log.lines().begin(), log.lines().end(), [](auto& line) {
+        return line.message.starts_with("Coin counts differed");
+    });
+    EXPECT_EQ(differed, c.converges ? 1 : 0);
+    if (c.converges) {
+        EXPECT_EQ(saved.savedInt(keys::kTotalCoins), c.balance);
+        EXPECT_EQ(saved.savedInt(keys::kCoins), c.balance);
+    } else {
+        EXPECT_EQ(store.hasKey(keys::kTotalCoins), c.totalCoins.has_value());
+        EXPECT_EQ(store.hasKey(keys::kCoins), c.coins.has_value());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, WalletOpensOnASave,
+    ::testing::Values(StoredCounts{"WalletAhead", 125, 110, 125, true},
+                      StoredCounts{"CaptionAhead", 60, 70, 70, true},
+                      StoredCounts{"Equal", 80, 80, 80, false},
+                      StoredCounts{"OnlyTheWallet", 20, std::nullopt, 20, false},
+                      StoredCounts{"OnlyTheCaption", std::nullopt, 90, 90, false},
+                      StoredCounts{"NewPlayer", std::nullopt, std::nullopt, 50, false}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(Wallet, ReadsTheStoredBalance) {
     store.setInt(keys::kTotalCoins, 12);

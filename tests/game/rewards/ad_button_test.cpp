@@ -8,6 +8,8 @@
 #include "engine/core/log.h"
 #include "engine/net/network.h"
 #include "engine/prefs/prefs_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/popup/anmation_test.h"
 #include "game/rewards/ad_button.h"
 #include "support/test_engine.h"
@@ -79,6 +81,32 @@ TEST_F(AdButtonTest, FivePaidUsesADayThenTheLimit) {
     AdButton& skip = button(RewardType::SkipLevel);
     skip.OnBtnClick();
     EXPECT_EQ(offers.back(), RewardType::SkipLevel);
+}
+
+TEST_F(AdButtonTest, ASpentKindGreysItsButtonsOutUntilANewDay) {
+    network.forceReachable(true);
+    AdButton& coins = button(RewardType::ExtraCoins);
+    auto& tap = coins.gameObject().addComponent<qb::Button>();
+    coins.label = coins.gameObject().addComponent<qb::Text>();
+    coins.label->text = "+10 coins";
+    qb::GameObject& other = engine.activeScene().createObject("OtherCoinsButton");
+    auto& twinTap = other.addComponent<qb::Button>();
+    other.addComponent<AdButton>().type = RewardType::ExtraCoins;
+    engine.step();
+    for (int use = 1; use <= AdButton::DAILY_LIMIT; ++use) {
+        EXPECT_TRUE(tap.interactable) << use;
+        coins.OnBtnClick();
+        coins.AddCoinsAnimation();
+    }
+    EXPECT_FALSE(tap.interactable);
+    EXPECT_EQ(coins.label->text, "Come back tomorrow");
+    EXPECT_FALSE(twinTap.interactable);  // every button of the kind
+
+    date = "12/25/26";
+    coins.gameObject().setActive(false);
+    coins.gameObject().setActive(true);
+    EXPECT_TRUE(tap.interactable);
+    EXPECT_EQ(coins.label->text, "+10 coins");
 }
 
 TEST_F(AdButtonTest, ANewDeviceDateStartsTheCountAgain) {

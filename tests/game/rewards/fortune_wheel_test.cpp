@@ -84,7 +84,6 @@ TEST_F(Wheel, OneFullTurnPaysTheSectorAtTheStartOnceAndClosesThePanel) {
     AnmationTest& popup = popupObject.addComponent<AnmationTest>();
     popup.gameObjects = {uiObject("Glow", &popupObject)};
     popup.coinsValue = uiObject("Amount", &popupObject).addComponent<qb::Text>();
-    store().setInt("Coins", 5);
     int chosen = 0;
     wheel->items[0].OnChoosen.addListener([&] { ++chosen; });
     wheel->minAngle = wheel->maxAngle = 360.f;
@@ -98,7 +97,7 @@ TEST_F(Wheel, OneFullTurnPaysTheSectorAtTheStartOnceAndClosesThePanel) {
     engine.run(4.3);  // 360 / 50 = 7.2 s
     EXPECT_EQ(chosen, 1);
     EXPECT_EQ(coins.totalCoins, 100);
-    EXPECT_EQ(store().getInt("Coins"), 55);
+    EXPECT_EQ(store().getInt("Coins"), 100);  // one balance under both keys
     EXPECT_EQ(popup.coinsValue->text, "+0050");
     EXPECT_TRUE(AnmationTest::allowAnimation);
     EXPECT_TRUE(log.contains("Coin Name : Popup 50 0050"));

@@ -1,13 +1,20 @@
 // The offers and the ads in the real level scenes: the panels' buttons, the house ads on the
-// screen, the banner, and the one button every paid view counts on.
+// screen, the banner, and which daily count a paid view counts on.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/ads/ads.h"
 #include "engine/ads/local_ad_network.h"
 #include "engine/net/network.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_script.h"
+#include "game/art/icons.h"
 #include "game/level/game_manager.h"
 #include "game/progress/coin_manager.h"
 #include "game/progress/saved_state.h"
+#include "game/services/rewarded_ads.h"
 #include "game/support/level_scene_fixture.h"
 
 namespace quibbo::test {
@@ -36,6 +43,27 @@ class AdOffersInScene : public LevelSceneTest {
         return false;
     }
 };
+
+// Every offer that plays a video says so before the tap: its button carries the video mark.
+TEST_F(AdOffersInScene, EveryRewardedOfferIsMarkedWithTheVideoIcon) {
+    playLevel(3);
+    std::vector<std::string> marked;
+    const std::function<void(const qb::Transform&)> walk = [&](const qb::Transform& at) {
+        const qb::GameObject& object = at.gameObject();
+        if (object.getComponent<AdButton>()) {
+            const qb::Transform* mark = at.find(object.name() + "VideoMark");
+            const qb::Image* picture =
+                mark ? mark->gameObject().getComponent<qb::Image>() : nullptr;
+            if (picture && picture->sprite == icon::kVideo) marked.push_back(object.name());
+            EXPECT_TRUE(picture) << object.name() << " has no video mark";
+        }
+        for (const qb::Transform* child : at.children()) walk(*child);
+    };
+    walk(find("Levels_Canvas")->transform());
+    std::sort(marked.begin(), marked.end());
+    EXPECT_EQ(marked, (std::vector<std::string>{"ExtraCoinsButton", "ExtraStarButton",
+                                                "FreeCoinsButton", "SkipButton"}));
+}
 
 TEST_F(AdOffersInScene, AContinuedLevelCannotBeContinuedAgain) {
     playLevel(2);
@@ -101,7 +129,8 @@ TEST_F(AdOffersInScene, ASwipeThatStartsOnTheSkipButtonStartsNoAdATapDoes) {
     EXPECT_TRUE(house().showing());
 }
 
-TEST_F(AdOffersInScene, EveryPaidViewCountsOnTheLevelsAdButton) {
+// Each offer's views count against its own kind's daily five, whichever buttons the level has.
+TEST_F(AdOffersInScene, EachPaidViewCountsOnTheKindOfTheOfferItAnswers) {
     qb::network().forceReachable(true);
     playLevel(1);
     engine.run(1.5);  // the first rewarded ad has loaded
@@ -115,10 +144,17 @@ TEST_F(AdOffersInScene, EveryPaidViewCountsOnTheLevelsAdButton) {
     engine.step(2);
     EXPECT_FALSE(active("AdScreen"));
     EXPECT_EQ(store().getInt(keys::levelCollectedStars(1)), 3);
-    // The lose screen's skip button is the one the service reports to, whichever offer ran.
-    EXPECT_EQ(store().getInt("AdLimit_SkipLevel_Count"), 1);
-    EXPECT_EQ(store().getInt("AdLimit_ExtraStar_Count"), 0);
+    EXPECT_EQ(store().getInt("AdLimit_ExtraStar_Count"), 1);
+    EXPECT_EQ(store().getInt("AdLimit_SkipLevel_Count"), 0);
     EXPECT_EQ(log.count("Ad rewarded! Usage today: 1/5"), 1);
+
+    // A view no button asked for counts on none.
+    engine.run(0.5);
+    RewardedAds::Instance->ShowRewardedAd();
+    house().watchToEnd();
+    engine.step(2);
+    EXPECT_EQ(store().getInt("AdLimit_ExtraStar_Count"), 1);
+    EXPECT_EQ(log.count("Ad rewarded! Usage today: 2/5"), 0);
 }
 
 TEST_F(AdOffersInScene, ExtraCoinsPayTheWalletAndPlayTheCoinPopup) {
@@ -133,7 +169,7 @@ TEST_F(AdOffersInScene, ExtraCoinsPayTheWalletAndPlayTheCoinPopup) {
     house().watchToEnd();
     engine.step(2);
     EXPECT_EQ(CoinManager::Instance->totalCoins, 30);
-    EXPECT_EQ(store().getInt(keys::kCoins), 10);
+    EXPECT_EQ(store().getInt(keys::kCoins), 30);
     EXPECT_GE(log.count("DailyRewardAD StartRotate"), 1);
     EXPECT_EQ(qb::textOf(engine, "CoinsRibbon"), "+10");
 }

@@ -95,6 +95,7 @@ TEST_F(AdServiceScene, FailedRewardedLoadsAreRetriedWithADoublingDelay) {
     EXPECT_EQ(RewardedAds::retryDelay(9), 64.0);
 }
 
+// Without a wallet in the scene the view pays the stored balance: a new player's 50, both keys.
 TEST_F(AdServiceScene, EachCompletedViewPaysTenCoinsThenTellsTheSubscribersAndTheHook) {
     qb::LocalAdNetwork& network = openHouse();
     std::vector<std::string> order;
@@ -109,15 +110,16 @@ TEST_F(AdServiceScene, EachCompletedViewPaysTenCoinsThenTellsTheSubscribersAndTh
     EXPECT_TRUE(log.contains("getting"));
     network.watchToEnd();
     engine.step();
-    EXPECT_EQ(order, (std::vector<std::string>{"handler, coins 10", "hook"}));
-    EXPECT_EQ(saved.savedInt(keys::kCoins), 10);
+    EXPECT_EQ(order, (std::vector<std::string>{"handler, coins 60", "hook"}));
+    EXPECT_EQ(saved.savedInt(keys::kCoins), 60);
+    EXPECT_EQ(saved.savedInt(keys::kTotalCoins), 60);
 
     // The next view (loaded again after the last one was hidden) pays its own 10 only.
     engine.run(0.3);
     rewarded().ShowRewardedAd();
     network.watchToEnd();
     engine.step();
-    EXPECT_EQ(store.getInt(keys::kCoins), 20);
+    EXPECT_EQ(store.getInt(keys::kCoins), 70);
     EXPECT_EQ(order.size(), 3u);
     EXPECT_FALSE(RewardedAds::OnRewardSuccess.contains(key));
 }

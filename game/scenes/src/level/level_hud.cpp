@@ -5,8 +5,11 @@
 #include "game/art/icons.h"
 #include "game/level/hint_ghost.h"
 #include "game/level/rule_tip.h"
+#include "game/services/rewarded_ads.h"
 #include "kit/level_effects.h"
+#include "kit/menu_binding.h"
 #include "kit/widgets.h"
+#include "level/ad_offer.h"
 #include "level/pause_volume_sliders.h"
 #include "level/result_panels.h"
 
@@ -59,12 +62,22 @@ void buildScorePanel(qb::Transform& canvas, ScoreLevelUIManager& hud, const std:
     widgets::bindClick(pause, hud, &ScoreLevelUIManager::pause);
 }
 
-// A rule the tutorial does not show, told once on the level that first asks for it.
-void buildRuleTip(qb::GameObject& canvas, const std::string& name, int level,
-                  const std::string& text) {
+// A rule the tutorial does not show, told once on the level that first asks for it; a player
+// who has read it may close it.
+void buildRuleTip(qb::GameObject& canvas, ScoreLevelUIManager& hud, const std::string& name,
+                  int level, const std::string& text) {
     qb::GameObject& tip = widgets::panel(canvas.transform(), name,
                                          Place::at({0.5f, 1.f}, {0.f, -380.f}, {1100.f, 170.f}));
-    widgets::caption(tip.transform(), name + "Text", Place::fill(), text, 58.f);
+    Place textPlace = Place::fill();
+    textPlace.size = {-230.f, 0.f};
+    textPlace.position = {-95.f, 0.f};
+    widgets::caption(tip.transform(), name + "Text", textPlace, text, 58.f);
+    qb::Button& close = widgets::candyButton(
+        tip.transform(), name + "CloseButton", Place::at({1.f, 0.5f}, {-80.f, 0.f}, {120.f, 120.f}),
+        widgets::ButtonStyle::roundIcon(colour::kCoral, icon::kClose));
+    close.onClick.addListener(callWith(hud, [shown = qb::Ref<qb::GameObject>(tip)](auto& owner) {
+        if (shown) owner.closePopup(*shown);
+    }));
     auto& rule = canvas.addComponent<RuleTip>();
     rule.tip = tip;
     rule.level = level;
@@ -109,6 +122,14 @@ void buildPausePanel(qb::Transform& canvas, ScoreLevelUIManager& hud, GameManage
         widgets::ButtonStyle::labelled(colour::kLavender, icon::kClose, "Quit"));
     widgets::bindClick(quit, hud, &ScoreLevelUIManager::close);
     addPauseVolumeSliders(c, {0.f, -580.f});
+    // Below the card: paused, the level waits while the video plays.
+    qb::Button& freeCoins = widgets::candyButton(
+        pausePanel.transform(), "FreeCoinsButton", Place::centre({0.f, -1040.f}, size),
+        widgets::ButtonStyle::labelled(
+            colour::kButter, icon::kCoin,
+            "+" + std::to_string(RewardedAds::kCoinsPerView) + " coins"));
+    hud.freeCoinsOffer = videoOffer(freeCoins, RewardType::ExtraCoins);
+    widgets::bindClick(freeCoins, hud, &ScoreLevelUIManager::WatchAdForFreeCoins);
     pausePanel.setActive(false);
 }
 }  // namespace
@@ -119,8 +140,8 @@ ScoreLevelUIManager& buildLevelHud(qb::Scene& scene, GameManager& manager,
     auto& hud = canvas.addComponent<ScoreLevelUIManager>();
     buildScorePanel(canvas.transform(), hud, title);
     // Nothing else says that a starless arrival loses.
-    buildRuleTip(canvas, "RuleTip", 1, "Take two stars, then roll onto the cake!");
-    buildRuleTip(canvas, "SpatulaTip", 6, "A spatula only stings: roll on past it!");
+    buildRuleTip(canvas, hud, "RuleTip", 1, "Take two stars, then roll onto the cake!");
+    buildRuleTip(canvas, hud, "SpatulaTip", 6, "A spatula only stings: roll on past it!");
     buildPausePanel(canvas.transform(), hud, manager);
     buildResultPanels(canvas.transform(), manager);
     buildLoadingPanel(canvas.transform(), loader);

@@ -84,6 +84,7 @@ void buildLevelSceneFrom(qb::Scene& scene, std::string_view sceneName, const Lev
     level_sounds::addSoundObjects(scene);
     wallet::addWallet(scene);
     ad_services::addAdServices(scene);
+    ad_services::addBanner(scene);
     qb::GameObject& explosion = level_effects::addTemplates(scene);
 
     // LevelManager first: it shows the level before the manager looks for the hero and the

@@ -4,11 +4,12 @@
 
 #include "game/art/icons.h"
 #include "game/level/panel_slide_in.h"
-#include "game/rewards/ad_button.h"
+#include "game/menus/close.h"
 #include "game/services/your_script_name.h"
 #include "kit/level_effects.h"
 #include "kit/wallet.h"
 #include "kit/widgets.h"
+#include "level/ad_offer.h"
 #include "level/wheel_panel.h"
 #include "level/win_stars.h"
 
@@ -20,6 +21,7 @@ namespace colour = widgets::colour;
 
 const glm::vec2 kWideButton{760.f, 210.f};
 const glm::vec2 kRoundButton{210.f, 210.f};
+const glm::vec2 kCrossButton{150.f, 150.f};
 constexpr float kBelowLevelBar = 360.f;  // the level's bar ends 330 below the top
 
 // A popup: a named full-screen layer, hidden, with a dim behind a card and a ribbon title
@@ -35,15 +37,6 @@ qb::Transform& popup(qb::Transform& canvas, const std::string& name, glm::vec2 c
                    Place::at({0.5f, 1.f}, {0.f, 70.f}, {cardSize.x * 0.72f, 200.f}), title, 96.f,
                    ribbon, false);
     return card.transform();
-}
-
-// Makes `button` a rewarded-ad button of `type`: a tap checks the day's limit and hands the
-// offer to the level's manager.
-AdButton& adOffer(qb::Button& button, RewardType type) {
-    auto& offer = button.gameObject().addComponent<AdButton>();
-    offer.type = type;
-    widgets::bindClick(button, offer, &AdButton::OnBtnClick);
-    return offer;
 }
 
 // The win panel: stars, score, progress to the next wheel spin, the offers and the way on.
@@ -141,8 +134,7 @@ void buildLosePanel(qb::Transform& canvas, GameManager& manager) {
     qb::Button& skip = widgets::candyButton(
         card, "SkipButton", Place::centre({0.f, -150.f}, kWideButton),
         widgets::ButtonStyle::labelled(colour::kLavender, icon::kArrowRight, "Skip level"));
-    // Every paid view counts on one button of the level; the lose screen's is the one met most.
-    manager.adButton = adOffer(skip, RewardType::SkipLevel);
+    adOffer(skip, RewardType::SkipLevel);
 
     const float rowY = -450.f;
     qb::Button& home =
@@ -172,6 +164,18 @@ qb::GameObject& messagePanel(qb::Transform& canvas, GameManager& manager, const 
     layer->setActive(false);
     return *layer;
 }
+
+// A cross on the no-internet card's corner, beside its OK: the panel goes, nothing else.
+void addCloseCross(qb::GameObject& noInternetPanel) {
+    qb::Transform* card = noInternetPanel.transform().find("NoInternetPanelCard");
+    if (!card) return;
+    qb::Button& cross = widgets::candyButton(
+        *card, "NoInternetCloseButton", Place::at({1.f, 1.f}, {-30.f, -30.f}, kCrossButton),
+        widgets::ButtonStyle::roundIcon(colour::kCoral, icon::kClose));
+    auto& close = cross.gameObject().addComponent<Close>();
+    close.noInternetPanel = noInternetPanel;
+    widgets::bindClick(cross, close, &Close::CloseNoInternetPanel);
+}
 }  // namespace
 
 void buildResultPanels(qb::Transform& canvas, GameManager& manager) {
@@ -182,6 +186,7 @@ void buildResultPanels(qb::Transform& canvas, GameManager& manager) {
     qb::Button* ok = nullptr;
     manager.noInternetPanel = messagePanel(canvas, manager, "NoInternetPanel", "No internet",
                                            "Connect to the internet to watch a video.", ok);
+    addCloseCross(*manager.noInternetPanel);
     manager.notEnoughCoins = messagePanel(
         canvas, manager, "NotEnoughCoinsPanel", "Not enough coins",
         "You need " + std::to_string(GameManager::kContinueCost) + " coins to continue.", ok);

@@ -1,6 +1,7 @@
 #include "runner/runner_hud_panels.h"
 
 #include "game/art/icons.h"
+#include "game/menus/main_menu_controller.h"
 #include "kit/widgets.h"
 
 namespace quibbo {
@@ -78,7 +79,9 @@ void buildResultPanel(qb::Transform& canvas, RunnerHud& hud) {
     qb::Button& home =
         widgets::candyButton(c, "ResultHomeButton", Place::centre({0.f, -540.f}, size),
                              widgets::ButtonStyle::labelled(colour::kCoral, icon::kHome, "Home"));
-    widgets::bindClick(home, hud, &RunnerHud::goHome);
+    // The run is over and the game runs on: straight back to the menu.
+    widgets::bindClick(home, home.gameObject().addComponent<MainMenuController>(),
+                       &MainMenuController::GoToStartMenu);
     result.setActive(false);
 }
 }  // namespace

@@ -1,4 +1,5 @@
-// Sections: the balls in the glass; the prizes and the chute; the reward window; the screen.
+// Sections: the balls in the glass; the prizes and the chute; the reward window (with its coins
+// going into the wallet); the screen's decorations, tabs and balance.
 // A play costs kPlayCost coins from the wallet when there is one; a prize pays the number in
 // its object's name.
 #include "start/prize_machine_screen.h"
@@ -12,12 +13,12 @@
 #include "engine/core/engine.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/edge_collider_2d.h"
-#include "engine/prefs/prefs_system.h"
 #include "engine/ui/layer_group.h"
 #include "game/art/icons.h"
 #include "game/popup/anmation_test.h"
+#include "game/popup/coins_animation.h"
+#include "game/progress/coin_balance.h"
 #include "game/progress/coin_manager.h"
-#include "game/progress/saved_state.h"
 #include "game/rewards/ball_view.h"
 #include "game/rewards/claw_crane_button.h"
 #include "game/rewards/demo.h"
@@ -30,6 +31,7 @@
 #include "game/sound_recipes/game_sounds.h"
 #include "kit/level_effects.h"
 #include "kit/menu_binding.h"
+#include "kit/wallet.h"
 
 namespace quibbo::start_menu {
 
@@ -51,6 +53,7 @@ const glm::vec3 kGlassInWorld{0.f, 60.f, 0.f};
 constexpr std::array<glm::vec4, 5> kBallTints{colour::kPink, colour::kButter, colour::kMint,
                                               colour::kSky, colour::kCoral};
 constexpr std::array<int, 4> kPrizes{5, 10, 20, 50};
+constexpr int kPrizeCoins = 5;  // pictures in the row that goes into the wallet
 
 // ---- the balls in the glass
 
@@ -156,6 +159,20 @@ RewardWindow& rewardWindow(qb::Transform& screen) {
         f.alphaOverLifeTime.postWrap = qb::CurveWrap::PingPong;
     }
     window.flares = flares;
+    // Behind the prize, the coin it pays turns over as it arrives, and the row of coins below
+    // goes into the wallet.
+    auto& coinsGo = layer.addComponent<CoinsAnimation>();
+    coinsGo.coinBorder =
+        widgets::image(w, "PrizeCoinBorder", Place::centre({0.f, -420.f}, {720.f, 720.f}),
+                       icon::kCoin, {1.f, 1.f, 1.f, 0.55f})
+            .gameObject();
+    coinsGo.RoatationAngle = 180.f;
+    qb::GameObject& coinRow =
+        widgets::element(w, "PrizeCoins", Place::centre({0.f, -740.f}, {900.f, 120.f}));
+    for (int i = 0; i < kPrizeCoins; ++i)
+        coinsGo.coins.push_back(&widgets::image(
+            coinRow.transform(), "PrizeCoin",
+            Place::centre({(i - kPrizeCoins / 2) * 150.f, 0.f}, {110.f, 110.f}), icon::kCoin));
     window.rewardTargetPosition =
         widgets::element(w, "RewardTarget", Place::centre({0.f, -420.f}, {10.f, 10.f}));
     window.rewardTargetPosition->transform().setLocalScale(glm::vec3(2.f));
@@ -166,20 +183,25 @@ RewardWindow& rewardWindow(qb::Transform& screen) {
         widgets::ButtonStyle::labelled(colour::kMint, icon::kCoin, "Collect", 96.f));
     widgets::bindClick(collect, window, &RewardWindow::Hide);
 
-    // The prize pays the number in its name, into both coin counts, with the coin popup.
-    window.onRewardAnimation.addListener([ref = qb::Ref<RewardWindow>(window)] {
-        if (!ref || !ref->rewardObject) return;
-        const std::optional<int> coins = FortuneWheel::prizeOf(ref->rewardObject->name());
-        if (!coins) return;
-        if (CoinManager::Instance) CoinManager::Instance->AddCoins(*coins);
-        qb::Prefs& store = qb::prefs();
-        store.setInt(keys::kCoins, store.getInt(keys::kCoins) + *coins);
-        store.save();
-        if (AnmationTest::instance) {
-            AnmationTest::instance->ShowCoinsAmount(std::to_string(*coins));
-            AnmationTest::instance->FortuneWheelSound();
-        }
-    });
+    // Each prize starts with its coins in place.
+    window.onShown.addListener(callWith(coinsGo, [](CoinsAnimation& c) {
+        if (c.coinBorder) c.coinBorder->transform().setLocalEulerAngles(glm::vec3(0.f));
+        for (const qb::Ref<qb::Image>& coin : c.coins)
+            if (coin) coin->gameObject().setActive(true);
+    }));
+    // The prize pays the number in its name, with the coin popup.
+    window.onRewardAnimation.addListener(
+        [ref = qb::Ref<RewardWindow>(window), go = qb::Ref<CoinsAnimation>(coinsGo)] {
+            if (!ref || !ref->rewardObject) return;
+            const std::optional<int> coins = FortuneWheel::prizeOf(ref->rewardObject->name());
+            if (!coins) return;
+            earnCoins(*coins);
+            if (go) go->CoinsTweening();
+            if (AnmationTest::instance) {
+                AnmationTest::instance->ShowCoinsAmount(std::to_string(*coins));
+                AnmationTest::instance->FortuneWheelSound();
+            }
+        });
     return window;
 }
 
@@ -215,6 +237,31 @@ void decorations(qb::Transform& body) {
     spawner.spawnDelay = 0.3f;
 }
 
+// ---- the tabs
+
+// Two tabs over the body: the machine, and how it plays. The machine shows until a tab is tapped.
+void tabs(qb::Transform& screen, qb::GameObject& body) {
+    qb::GameObject& help =
+        widgets::panel(screen, "MachineHelp", Place::centre({0.f, -40.f}, {1080.f, 1900.f}));
+    widgets::caption(help.transform(), "MachineHelpText", Place::fill(90.f),
+                     "Pull the lever for " + std::to_string(kPlayCost) +
+                         " coins: a ball rolls out of the glass and wins the coins it shows, " +
+                         "from " + std::to_string(kPrizes.front()) + " to " +
+                         std::to_string(kPrizes.back()) + ".",
+                     76.f);
+    help.setActive(false);
+    auto& demo = screen.gameObject().addComponent<Demo>();
+    const auto tab = [&](const std::string& name, float x, const std::string& label,
+                         qb::GameObject& content) {
+        qb::Button& button =
+            widgets::candyButton(screen, name, Place::at({0.5f, 1.f}, {x, -300.f}, {310.f, 130.f}),
+                                 widgets::ButtonStyle::labelled(colour::kSky, {}, label, 50.f));
+        demo.demoItems.push_back({&button, &content});
+    };
+    tab("MachineTab", 90.f, "Machine", body);
+    tab("HelpTab", 430.f, "How to play", help);
+}
+
 }  // namespace
 
 qb::GameObject& prizeMachineScreen(qb::Scene& scene, qb::Transform& canvas) {
@@ -237,6 +284,8 @@ qb::GameObject& prizeMachineScreen(qb::Scene& scene, qb::Transform& canvas) {
                    icon::kDisc, {1.f, 1.f, 1.f, 0.45f});
     prizesAndChute(b, machine);
     decorations(b);
+    // What a play is paid from.
+    wallet::addBalance(s, "MachineWallet", 290.f);
 
     qb::Image& lever =
         widgets::image(b, "Lever", Place::centre({0.f, -980.f + 200.f}, {760.f, 220.f}),
@@ -255,6 +304,7 @@ qb::GameObject& prizeMachineScreen(qb::Scene& scene, qb::Transform& canvas) {
         s, "CloseMachine", Place::at({1.f, 1.f}, {-40.f, -60.f}, {170.f, 170.f}),
         widgets::ButtonStyle::roundIcon(colour::kCoral, icon::kClose));
     close.onClick.addListener(callWith(screen, [](qb::GameObject& o) { o.setActive(false); }));
+    tabs(s, body);
     // Made last, so its dim covers the close button too: a prize is collected before leaving.
     machine.rewardWindow = rewardWindow(s);
     screen.setActive(false);

@@ -53,11 +53,13 @@ void buildStartScene(qb::Scene& scene) {
     menu_audio::addSoundsManager(scene);
     wallet::addWallet(scene);
     ad_services::addAdServices(scene);
+    ad_services::addBanner(scene);
     menu_audio::addEffect(scene, "QuibblyMove-FX", GameSound::Roll);
     qb::AudioSource& click = menu_audio::tapCue(scene);
 
     qb::GameObject& managerObject = scene.createObject("Choose Level Manager");
     auto& manager = managerObject.addComponent<StartSceneManager>();
+    manager.cheat = StartSceneManager::cheatsAllowed;
     auto& levels = managerObject.addComponent<ChooseLevelHandler>();
     managerObject.addComponent<SwipeController>();
     auto& animator = scene.createObject("Start Menu Animator").addComponent<StartMenuAnimator>();

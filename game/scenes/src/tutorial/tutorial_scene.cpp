@@ -2,6 +2,7 @@
 
 #include "game/art/icons.h"
 #include "game/level/quibbo.h"
+#include "game/menus/choose_level_handler.h"
 #include "game/menus/tutorial_manager.h"
 #include "game/menus/tutorial_quibbo_controller.h"
 #include "kit/ad_services.h"
@@ -67,6 +68,13 @@ void buildTutorialScene(qb::Scene& scene) {
         ui.transform(), "SkipButton", Place::at({1.f, 0.f}, {-50.f, 650.f}, {340.f, 160.f}),
         widgets::ButtonStyle::labelled(colour::kCoral, {}, "Skip", 70.f));
     widgets::bindClick(skip, manager, &TutorialManager::Skip);
+    // Back to the menu without playing on; it fades in a second later. A loader without pages.
+    qb::Button& home = widgets::candyButton(
+        ui.transform(), "TutorialHomeButton", Place::at({0.f, 0.f}, {50.f, 650.f}, {160.f, 160.f}),
+        widgets::ButtonStyle::roundIcon(colour::kSky, icon::kHome));
+    auto& loader = home.gameObject().addComponent<ChooseLevelHandler>();
+    loader.Enabled = true;
+    widgets::bindClick(home, loader, &ChooseLevelHandler::backtoStart);
 
     // A newcomer meets Quibbo in a short story first; the first card follows it.
     managerObject.setActive(false);

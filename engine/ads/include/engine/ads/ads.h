@@ -73,7 +73,8 @@ struct AdFormatEvents {
     Event<const std::string&> displayed;
     Event<const std::string&, const std::string&> displayFailed;
     Event<const std::string&> hidden;
-    Event<const std::string&> rewardReceived;  // rewarded ads: once per view watched to its end
+    // Rewarded ads: once per view watched to its end (the house network: as it is closed).
+    Event<const std::string&> rewardReceived;
 };
 
 class AdsSystem : public EngineSystem {

@@ -4,8 +4,9 @@
 // interface elements on a canvas kept across scene loads, above everything, so it runs the
 // same headless (in the frames' real time, which a fixed frame time simulates) and in a window:
 //   - interstitial: a full-screen card; its close button counts down closeSeconds first;
-//   - rewarded: a video stand-in with a visible countdown of rewardedSeconds; it pays only
-//     when the countdown runs out and may be closed early (no reward);
+//   - rewarded: a video stand-in with a visible countdown of rewardedSeconds; once the
+//     countdown has run out the reward is earned, and it is paid as the player closes the ad,
+//     which they may also do early (no reward);
 //   - banner: a strip at the bottom (or top) centre on the banner's background colour.
 // Its behaviour comes from LocalAdSettings; the random draws (fill, failures, which card) come
 // from its own generator, seeded, so they leave the game's random numbers alone.
@@ -65,16 +66,17 @@ class LocalAdNetwork : public AdNetwork {
     struct Showing {
         AdFormat format = AdFormat::Interstitial;
         std::string unit;
-        int ad = 0;             // index into the look's ads
-        double elapsed = 0.0;   // real seconds on screen
-        double length = 0.0;    // rewarded: the video; interstitial: before it may be closed
-        bool rewarded = false;  // the reward was paid
+        int ad = 0;            // index into the look's ads
+        double elapsed = 0.0;  // real seconds on screen
+        double length = 0.0;   // rewarded: the video; interstitial: before it may be closed
+        bool earned = false;   // the countdown ran out: closing pays the reward
     };
     const std::optional<Showing>& showing() const { return showing_; }
     double secondsLeft() const;
     bool canClose() const;
     // The close button: an interstitial closes once closeSeconds have passed (false before);
-    // a rewarded ad closes at any time, paying nothing if its countdown has not run out.
+    // a rewarded ad closes at any time, paying its reward (just before it is hidden) if its
+    // countdown has run out, else nothing.
     bool close();
     // Runs the rewarded countdown (or the interstitial's wait) out, then closes.
     void watchToEnd();
@@ -93,7 +95,7 @@ class LocalAdNetwork : public AdNetwork {
         double secondsLeft = 0.0;
     };
     bool draw(double share);
-    void finish(AdsSystem& ads);
+    void finish();
 
     LocalAdSettings settings_;
     HouseAdLook look_;

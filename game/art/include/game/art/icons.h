@@ -2,8 +2,8 @@
 // The game's icon atlas, drawn by code: chunky anti-aliased pictures with soft drop shadows.
 //
 // Two kinds of sprite live in it:
-// - coloured pictures shown as they are: the stars, the coin, the lock and the calendar's
-//   big-prize tiles;
+// - coloured pictures shown as they are: the stars, the coin, the lock, the video mark and the
+//   calendar's big-prize tiles;
 // - white ones that the interface tints by its image colour: every symbol (arrows, pause,
 //   play, home, restart, close, speaker, music, vibration), the page dots, the frames (panels,
 //   buttons, slider parts, 9-sliced where they stretch), the particle and the blob shadow
@@ -30,6 +30,7 @@ inline constexpr std::string_view kStarFilled = "star_filled";
 inline constexpr std::string_view kStarEmpty = "star_empty";
 inline constexpr std::string_view kCoin = "coin";
 inline constexpr std::string_view kLock = "lock";
+inline constexpr std::string_view kVideo = "video";  // marks an offer that plays a video ad
 inline constexpr std::string_view kArrowLeft = "arrow_left";
 inline constexpr std::string_view kArrowRight = "arrow_right";
 inline constexpr std::string_view kArrowUp = "arrow_up";

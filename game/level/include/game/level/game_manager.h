@@ -25,6 +25,7 @@
 #include "game/level/death_cause.h"
 #include "game/popup/anmation_test.h"
 #include "game/rewards/ad_button.h"
+#include "game/services/rewarded_ads.h"
 
 namespace quibbo {
 
@@ -72,12 +73,9 @@ class GameManager : public qb::Behaviour<GameManager> {
     int winingCounter = 0;  // "WiningSlider", at creation
     int score = 0;          // score of the last win
     bool isLoading = false;
-    qb::Ref<qb::GameObject> player;  // the active object tagged "Player"
-    glm::vec3 playerPosition{0.f};   // world position at the start
-    glm::vec3 playerScale{1.f};      // local scale at the start
-    // The button the ad service counts every paid view on: set by the scene, else any one
-    // active AdButton found before the first frame.
-    qb::Ref<AdButton> adButton;
+    qb::Ref<qb::GameObject> player;                   // the active object tagged "Player"
+    glm::vec3 playerPosition{0.f};                    // world position at the start
+    glm::vec3 playerScale{1.f};                       // local scale at the start
     std::vector<qb::Ref<AnmationTest>> anmationTest;  // the scene's coin popups, at extra coins
 
     // Result offers (see game_manager_offers.cpp). The three ad offers test the network
@@ -85,8 +83,9 @@ class GameManager : public qb::Behaviour<GameManager> {
     // RewardedAds::OnRewardSuccess exactly once, and ask RewardedAds for an ad; the handler
     // removes itself, then grants the reward. Handlers still registered when the manager
     // goes are removed with it.
-    static constexpr int kContinueCost = 7;       // coins; the wallet must hold as many
-    static constexpr int kExtraCoins = 10;        // coins of the extra-coins offer
+    static constexpr int kContinueCost = 7;  // coins; the wallet must hold as many
+    // Coins of the extra-coins offer: the ones every paid view brings (RewardedAds).
+    static constexpr int kExtraCoins = RewardedAds::kCoinsPerView;
     static constexpr float kExtraStarFade = 2.f;  // seconds of the extra star's fade-in
     void AddExtraCoins();
     void HandleExtraCoinsSuccess();

@@ -13,6 +13,7 @@
 #include "engine/core/routine.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/rewards/ad_button.h"
 
 namespace quibbo {
 
@@ -30,7 +31,8 @@ class ScoreLevelUIManager : public qb::Behaviour<ScoreLevelUIManager> {
     float targetProgress = 0.f;         // bar steps so far in this scene
     qb::Ref<qb::Text> text;             // the pause caption: first text below pausePanel, at start
     bool pauseFlag = false;             // the hero ignores input while set
-    float delay = 0.1f;  // seconds of game time before pause, resume or a popup close
+    float delay = 0.1f;                // seconds of game time before pause, resume or a popup close
+    qb::Ref<AdButton> freeCoinsOffer;  // the pause panel's free coins (an ExtraCoins offer)
 
     // The newest HUD; null once its scene is gone.
     static inline qb::Ref<ScoreLevelUIManager> instance;
@@ -47,8 +49,8 @@ class ScoreLevelUIManager : public qb::Behaviour<ScoreLevelUIManager> {
     void setPauseFlag(bool val) { pauseFlag = val; }
     void closePopup(qb::GameObject& obj);  // hides obj after `delay`
     void ResetActiveStars();
-    // Reports a missing rewarded-ad service; it grants nothing (the ad buttons with a daily
-    // limit do).
+    // Without a rewarded-ad service, logs that it is missing; else taps freeCoinsOffer, whose
+    // video pays 10 coins at its end, within the extra coins' five a day.
     void WatchAdForFreeCoins();
 
     void awake() override;

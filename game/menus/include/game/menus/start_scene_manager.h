@@ -4,8 +4,9 @@
 //
 // Before the first frame: it writes the first-run defaults that are missing
 // (first_run_defaults.h) and shows the stored volumes on the sliders, the coin caption and the
-// vibration picture. Every frame the caption follows "Coins" (key A writes 70, a test hook of the
-// game's design).
+// vibration picture. Every frame the caption follows the coin balance (coin_balance.h). While
+// `cheat` is set, key A sets the balance to 70, a test hook of the game's design: the scene
+// sets it from cheatsAllowed, which only a debug build's --cheats raises.
 //
 // Menu actions wait delayTime seconds of game time first; loading a level waits one more
 // fixed second: play loads the tutorial 1 s after the first tap, the stored level's scene 2 s
@@ -39,7 +40,8 @@ class StartSceneManager : public qb::Behaviour<StartSceneManager> {
     qb::Ref<qb::Slider> music;
     qb::Ref<qb::Slider> sound;  // its object is named "Volume Slider"
     float delayTime = 1.f;      // seconds before a menu action takes effect
-    bool cheat = false;
+    bool cheat = false;         // key A sets the coins to 70
+    static inline bool cheatsAllowed = false;
     int pickLevel = 1;
     std::vector<qb::Ref<qb::GameObject>> webglDisableObjects;
     static inline qb::Ref<StartSceneManager> instance;
@@ -83,6 +85,7 @@ class StartSceneManager : public qb::Behaviour<StartSceneManager> {
 
   private:
     void showCoins();
+    void cheatCoins();
     void showVibration(bool on);
 };
 

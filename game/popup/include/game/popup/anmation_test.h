@@ -4,7 +4,8 @@
 // XTime seconds; StopRotate, run by name, hides them and starts the music again.
 //
 // The first popup created while none is alive claims `instance`. Every popup's creation pays
-// a new player's starting balance ("TotalCoins" = 50, saved at once) when the store has none.
+// a new player's starting balance ("TotalCoins" = 50, saved at once) when the store has none;
+// a balance kept only under "Coins" is copied instead.
 // Failures inside the operations are caught and logged as errors; they never reach callers.
 
 #include <string>
@@ -23,8 +24,6 @@ class AnmationTest : public qb::Behaviour<AnmationTest> {
     // ad buttons, the wheel's payment and the level's extra coins set it.
     static inline bool allowAnimation = false;
     static inline qb::Ref<AnmationTest> instance;
-
-    static constexpr int kStartingCoins = 50;
 
     std::vector<qb::Ref<qb::GameObject>> gameObjects;  // element 1: the spark effect
     float XTime = 1.f;                                 // seconds the popup plays

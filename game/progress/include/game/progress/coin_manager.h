@@ -1,7 +1,8 @@
 #pragma once
 // CoinManager: the one coin wallet of the process. The first one created claims Instance and
 // survives scene loads; every later copy removes its own object at creation. The balance is
-// "TotalCoins" (default 50) and is saved at once after every change.
+// the player's one balance (coin_balance.h: "TotalCoins" and "Coins" alike, 50 for a new
+// player); it is saved at once under both keys after every change.
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -21,7 +22,7 @@ class CoinManager : public qb::Behaviour<CoinManager> {
     // Pays and returns true when the balance holds `amount`; otherwise changes nothing.
     bool SpendCoins(int amount);
     int GetTotalCoins() const { return totalCoins; }
-    // Writes "TotalCoins", saves the store at once and logs "Coins Saved in Storage: <n>".
+    // Writes both keys, saves the store at once and logs "Coins Saved in Storage: <n>".
     void SaveCoins();
 
     void awake() override;

@@ -1,6 +1,6 @@
 #pragma once
 // DisplayCoins: shows the wallet's balance in a text, every frame while the wallet exists.
-// Without a wallet it shows the stored "TotalCoins" (default 50) once, before the first frame.
+// Without a wallet it shows the stored balance (coin_balance.h) once, before the first frame.
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"

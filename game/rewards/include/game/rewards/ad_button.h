@@ -2,8 +2,12 @@
 // AdButton: a level button that offers a reward for a rewarded advertisement, at most
 // DAILY_LIMIT times a day per kind. It checks the connection and the day's count, then hands
 // the offer to the level controller (through levelOffer, which the controller sets), which
-// shows the ad and grants the reward. The count rises only when an ad pays (AddCoinsAnimation,
-// called by the ad service through the scene's hook).
+// shows the ad and grants the reward. The count of the button's own kind rises only when an ad
+// pays (AddCoinsAnimation on awaitingView, called by the ad service through the scene's hook).
+//
+// A button whose kind has had its five today greys out (not interactable) and its label says
+// spentText in place of the offer; it is looked at again whenever its object becomes active and
+// whenever a view of its kind pays.
 //
 // Saved: saveKey + "_Count" (today's paid views) and saveKey + "_LastDate" (the device's local
 // date in its short form, of the last reset or payment); both saved at once when written.
@@ -14,6 +18,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/ui/text.h"
 #include "game/rewards/reward_type.h"
 
 namespace quibbo {
@@ -26,6 +31,8 @@ class AdButton : public qb::Behaviour<AdButton> {
     qb::Ref<qb::GameObject> effectPrefab;  // copied when the coins button is used; may be unset
     qb::Ref<qb::GameObject> spawnPoint;    // where the effect shows; unset: the button itself
     float destroyAfter = 3.f;              // seconds the effect copy lives
+    qb::Ref<qb::Text> label;               // the button's caption; may be unset
+    std::string spentText = "Come back tomorrow";
 
     std::string saveKey;   // "AdLimit_" + the name of type
     int currentCount = 0;  // the day's count as read at the last tap
@@ -36,18 +43,25 @@ class AdButton : public qb::Behaviour<AdButton> {
     static inline std::function<bool()> showNoInternetPanel;
     // Today's date in the device's short form; tests move the clock.
     static inline std::function<std::string()> today;
+    // The button that handed an offer over last: the next paid view answers it and counts on
+    // its kind (AddCoinsAnimation clears it).
+    static inline qb::Ref<AdButton> awaitingView;
 
     void OnBtnClick();
     // One paid view counted for this button's kind.
     void AddCoinsAnimation();
 
+    void onEnable() override;
     void start() override;
 
   private:
     void CheckResetDailyLimit();
+    void showDailyLimit();
     void ExecuteReward();
     void PlayEffect();
     std::string todayText() const;
+
+    std::string offerText_;  // the label's own text, while spentText shows
 };
 
 // The device's current local date in its regional short form.

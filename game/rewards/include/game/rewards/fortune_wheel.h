@@ -2,8 +2,8 @@
 // FortuneWheel: the bonus wheel of the level scenes' wheel panel. Each time its object becomes
 // active the sectors pop in one after another; one tap on the spin button turns the wheel
 // through a random angle from minAngle to maxAngle (ticking every angleToProduceSound degrees),
-// and the sector the final angle points at wins: the digits of its id are paid into the wallet
-// and "Coins", with the coin popup. Three seconds after the stop the panel closes.
+// and the sector the final angle points at wins: the digits of its id are paid into the coin
+// balance, with the coin popup. Three seconds after the stop the panel closes.
 //
 // Sector i faces the pointer while the wheel's turn, modulo 360, lies in [i × w, (i + 1) × w)
 // with w = 360 / the number of sectors.

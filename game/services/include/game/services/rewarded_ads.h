@@ -7,7 +7,8 @@
 // retried after 2, 4, 8 ... 64 s of real time (then every 64 s); a load that succeeds resets
 // the delay. A hidden ad, or one that failed to show, is followed at once by the next load.
 //
-// Each view watched to its end, in this order: "Coins" + 10, saved at once; OnRewardSuccess
+// Each view watched to its end, in this order: 10 coins to the player's balance (both coin
+// keys, through the wallet when there is one), saved at once; OnRewardSuccess
 // raised; then rewardPaid, the hook the scene builders connect to the level's ad button and
 // the coin popup (the service knows neither).
 
