@@ -2,6 +2,7 @@
 #include "game/rewards/fortune_wheel.h"
 #include "game/services/funnel_steps.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -78,11 +79,12 @@ qb::Routine FortuneWheel::SpinWheel() {
     const glm::quat start =
         rotationRoot ? rotationRoot->transform().rotation() : glm::quat(1.f, 0.f, 0.f, 0.f);
 
+    const float seconds = spinSeconds(target);
     float progress = 0.f;
     float previous = 0.f;
     WheelTicker ticks{angleToProduceSound, angleToProduceSound};
     while (progress <= 1.f) {
-        progress += engine().time().deltaTime * rotationSpeed / target;
+        progress += engine().time().deltaTime / seconds;
         const float angle = spinCurve.evaluate(progress) * target;
         if (ticks.advance(std::abs(angle - previous)) && rotationSource) rotationSource->play();
         if (rotationRoot)
@@ -93,6 +95,12 @@ qb::Routine FortuneWheel::SpinWheel() {
     }
     const float z = qb::eulerFromQuat(start).z;
     FinishSpin(sectorFor(z, target, static_cast<int>(items.size())));
+}
+
+float FortuneWheel::spinSeconds(float target) const {
+    const float span = maxAngle - minAngle;
+    const float share = span > 0.f ? std::clamp((target - minAngle) / span, 0.f, 1.f) : 0.f;
+    return shortestSpin + (longestSpin - shortestSpin) * share;
 }
 
 int FortuneWheel::sectorFor(float startDegrees, float target, int sectorCount) {
