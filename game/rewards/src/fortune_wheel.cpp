@@ -29,6 +29,7 @@ void scaleOf(const qb::Ref<qb::Text>& text, float s) {
 // ---- appearance
 
 void FortuneWheel::onEnable() {
+    if (coveredPanel) coveredPanel->setActive(false);
     stopAllRoutines();
     spinRoutine_ = {};
     isSpinning = false;
@@ -178,6 +179,7 @@ void FortuneWheel::HideSpinTheWheel() {
     isSpinning = false;
     if (spinBTN) spinBTN->interactable = true;
     if (SpinTheWheelPanel) SpinTheWheelPanel->setActive(false);
+    if (coveredPanel) coveredPanel->setActive(true);
 }
 
 void FortuneWheel::WinSound() {

@@ -5,6 +5,10 @@
 // and the sector the final angle points at wins: the digits of its id are paid into the wallet
 // and "Coins", with the coin popup. Three seconds after the stop the panel closes.
 //
+// The wheel is the moment: while it shows, the panel it opens over (coveredPanel, the win
+// panel) is hidden, so none of it shows around the wheel or takes a touch; it comes back when
+// the wheel's panel closes.
+//
 // The turn takes shortestSpin seconds for minAngle up to longestSpin for maxAngle (in
 // proportion between them) and follows spinCurve, an ease-out by default: the wheel starts
 // fast and slows to its stop, its ticks slowing with it, so the stop never looks like a freeze.
@@ -66,6 +70,7 @@ class FortuneWheel : public qb::Behaviour<FortuneWheel> {
     qb::Ref<qb::AudioSource> rotationSource;  // the tick
     float angleToProduceSound = 5.f;          // degrees per tick
     qb::Ref<qb::GameObject> SpinTheWheelPanel;
+    qb::Ref<qb::GameObject> coveredPanel;  // may be absent
 
     bool isSpinning = false;
 
