@@ -2,6 +2,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/audio/audio_source.h"
+#include "engine/net/network.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/layer_group.h"
 #include "engine/ui/scene_fade.h"
@@ -13,6 +14,8 @@
 #include "game/menus/start_scene_manager.h"
 #include "game/popup/reward_window.h"
 #include "game/progress/saved_state.h"
+#include "game/rewards/daily_rewards_manager_script.h"
+#include "game/rewards/date_time.h"
 #include "game/sound_settings/sounds_manager.h"
 #include "game/sound_settings/volume_keys.h"
 #include "game/support/menu_scene.h"
@@ -267,6 +270,19 @@ TEST_F(StartScene, SidePanelsWaitingBesideTheMenuAreHiddenOnAWideScreen) {
     animator.viewMainFromSetting();
     engine.run(animator.screenMovingTime + 0.05);
     EXPECT_EQ(alpha("Settings"), 0.f);
+}
+
+TEST_F(StartScene, TheDailyCountdownShowsTheDaysLeft) {
+    engine.findSystem<qb::NetworkSystem>()->forceReachable(false);  // the device's clock
+    const DateTime next = DateTime::now().plusTicks(29 * DateTime::kTicksPerHour +
+                                                    59 * 60 * DateTime::kTicksPerSecond +
+                                                    35 * DateTime::kTicksPerSecond);
+    prefs().setString(keys::kNextRewardTime, std::to_string(toBinary(next)));
+    open("Start");
+    press("DailyButton");
+    engine.run(0.5);
+    EXPECT_EQ(component<qb::Text>("TimerText").text, "1 d 05:59");
+    EXPECT_FALSE(component<qb::Button>("ClaimButton").interactable);
 }
 
 TEST_F(StartScene, LinksOpenThroughTheDevice) {
