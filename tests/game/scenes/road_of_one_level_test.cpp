@@ -132,13 +132,25 @@ TEST_F(RoadOfOneLevel, TheWalletLivesThroughTheLevelsAndShowsOnTheLosePanel) {
     EXPECT_EQ(CoinManager::Instance.get(), wallet);
 }
 
-// The pause panel's quit button is the game's one way to shut down.
-TEST_F(RoadOfOneLevel, QuitOnThePausePanelEndsTheGame) {
+// The pause panel's quit button is the game's one way to shut down: it asks once first.
+TEST_F(RoadOfOneLevel, QuitOnThePausePanelAsksOnceThenEndsTheGame) {
     playLevel(1);
     press("PauseButton");
     engine.run(0.2);
-    ASSERT_FALSE(engine.quitRequested());
     press("QuitButton");
+    engine.run(0.2);
+    EXPECT_FALSE(engine.quitRequested());
+    ASSERT_TRUE(active("LeavePanel"));
+    EXPECT_EQ(find("LeaveQuestion")->getComponent<qb::Text>()->text, "Leave the game?");
+    press("StayButton");
+    engine.run(0.2);
+    EXPECT_FALSE(active("LeavePanel"));
+    EXPECT_TRUE(active("PausePanel"));
+    EXPECT_FALSE(engine.quitRequested());
+
+    press("QuitButton");
+    engine.run(0.2);
+    press("LeaveButton");
     EXPECT_TRUE(engine.quitRequested());
 }
 

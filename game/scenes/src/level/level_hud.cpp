@@ -7,6 +7,7 @@
 #include "game/level/rule_tip.h"
 #include "kit/level_effects.h"
 #include "kit/widgets.h"
+#include "level/leave_panel.h"
 #include "level/pause_volume_sliders.h"
 #include "level/result_panels.h"
 
@@ -107,8 +108,8 @@ void buildPausePanel(qb::Transform& canvas, ScoreLevelUIManager& hud, GameManage
     qb::Button& quit = widgets::candyButton(
         c, "QuitButton", Place::centre({0.f, -320.f}, size),
         widgets::ButtonStyle::labelled(colour::kLavender, icon::kClose, "Quit"));
-    widgets::bindClick(quit, hud, &ScoreLevelUIManager::close);
     addPauseVolumeSliders(c, {0.f, -580.f});
+    askBeforeLeaving(quit, pausePanel.transform(), hud);
     pausePanel.setActive(false);
 }
 }  // namespace
