@@ -7,6 +7,7 @@
 #include "game/level/rule_tip.h"
 #include "kit/level_effects.h"
 #include "kit/widgets.h"
+#include "level/finale_panel.h"
 #include "level/leave_panel.h"
 #include "level/pause_volume_sliders.h"
 #include "level/result_panels.h"
@@ -124,6 +125,7 @@ ScoreLevelUIManager& buildLevelHud(qb::Scene& scene, GameManager& manager,
     buildRuleTip(canvas, "SpatulaTip", 6, "A spatula only stings: roll on past it!");
     buildPausePanel(canvas.transform(), hud, manager);
     buildResultPanels(canvas.transform(), manager);
+    buildFinalePanel(canvas.transform(), manager);
     buildLoadingPanel(canvas.transform(), loader);
     manager.scorePanel = hud.scorePanel;
     return hud;
