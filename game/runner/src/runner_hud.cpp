@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/prefs/prefs_system.h"
+#include "game/progress/runner_best_runs.h"
 #include "game/progress/saved_state.h"
 #include "game/runner/layer_generator.h"
 
@@ -32,10 +33,9 @@ qb::Routine RunnerHud::showResult() {
     qb::Prefs& store = qb::prefs();
     const int best = store.getInt(keys::kRunnerBestStars);
     const bool newBest = stars > best;
-    if (newBest) {
-        store.setInt(keys::kRunnerBestStars, stars);
-        store.save();
-    }
+    if (newBest) store.setInt(keys::kRunnerBestStars, stars);
+    recordRun(store, {stars, todaysDate()});
+    store.save();
     if (runStarsText) runStarsText->text = std::to_string(stars);
     if (bestStarsText) bestStarsText->text = "Best: " + std::to_string(newBest ? stars : best);
     if (newBestBadge) newBestBadge->setActive(newBest);

@@ -2,8 +2,9 @@
 // RunnerHud: the runner's pause and its end. pause() stops game time and shows pausePanel;
 // resume() hides it and starts time again. When the camera's die effect stops the run
 // (runStopped, hooked by the scene), the result panel shows a moment later, in real time: the
-// stars of this run, the best run so far ("RunnerBestStars", raised and saved at once when
-// beaten) and whether this run is the new best. runAgain() starts a fresh run, goHome() goes
+// stars of this run, the best run so far ("RunnerBestStars", raised when beaten) and whether
+// this run is the new best; the run joins the leaderboard's best runs with today's date, and the
+// store is saved at once. runAgain() starts a fresh run, goHome() goes
 // back to "Start"; both put game time back to normal.
 
 #include "engine/core/component.h"
