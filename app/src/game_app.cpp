@@ -24,6 +24,7 @@
 #include "first_scene.h"
 #include "frame_loops.h"
 #include "game/art/icons.h"
+#include "game/menus/game_links.h"
 #include "game/rewards/time_service_address.h"
 #include "game/scenes/scenes.h"
 #include "game/sound_recipes/game_sounds.h"
@@ -129,6 +130,7 @@ int run(const std::vector<std::string>& args) {
         window ? soundDeviceOrSilent(std::move(device)) : openAudioBackend(AudioOutput::Silent));
     engine.findSystem<NetworkSystem>()->forceReachable(settings.network);
     quibbo::setTimeServiceUrl(settings.timeServiceUrl);
+    quibbo::setGameLinks({settings.websiteUrl, settings.privacyUrl});
     engine.findSystem<UiSystem>()->setSafeArea(settings.safeArea);
     applyAdSettings(engine, settings.ads, options.seed);
     if (window) {

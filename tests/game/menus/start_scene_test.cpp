@@ -9,6 +9,7 @@
 #include "engine/ui/ui_script.h"
 #include "engine/ui/ui_system.h"
 #include "game/level/game_manager.h"
+#include "game/menus/game_links.h"
 #include "game/menus/menu_keys.h"
 #include "game/menus/start_menu_animator.h"
 #include "game/menus/start_scene_manager.h"
@@ -285,19 +286,26 @@ TEST_F(StartScene, TheDailyCountdownShowsTheDaysLeft) {
     EXPECT_FALSE(component<qb::Button>("ClaimButton").interactable);
 }
 
-TEST_F(StartScene, LinksOpenThroughTheDevice) {
-    open("Start");
-    auto& animator = component<StartMenuAnimator>("Start Menu Animator");
-    animator.viewSettingFromMainMenu();
-    engine.run(1.0);
-    animator.viewAboutFromSetting();
-    engine.run(1.0);
-    press("PrivacyButton");
-    EXPECT_EQ(device->urls, std::vector<std::string>{"https://example.com/quibbo/privacy"});
-    press("WebsiteButton");
-    EXPECT_EQ(device->urls.size(), 1u) << "the manager's links wait delayTime";
-    engine.run(1.0);
-    EXPECT_EQ(device->urls.back(), "http://example.com/quibbo");
+TEST_F(StartScene, TheAboutLinksOpenTheBuildsPagesOrAreHiddenWithoutThem) {
+    for (const bool pages : {true, false}) {
+        SCOPED_TRACE(pages ? "with pages" : "without");
+        setGameLinks(pages ? GameLinks{"https://quibbo.example/", "https://quibbo.example/privacy"}
+                           : GameLinks{});
+        device->urls.clear();
+        open("Start");
+        auto& animator = component<StartMenuAnimator>("Start Menu Animator");
+        animator.viewSettingFromMainMenu();
+        engine.run(1.0);
+        animator.viewAboutFromSetting();
+        engine.run(1.0);
+        EXPECT_EQ(shown("WebsiteButton"), pages);
+        EXPECT_EQ(shown("PrivacyButton"), pages);
+        if (!pages) continue;
+        press("PrivacyButton");
+        press("WebsiteButton");
+        EXPECT_EQ(device->urls, (std::vector<std::string>{"https://quibbo.example/privacy",
+                                                          "https://quibbo.example/"}));
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/device/build_version.h"
 #include "engine/ui/layer_group.h"
 #include "game/art/icons.h"
+#include "game/menus/game_links.h"
 #include "game/menus/local_leaderboard.h"
 #include "game/menus/parked_panel.h"
 #include "game/menus/reduced_motion_switch.h"
@@ -59,6 +60,17 @@ qb::Image& symbolButton(qb::Transform& card, std::string name, glm::vec2 at,
                        colour::kWhite, true);
     symbol.gameObject().addComponent<qb::Button>();
     return symbol;
+}
+
+// A button that opens `url` as it is; hidden when the build has no such page.
+void linkButton(qb::Transform& card, const char* name, float y, const char* label, glm::vec4 tint,
+                const std::string& url, StartMenuAnimator& animator) {
+    qb::Button& button =
+        widgets::candyButton(card, name, Place::centre({0.f, y}, {700.f, 190.f}),
+                             widgets::ButtonStyle::labelled(tint, {}, label, 70.f));
+    button.onClick.addListener(
+        callWith(animator, [url](StartMenuAnimator& a) { a.openExternalLink(url); }));
+    button.gameObject().setActive(!url.empty());
 }
 
 qb::Slider& volumeRow(qb::Transform& card, const char* sliderName, const char* caption, float y,
@@ -161,17 +173,12 @@ qb::GameObject& about(qb::Transform& canvas, const Parts& parts) {
     widgets::caption(*card, "AboutText", Place::centre({0.f, 250.f}, {1000.f, 900.f}),
                      "Quibbo is a little wobbly cube with a big sweet tooth.\n\n"
                      "Swipe to tip him across the kitchen table, gather the stars, "
-                     "keep away from mixers and hot pots, and reach the cake!",
+                     "keep away from mixers and steaming kettles, and reach the cake!",
                      66.f);
-    widgets::candyButton(*card, "WebsiteButton", Place::centre({0.f, -380.f}, {700.f, 190.f}),
-                         widgets::ButtonStyle::labelled(colour::kSky, {}, "Our website", 70.f))
-        .onClick.addListener(callWith(
-            parts.manager, [](StartSceneManager& m) { m.openExternalLink("example.com/quibbo"); }));
-    widgets::candyButton(*card, "PrivacyButton", Place::centre({0.f, -620.f}, {700.f, 190.f}),
-                         widgets::ButtonStyle::labelled(colour::kMint, {}, "Privacy", 70.f))
-        .onClick.addListener(callWith(parts.animator, [](StartMenuAnimator& a) {
-            a.openExternalLink("https://example.com/quibbo/privacy");
-        }));
+    linkButton(*card, "WebsiteButton", -380.f, "Our website", colour::kSky, gameLinks().website,
+               parts.animator);
+    linkButton(*card, "PrivacyButton", -620.f, "Privacy", colour::kMint, gameLinks().privacy,
+               parts.animator);
     // The build a player runs, for their messages to us.
     widgets::caption(*card, "VersionText", Place::centre({0.f, -800.f}, {1000.f, 90.f}),
                      "Version " + qb::buildVersion(), 48.f, colour::kInk);
