@@ -43,7 +43,10 @@ void RunnerQuibbo::onDestroy() {
 // ---- steering and the hops
 
 void RunnerQuibbo::update() {
-    if (const qb::Input* input = engine().findSystem<qb::Input>(); !input || !steeringHeld(*input))
+    // While the game stands still (the start's countdown, the pause panel) a swipe steers
+    // nothing, now or later.
+    if (const qb::Input* input = engine().findSystem<qb::Input>();
+        !input || !steeringHeld(*input) || engine().time().timeScale == 0.f)
         swipeDirection = 0;
     if (!lockVar) return;
     if (swipeDirection == 1) {

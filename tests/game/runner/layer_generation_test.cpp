@@ -206,7 +206,7 @@ TEST_F(Track, AnObstacleStopsTheRunAndTheResultShowsItsStars) {
         std::max({settled, quarter, half, std::fabs(glm::dot(q, glm::inverse(restingOnAFace)))}),
         1.f, 1e-3f);
     const glm::vec3 at = hero().transform().position();
-    engine.run(1.0);
+    engine.run(RunnerHud::kResultDelay - 0.4);
     EXPECT_EQ(hero().transform().position().x, at.x);  // resting
     qb::GameObject* panel = engine.activeScene().findByName("RunnerResultPanel");
     ASSERT_NE(panel, nullptr);

@@ -4,7 +4,8 @@
 // writes `swipeDirection` (1 right, -1 left, 10 forward, 0 none) and the hero hops one lane
 // across (+-0.5 in z, refused from |z| >= 0.4 on that side) or 0.5 forward, one hop at a time,
 // each a 1 s jump of height 0.5. The command stays while a finger (or an arrow key) is held,
-// so a held finger repeats the hop each time the last one ends; lifting it clears the command.
+// so a held finger repeats the hop each time the last one ends; lifting it clears the command,
+// and so does a stopped game (time scale 0).
 //
 // The hop moves the hero along its arc and carries the pivot of the quarter turn under way
 // with it, so the rolling and the hop add up: each side hop ends one lane across and the
