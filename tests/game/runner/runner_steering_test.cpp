@@ -27,7 +27,7 @@ class Steering : public test::RunnerScene {
 };
 
 TEST_F(Steering, SwipesAndArrowKeysSetTheCommand) {
-    engine.step();
+    waitForTheStart();
     struct Case {
         glm::vec2 travel;
         int direction;
@@ -56,7 +56,7 @@ TEST_F(Steering, SwipesAndArrowKeysSetTheCommand) {
 }
 
 TEST_F(Steering, ARightSwipeHopsTheHeroOneLaneAcross) {
-    engine.step();
+    waitForTheStart();
     drag({40.f, 0.f});
     lift();
     engine.run(1.1);
