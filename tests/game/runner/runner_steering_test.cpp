@@ -74,7 +74,7 @@ class SwipeMidHop : public Steering, public ::testing::WithParamInterface<MidHop
 // it is 0.7 s old and goes.
 TEST_P(SwipeMidHop, PlaysAtTheHopsEndUnlessTooOld) {
     disarm();
-    engine.step();
+    waitForTheStart();
     drag({40.f, 0.f});
     lift();
     engine.run(GetParam().into);
