@@ -17,6 +17,7 @@ extern "C" void onQuitSignal(int) {
 void catchQuitSignals() {
     std::signal(SIGINT, onQuitSignal);
     std::signal(SIGTERM, onQuitSignal);
+    std::signal(SIGHUP, onQuitSignal);
 }
 
 bool quitSignalled() {

@@ -1,6 +1,6 @@
 #pragma once
-// Ctrl-C or a polite kill (SIGINT, SIGTERM) ends the game the normal way, at the end of a
-// frame, so that the store is flushed like at any other quit.
+// Ctrl-C, a polite kill or a closed terminal (SIGINT, SIGTERM, SIGHUP) ends the game the
+// normal way, at the end of a frame, so that the store is flushed like at any other quit.
 
 namespace qb::app {
 

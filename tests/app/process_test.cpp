@@ -115,17 +115,20 @@ TEST_F(ProcessTest, WithoutItsWindowModuleTheGameSaysSoInOneLineAndRunsHeadless)
     EXPECT_EQ(r.output.find("First frame shown"), std::string::npos) << r.output;
 }
 
-TEST_F(ProcessTest, APoliteKillQuitsTheNormalWayAndKeepsUnsavedWrites) {
-    // The start scene writes its first-run defaults without saving them at once; a kill a
+TEST_F(ProcessTest, APoliteKillOrAHangUpQuitsTheNormalWayAndKeepsUnsavedWrites) {
+    // The start scene writes its first-run defaults without saving them at once; a signal a
     // moment later (two seconds: time enough to start even on a busy machine) must still find
-    // them flushed.
-    const std::string data = (dir / "data").string();
-    const GameRun r = runGame("--headless --scene Start --data-dir " + data +
-                              " & game=$!; sleep 2; kill -TERM $game; wait $game");
-    EXPECT_EQ(r.status, 0) << r.output;
-    auto store = qb::Prefs::open(dir / "data");
-    EXPECT_EQ(store->getInt("Coins", -1), 50);
-    EXPECT_EQ(store->getInt("Current_Level_Number", -1), 1);
+    // them flushed. A closed terminal hangs up on the game: that is a quit too.
+    for (const char* signal : {"TERM", "HUP"}) {
+        SCOPED_TRACE(signal);
+        const std::filesystem::path data = dir / signal;
+        const GameRun r = runGame("--headless --scene Start --data-dir " + data.string() +
+                                  " & game=$!; sleep 2; kill -" + signal + " $game; wait $game");
+        EXPECT_EQ(r.status, 0) << r.output;
+        auto store = qb::Prefs::open(data);
+        EXPECT_EQ(store->getInt("Coins", -1), 50);
+        EXPECT_EQ(store->getInt("Current_Level_Number", -1), 1);
+    }
 }
 
 TEST_F(ProcessTest, ARunThatEndsBeforeItsScreenshotSaysSoAndFails) {
