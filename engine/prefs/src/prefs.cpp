@@ -36,7 +36,7 @@ std::unique_ptr<Prefs> Prefs::inMemory() {
 
 std::unique_ptr<Prefs> Prefs::create(std::filesystem::path file) {
     std::unique_ptr<Prefs> prefs(new Prefs(std::move(file)));
-    if (const auto error = prefs->connect())
+    if (const auto error = prefs->connect(true))
         log::error("prefs: cannot open " + prefs->where() + " (" + *error +
                    "); preferences stay in memory until a save succeeds");
     return prefs;
@@ -88,7 +88,7 @@ void Prefs::deleteAll() {
 bool Prefs::save() {
     if (!hasPendingChanges()) return true;
     std::optional<std::string> error;
-    if (!db_) error = connect();
+    if (!db_) error = connect(false);
     if (!error) error = db_->write(wipeAll_, dirty_, values_);
     if (error) {
         // A new connection at the next save also sees a file or folder that became writable.
@@ -110,7 +110,7 @@ std::vector<PrefEntry> Prefs::entries() const {
     return entries;
 }
 
-std::optional<std::string> Prefs::connect() {
+std::optional<std::string> Prefs::connect(bool atStart) {
     // The database may be new or a replacement, without the values memory holds as saved.
     for (const auto& entry : values_) dirty_.insert(entry.first);
 
@@ -121,7 +121,7 @@ std::optional<std::string> Prefs::connect() {
             return "cannot make the folder " + file_.parent_path().string() + ": " + ec.message();
     }
 
-    PrefsDatabase::Opened opened = PrefsDatabase::open(file_);
+    PrefsDatabase::Opened opened = PrefsDatabase::open(file_, atStart);
     if (opened.status == PrefsDatabase::Status::Unusable) {
         const MovedAside moved = moveAside(file_);
         if (!moved.error.empty())
@@ -129,7 +129,7 @@ std::optional<std::string> Prefs::connect() {
                    moved.target.string() + ": " + moved.error;
         log::error("prefs: " + where() + " is not a usable preference store (" + opened.error +
                    "); moved it to " + moved.target.string() + " and started a new one");
-        opened = PrefsDatabase::open(file_);
+        opened = PrefsDatabase::open(file_, atStart);
     }
     if (opened.read) takeRows(std::move(opened.rows));
     if (!opened.db) return opened.error;

@@ -23,7 +23,8 @@ constexpr const char* kCreateTable =
 // Saves run on the main thread: wait a little for another connection (someone inspecting the
 // file with `sqlite3`), then fail the save and keep the changes for the next one.
 constexpr int kBusyTimeoutMs = 200;
-// At start a save that cannot be read would leave the game without its progress: wait longer.
+// At start a save that cannot be read would leave the game without its progress: wait longer,
+// once (every later attempt runs between frames).
 constexpr int kOpenBusyTimeoutMs = 2000;
 
 // The only objects the store makes: its table and the index of its primary key.
@@ -76,7 +77,7 @@ std::optional<PrefValue> readValue(PrefType type, sqlite3_stmt* statement, int c
 
 // --- Opening and checking ---------------------------------------------------------------
 
-PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file) {
+PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file, bool atStart) {
     const std::string location = file.empty() ? ":memory:" : file.string();
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(location.c_str(), &raw,
@@ -85,7 +86,7 @@ PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file) {
 
     Opened opened;
     const std::optional<Problem> problem =
-        rc != SQLITE_OK ? db->sqliteProblem(rc) : db->setUp(file, opened);
+        rc != SQLITE_OK ? db->sqliteProblem(rc) : db->setUp(file, atStart, opened);
     if (problem) {
         // Closing would checkpoint a WAL into a file that is about to be moved aside as it is.
         if (raw) sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -103,12 +104,12 @@ PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file) {
 }
 
 std::optional<PrefsDatabase::Problem> PrefsDatabase::setUp(const std::filesystem::path& file,
-                                                           Opened& opened) {
+                                                           bool atStart, Opened& opened) {
     sqlite3* db = db_.get();
     // A save file may come from anywhere: no schema code of its own runs with our rights.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
+    sqlite3_busy_timeout(db, atStart ? kOpenBusyTimeoutMs : kBusyTimeoutMs);
     // Only reads until the file is known to be ours, so a file that is moved aside keeps its
     // journal mode and its contents as they were.
     if (auto problem = checkIntegrity()) return problem;

@@ -35,9 +35,11 @@ class PrefsDatabase {
         std::string error;  // why, when not Open
     };
 
-    // `file` is the database; empty: in memory. Creates the table in a new database. Waits about
-    // two seconds for another connection's lock before giving up: such locks are usually brief.
-    static Opened open(const std::filesystem::path& file);
+    // `file` is the database; empty: in memory. Creates the table in a new database. At start
+    // (`atStart`) waits about two seconds for another connection's lock before giving up: such
+    // locks are usually brief, and a save not read leaves the game without its progress. A
+    // later attempt, on the main thread between frames, waits no longer than a save does.
+    static Opened open(const std::filesystem::path& file, bool atStart);
 
     // In one transaction: with `wipe`, deletes every row first; then writes each of `keys` with
     // its value in `values`, or deletes it when it has none. Rolls back and returns the reason
@@ -66,7 +68,7 @@ class PrefsDatabase {
 
     explicit PrefsDatabase(sqlite3* db) : db_(db) {}
 
-    std::optional<Problem> setUp(const std::filesystem::path& file, Opened& opened);
+    std::optional<Problem> setUp(const std::filesystem::path& file, bool atStart, Opened& opened);
     std::optional<Problem> checkIntegrity();
     std::optional<Problem> checkTable(bool& present);
     std::optional<Problem> findForeignObjects(Foreign& foreign);

@@ -301,6 +301,20 @@ TEST_F(PrefsLockedAtStartTest, WritesBeforeTheFileIsReadNeverReplaceItsValues) {
     EXPECT_EQ(reopened->getInt("Coins"), 50);
 }
 
+// The long wait is for the start alone: a retry at a scene change, a win or the exit waits no
+// longer than any save, so the lock released a second later finds that save already failed.
+TEST_F(PrefsLockedAtStartTest, OnlyTheStartWaitsLongForALock) {
+    std::thread lock = holdLock(3.0);
+    LogCapture log;
+    auto prefs = Prefs::open(dir);
+    EXPECT_EQ(errorLines(log), 1);
+    prefs->setInt("Coins", 60);
+    EXPECT_FALSE(prefs->save());
+    lock.join();
+    EXPECT_TRUE(prefs->save());
+    EXPECT_EQ(prefs->getInt("Score"), 120);
+}
+
 class PrefsFailedSaveTest : public test::PrefsFolderTest {};
 
 // Tests run as root, where permissions stop no write; a file standing where the data folder

@@ -15,7 +15,8 @@
 // - A file that cannot be read at open (locked past a two-second wait, a full disk) is never
 //   written over with values it did not give: saves keep trying to read it first, and when one
 //   does, each saved value replaces what this run wrote to that key before; keys the file lacks
-//   keep this run's values.
+//   keep this run's values. Only the open waits that long: a save, and every later attempt to
+//   reach the file, waits a fifth of a second for a lock at most.
 //
 // On disk: table prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value), type being
 // "int", "float" or "string", so the `sqlite3` tool can read a player's save.
@@ -91,7 +92,9 @@ class Prefs {
     static std::unique_ptr<Prefs> create(std::filesystem::path file);
 
     void put(const std::string& key, PrefValue value);
-    std::optional<std::string> connect();  // the reason when the database cannot be used
+    // The reason when the database cannot be used. Only the first, at start, waits long for a
+    // lock.
+    std::optional<std::string> connect(bool atStart);
     void takeRows(std::vector<std::pair<std::string, PrefValue>> rows);
     std::string where() const;
 
