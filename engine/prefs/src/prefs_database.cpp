@@ -110,11 +110,13 @@ std::optional<PrefsDatabase::Problem> PrefsDatabase::setUp(const std::filesystem
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_busy_timeout(db, atStart ? kOpenBusyTimeoutMs : kBusyTimeoutMs);
-    // Only reads until the file is known to be ours, so a file that is moved aside keeps its
-    // journal mode and its contents as they were.
+    // Only reads until the file is known to be ours (an empty one is), so a file that is moved
+    // aside keeps its journal mode and its contents as they were.
     if (auto problem = checkIntegrity()) return problem;
     bool hasTable = false;
     if (auto problem = checkTable(hasTable)) return problem;
+    if (!hasTable)
+        if (auto problem = makeTable(hasTable)) return problem;
     Foreign foreign;
     if (hasTable) {
         if (auto problem = findForeignObjects(foreign)) return problem;
@@ -133,9 +135,20 @@ std::optional<PrefsDatabase::Problem> PrefsDatabase::setUp(const std::filesystem
     if (const int rc = exec("PRAGMA synchronous=NORMAL"); rc != SQLITE_OK) return sqliteProblem(rc);
     if (!foreign.empty())
         if (auto problem = removeForeign(foreign)) return problem;
-    if (!hasTable)
-        if (const int rc = exec(kCreateTable); rc != SQLITE_OK) return sqliteProblem(rc);
     return prepareWrites();
+}
+
+std::optional<PrefsDatabase::Problem> PrefsDatabase::makeTable(bool& madeByAnother) {
+    // Another start on the same folder may be making the store at this moment: look again under
+    // the write lock, which waits for it, and read what it made rather than fail to make it too.
+    if (const int rc = exec("BEGIN IMMEDIATE"); rc != SQLITE_OK) return sqliteProblem(rc);
+    std::optional<Problem> problem = checkTable(madeByAnother);
+    if (!problem && !madeByAnother)
+        if (const int rc = exec(kCreateTable); rc != SQLITE_OK) problem = sqliteProblem(rc);
+    if (!problem)
+        if (const int rc = exec("COMMIT"); rc != SQLITE_OK) problem = sqliteProblem(rc);
+    if (problem) exec("ROLLBACK");
+    return problem;
 }
 
 std::optional<PrefsDatabase::Problem> PrefsDatabase::checkIntegrity() {
@@ -157,13 +170,17 @@ std::optional<PrefsDatabase::Problem> PrefsDatabase::checkIntegrity() {
 }
 
 std::optional<PrefsDatabase::Problem> PrefsDatabase::checkTable(bool& present) {
+    // One statement, so one view of the file: another start making the store between two
+    // queries would show its table to neither and its objects to the second.
     Statement table;
-    if (const int rc = prepare("SELECT type, sql FROM sqlite_master WHERE name = 'prefs'", table);
+    if (const int rc = prepare("SELECT (SELECT type FROM sqlite_master WHERE name = 'prefs'), "
+                               "(SELECT sql FROM sqlite_master WHERE name = 'prefs'), "
+                               "(SELECT count(*) FROM sqlite_master)",
+                               table);
         rc != SQLITE_OK)
         return sqliteProblem(rc);
-    int rc = sqlite3_step(table.get());
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return sqliteProblem(rc);
-    present = rc == SQLITE_ROW;
+    if (const int rc = sqlite3_step(table.get()); rc != SQLITE_ROW) return sqliteProblem(rc);
+    present = sqlite3_column_type(table.get(), 0) != SQLITE_NULL;
     if (present) {
         // The exact statement the store runs: other columns, constraints or a view under our
         // name would change what a read or a write does.
@@ -171,13 +188,8 @@ std::optional<PrefsDatabase::Problem> PrefsDatabase::checkTable(bool& present) {
             return std::nullopt;
         return Problem{Status::Unusable, "its prefs table has other columns than the store's"};
     }
-
     // No prefs table: a new database is given one; a file holding something else is not ours.
-    Statement objects;
-    if (rc = prepare("SELECT count(*) FROM sqlite_master", objects); rc != SQLITE_OK)
-        return sqliteProblem(rc);
-    if (rc = sqlite3_step(objects.get()); rc != SQLITE_ROW) return sqliteProblem(rc);
-    if (sqlite3_column_int(objects.get(), 0) != 0)
+    if (sqlite3_column_int(table.get(), 2) != 0)
         return Problem{Status::Unusable, "it holds other tables and no prefs table"};
     return std::nullopt;
 }

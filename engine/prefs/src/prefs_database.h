@@ -71,6 +71,8 @@ class PrefsDatabase {
     std::optional<Problem> setUp(const std::filesystem::path& file, bool atStart, Opened& opened);
     std::optional<Problem> checkIntegrity();
     std::optional<Problem> checkTable(bool& present);
+    // Gives a new database its table; `madeByAnother` when another connection made it first.
+    std::optional<Problem> makeTable(bool& madeByAnother);
     std::optional<Problem> findForeignObjects(Foreign& foreign);
     std::optional<Problem> readRows(std::vector<std::pair<std::string, PrefValue>>& rows,
                                     Foreign& foreign);

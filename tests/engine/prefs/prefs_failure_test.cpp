@@ -315,6 +315,28 @@ TEST_F(PrefsLockedAtStartTest, OnlyTheStartWaitsLongForALock) {
     EXPECT_EQ(prefs->getInt("Score"), 120);
 }
 
+// Two first starts at once: both find no table, and the one that makes it second must read
+// what the first made, not call the new store unusable and move it aside.
+class PrefsTwoStartsTest : public test::PrefsFolderTest {};
+
+TEST_F(PrefsTwoStartsTest, AStoreBeingMadeByAnotherConnectionIsWaitedForAndRead) {
+    auto maker = std::make_shared<test::RawDatabase>(file);
+    maker->exec(std::string("BEGIN IMMEDIATE; ") + kSchema +
+                "INSERT INTO prefs VALUES('Coins', 'int', 50);");
+    std::thread commit([maker] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        maker->exec("COMMIT");
+    });
+    LogCapture log;
+    auto prefs = Prefs::open(dir);
+    commit.join();
+    EXPECT_EQ(errorLines(log), 0);
+    EXPECT_EQ(prefs->getInt("Coins"), 50);
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos)
+            << "moved aside: " << entry.path();
+}
+
 class PrefsFailedSaveTest : public test::PrefsFolderTest {};
 
 // Tests run as root, where permissions stop no write; a file standing where the data folder
