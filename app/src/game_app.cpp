@@ -10,6 +10,7 @@
 #include "command_line.h"
 #include "crash_on_purpose.h"
 #include "data_dir.h"
+#include "data_dir_lock.h"
 #include "engine/audio/openal_backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -87,6 +88,12 @@ int run(const std::vector<std::string>& args) {
     if (options.listNotifications) return listNotifications(dataDir);
     if (const std::string error = prepareDataDir(dataDir); !error.empty()) {
         std::cerr << "quibbo: " << error << "\n";
+        return 2;
+    }
+    std::string lockError;
+    const DataDirLock lock = DataDirLock::take(dataDir, lockError);
+    if (!lock.held()) {
+        std::cerr << "quibbo: " << lockError << "\n";
         return 2;
     }
     log::info("Quibbo " + buildVersion());

@@ -1,6 +1,7 @@
 // The built game as a process: exit statuses, a script's verdict, and the save it leaves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,11 @@ GameRun runGameAt(const std::string& binary, const std::string& arguments) {
         output.append(buffer.data(), n);
     const int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string gameBinary() {
+    const char* binary = std::getenv("QUIBBO_BINARY");
+    return binary ? binary : "false";
 }
 
 GameRun runGame(const std::string& arguments) {
@@ -129,6 +135,26 @@ TEST_F(ProcessTest, APoliteKillOrAHangUpQuitsTheNormalWayAndKeepsUnsavedWrites) 
         EXPECT_EQ(store->getInt("Coins", -1), 50);
         EXPECT_EQ(store->getInt("Current_Level_Number", -1), 1);
     }
+}
+
+// One game per data folder: a second copy would save over the first one's progress. The lock
+// goes with the process, so a killed game leaves none behind.
+TEST_F(ProcessTest, ASecondGameOnAFolderInUseSaysSoAndAKilledOneLeavesItFree) {
+    const std::string data = "--data-dir " + (dir / "data").string();
+    const std::filesystem::path out = dir / "second.txt";
+    const GameRun r =
+        runGame("--headless --scene Start " + data + " & game=$!; sleep 2; " + gameBinary() +
+                " --headless --quit-after 0 " + data + " > " + out.string() +
+                " 2>&1; echo status $? >> " + out.string() + "; kill -KILL $game; wait $game; " +
+                gameBinary() + " --headless --quit-after 0 " + data);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::ifstream in(out);
+    const std::string second{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_TRUE(second.starts_with("quibbo: the data folder '" + (dir / "data").string() +
+                                   "' is in use by another copy of the game"))
+        << second;
+    EXPECT_EQ(std::count(second.begin(), second.end(), '\n'), 2) << "one line, then the status";
+    EXPECT_TRUE(second.ends_with("status 2\n")) << second;
 }
 
 TEST_F(ProcessTest, ARunThatEndsBeforeItsScreenshotSaysSoAndFails) {
