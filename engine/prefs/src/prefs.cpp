@@ -1,5 +1,7 @@
 #include "engine/prefs/prefs.h"
 
+#include <sys/stat.h>
+
 #include "engine/core/log.h"
 #include "move_aside.h"
 #include "pref_value.h"
@@ -86,10 +88,19 @@ void Prefs::deleteAll() {
 }
 
 bool Prefs::save() {
-    if (!hasPendingChanges()) return true;
+    if (db_ && !connectionReachesPath()) {
+        log::warning("prefs: " + where() +
+                     " is no longer the store's file (removed or replaced while the game ran); "
+                     "writing everything it holds to a new one");
+        db_.reset();
+    }
+    // Without a connection, even with nothing pending: a new file gets everything (connect).
+    if (db_ && !hasPendingChanges()) return true;
     std::optional<std::string> error;
     if (!db_) error = connect(false);
     if (!error) error = db_->write(wipeAll_, dirty_, values_);
+    if (!error && !connectionReachesPath()) error = "the file was taken away while it was written";
+    if (!error) rememberFiles();
     if (error) {
         // A new connection at the next save also sees a file or folder that became writable.
         db_.reset();
@@ -134,7 +145,30 @@ std::optional<std::string> Prefs::connect(bool atStart) {
     if (opened.read) takeRows(std::move(opened.rows));
     if (!opened.db) return opened.error;
     db_ = std::move(opened.db);
+    fileId_.reset();
+    walId_.reset();
+    rememberFiles();
     return std::nullopt;
+}
+
+std::optional<Prefs::FileIdentity> Prefs::identityOf(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(info.st_dev),
+                        static_cast<std::uint64_t>(info.st_ino)};
+}
+
+void Prefs::rememberFiles() {
+    if (file_.empty()) return;
+    // The log appears with the first write and stays while the connection is open.
+    if (!fileId_) fileId_ = identityOf(file_);
+    if (!walId_) walId_ = identityOf(file_.string() + "-wal");
+}
+
+bool Prefs::connectionReachesPath() const {
+    if (file_.empty()) return true;
+    if (fileId_ && identityOf(file_) != fileId_) return false;
+    return !walId_ || identityOf(file_.string() + "-wal") == walId_;
 }
 
 void Prefs::takeRows(std::vector<std::pair<std::string, PrefValue>> rows) {

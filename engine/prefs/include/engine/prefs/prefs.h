@@ -18,6 +18,11 @@
 //   keep this run's values. Only the open waits that long: a save, and every later attempt to
 //   reach the file, waits a fifth of a second for a lock at most.
 //
+// - A save taken away while the game runs (the file removed, the folder removed or replaced) is
+//   noticed at the next save: the store then writes everything it holds to a new file at its
+//   path, with one warning, or fails that save like any other. A save never reports success
+//   for a write that reached no file at the path.
+//
 // On disk: table prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value), type being
 // "int", "float" or "string", so the `sqlite3` tool can read a player's save.
 
@@ -95,11 +100,22 @@ class Prefs {
     // The reason when the database cannot be used. Only the first, at start, waits long for a
     // lock.
     std::optional<std::string> connect(bool atStart);
+    // False when the file or its write-ahead log at the path is not the one the connection
+    // writes (removed or replaced): its writes would reach no file the next start reads.
+    bool connectionReachesPath() const;
+    void rememberFiles();
     void takeRows(std::vector<std::pair<std::string, PrefValue>> rows);
     std::string where() const;
 
+    struct FileIdentity {
+        std::uint64_t device = 0, inode = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+    static std::optional<FileIdentity> identityOf(const std::filesystem::path& path);
+
     std::filesystem::path file_;
-    std::unique_ptr<PrefsDatabase> db_;  // null while storage is unusable
+    std::optional<FileIdentity> fileId_, walId_;  // what the connection writes, once known
+    std::unique_ptr<PrefsDatabase> db_;           // null while storage is unusable
     std::map<std::string, PrefValue> values_;
     std::set<std::string> dirty_;  // keys to write at the next save; absent from values_: delete
     bool wipeAll_ = false;         // deleteAll() is not saved yet
