@@ -20,6 +20,7 @@
 #include "engine/net/network.h"
 #include "engine/notifications/notifications.h"
 #include "engine/platform/rumble_device.h"
+#include "engine/prefs/prefs_system.h"
 #include "engine/ui/ui_system.h"
 #include "engine_setup.h"
 #include "first_scene.h"
@@ -36,6 +37,7 @@
 #include "script.h"
 #include "settings.h"
 #include "ui_commands.h"
+#include "unsaved_progress.h"
 
 namespace qb::app {
 
@@ -96,6 +98,11 @@ int run(const std::vector<std::string>& args) {
         std::cerr << "quibbo: " << lockError << "\n";
         return 2;
     }
+    std::unique_ptr<Prefs> store = Prefs::open(dataDir);
+    if (const std::string error = checkStoreAtStart(*store, dataDir); !error.empty()) {
+        std::cerr << "quibbo: " << error << "\n";
+        return 2;
+    }
     log::info("Quibbo " + buildVersion());
     announceCrashReports(dataDir / kCrashFolder);
     startCrashReports(dataDir / kCrashFolder, buildVersion());
@@ -132,7 +139,7 @@ int run(const std::vector<std::string>& args) {
     }
     std::unique_ptr<AudioBackend> device = soundDevice.valid() ? soundDevice.get() : nullptr;
     installSystems(
-        engine, dataDir,
+        engine, dataDir, std::move(store),
         window ? soundDeviceOrSilent(std::move(device)) : openAudioBackend(AudioOutput::Silent));
     engine.findSystem<NetworkSystem>()->forceReachable(settings.network);
     quibbo::setTimeServiceUrl(settings.timeServiceUrl);
@@ -165,6 +172,10 @@ int run(const std::vector<std::string>& args) {
     const int status = window ? runWindowed(engine, *window, options, script.get())
                               : runHeadless(engine, options, script.get());
     engine.applicationQuit();
+    if (const std::string unsaved = unsavedProgressLine(prefs()); !unsaved.empty()) {
+        std::cerr << "quibbo: " << unsaved << "\n";
+        return status == 0 ? kUnsavedExitStatus : status;
+    }
     return status;
 }
 

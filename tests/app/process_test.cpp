@@ -100,6 +100,20 @@ TEST_F(ProcessTest, ARunThatCannotDoItsJobStopsBeforeTheGameWithOneLine) {
     }
 }
 
+// The start opens the store for writing: a folder where a file can be made but the save
+// cannot be written (here every write fails, as on a full disk) stops the game at once.
+TEST_F(ProcessTest, AFolderWhoseSaveCannotBeWrittenStopsTheStart) {
+    const std::string fresh = (dir / "fresh").string();
+    const GameRun r = runGameAt("trap '' XFSZ; ulimit -f 0; " + gameBinary(),
+                                "--headless --quit-after 0 --data-dir " + fresh);
+    EXPECT_EQ(r.status, 2) << r.output;
+    // After the store's own error line, which says what failed.
+    EXPECT_NE(r.output.find("\nquibbo: cannot use the data folder '" + fresh +
+                            "': the save cannot be written there ("),
+              std::string::npos)
+        << r.output;
+}
+
 }  // namespace
 
 namespace {

@@ -98,8 +98,11 @@ bool Prefs::save() {
     if (db_ && !hasPendingChanges()) return true;
     std::optional<std::string> error;
     if (!db_) error = connect(false);
-    if (!error) error = db_->write(wipeAll_, dirty_, values_);
-    if (!error && !connectionReachesPath()) error = "the file was taken away while it was written";
+    if (!error)
+        if (auto failure = db_->write(wipeAll_, dirty_, values_))
+            error = failed(failure->trouble, std::move(failure->why));
+    if (!error && !connectionReachesPath())
+        error = failed(SaveTrouble::CannotWrite, "the file was taken away while it was written");
     if (!error) rememberFiles();
     if (error) {
         // A new connection at the next save also sees a file or folder that became writable.
@@ -110,7 +113,31 @@ bool Prefs::save() {
     }
     dirty_.clear();
     wipeAll_ = false;
+    trouble_ = SaveTrouble::None;
     return true;
+}
+
+std::vector<std::string> Prefs::unsavedKeys() const {
+    return {dirty_.begin(), dirty_.end()};
+}
+
+std::optional<std::string> Prefs::failed(SaveTrouble trouble, std::string why) {
+    trouble_ = trouble;
+    return why;
+}
+
+const char* saveTroubleText(SaveTrouble trouble) {
+    switch (trouble) {
+        case SaveTrouble::None:
+            return "";
+        case SaveTrouble::DiskFull:
+            return "the disk is full";
+        case SaveTrouble::Locked:
+            return "another program is using the save";
+        case SaveTrouble::CannotWrite:
+            return "the save file cannot be written";
+    }
+    return "";
 }
 
 std::vector<PrefEntry> Prefs::entries() const {
@@ -129,21 +156,25 @@ std::optional<std::string> Prefs::connect(bool atStart) {
         std::error_code ec;
         if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
         if (ec)
-            return "cannot make the folder " + file_.parent_path().string() + ": " + ec.message();
+            return failed(
+                ec == std::errc::no_space_on_device ? SaveTrouble::DiskFull
+                                                    : SaveTrouble::CannotWrite,
+                "cannot make the folder " + file_.parent_path().string() + ": " + ec.message());
     }
 
     PrefsDatabase::Opened opened = PrefsDatabase::open(file_, atStart);
     if (opened.status == PrefsDatabase::Status::Unusable) {
         const MovedAside moved = moveAside(file_);
         if (!moved.error.empty())
-            return "not a usable preference store: " + opened.error + "; cannot move it to " +
-                   moved.target.string() + ": " + moved.error;
+            return failed(SaveTrouble::CannotWrite,
+                          "not a usable preference store: " + opened.error +
+                              "; cannot move it to " + moved.target.string() + ": " + moved.error);
         log::error("prefs: " + where() + " is not a usable preference store (" + opened.error +
                    "); moved it to " + moved.target.string() + " and started a new one");
         opened = PrefsDatabase::open(file_, atStart);
     }
     if (opened.read) takeRows(std::move(opened.rows));
-    if (!opened.db) return opened.error;
+    if (!opened.db) return failed(opened.trouble, std::move(opened.error));
     db_ = std::move(opened.db);
     fileId_.reset();
     walId_.reset();

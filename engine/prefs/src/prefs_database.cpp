@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <iterator>
@@ -92,6 +93,7 @@ PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file, boo
         if (raw) sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         opened.status = problem->status;
         opened.error = problem->why;
+        opened.trouble = problem->trouble;
         if (opened.status == Status::Unusable) {
             opened.read = false;
             opened.rows.clear();
@@ -231,7 +233,17 @@ PrefsDatabase::Problem PrefsDatabase::sqliteProblem(int rc) const {
             mayPass = access(name, W_OK) != 0 || access(file.parent_path().c_str(), W_OK) != 0;
         }
     return Problem{mayPass ? Status::Unreachable : Status::Unusable,
-                   db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc)};
+                   db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc), troubleOf(rc)};
+}
+
+SaveTrouble PrefsDatabase::troubleOf(int rc) const {
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return SaveTrouble::Locked;
+    // A full disk also shows as an I/O error, where the shared-memory index cannot grow.
+    const int system = db_ ? sqlite3_system_errno(db_.get()) : 0;
+    if (primary == SQLITE_FULL || system == ENOSPC || system == EDQUOT)
+        return SaveTrouble::DiskFull;
+    return SaveTrouble::CannotWrite;
 }
 
 // --- Reading rows -----------------------------------------------------------------------
@@ -350,10 +362,11 @@ std::optional<PrefsDatabase::Problem> PrefsDatabase::prepareWrites() {
     return std::nullopt;
 }
 
-std::optional<std::string> PrefsDatabase::write(bool wipe, const std::set<std::string>& keys,
-                                                const std::map<std::string, PrefValue>& values) {
+std::optional<PrefsDatabase::Failure> PrefsDatabase::write(
+    bool wipe, const std::set<std::string>& keys, const std::map<std::string, PrefValue>& values) {
     // IMMEDIATE takes the write lock up front, so a busy database fails here, before any work.
-    if (exec("BEGIN IMMEDIATE") != SQLITE_OK) return std::string(sqlite3_errmsg(db_.get()));
+    if (const int begun = exec("BEGIN IMMEDIATE"); begun != SQLITE_OK)
+        return Failure{sqlite3_errmsg(db_.get()), troubleOf(begun)};
     int rc = SQLITE_DONE;
     if (wipe) {
         rc = sqlite3_step(removeAll_.get());
@@ -363,10 +376,11 @@ std::optional<std::string> PrefsDatabase::write(bool wipe, const std::set<std::s
         const auto value = values.find(*key);
         rc = value == values.end() ? remove(*key) : upsert(*key, value->second);
     }
-    if (rc == SQLITE_DONE && exec("COMMIT") == SQLITE_OK) return std::nullopt;
-    std::string why = sqlite3_errmsg(db_.get());
+    if (rc == SQLITE_DONE) rc = exec("COMMIT");
+    if (rc == SQLITE_OK) return std::nullopt;
+    Failure failure{sqlite3_errmsg(db_.get()), troubleOf(rc)};
     exec("ROLLBACK");
-    return why;
+    return failure;
 }
 
 int PrefsDatabase::upsert(const std::string& key, const PrefValue& value) {

@@ -33,6 +33,11 @@ class PrefsDatabase {
         bool read = false;
         std::vector<std::pair<std::string, PrefValue>> rows;
         std::string error;  // why, when not Open
+        SaveTrouble trouble = SaveTrouble::None;
+    };
+    struct Failure {
+        std::string why;
+        SaveTrouble trouble;
     };
 
     // `file` is the database; empty: in memory. Creates the table in a new database. At start
@@ -44,13 +49,14 @@ class PrefsDatabase {
     // In one transaction: with `wipe`, deletes every row first; then writes each of `keys` with
     // its value in `values`, or deletes it when it has none. Rolls back and returns the reason
     // on failure.
-    std::optional<std::string> write(bool wipe, const std::set<std::string>& keys,
-                                     const std::map<std::string, PrefValue>& values);
+    std::optional<Failure> write(bool wipe, const std::set<std::string>& keys,
+                                 const std::map<std::string, PrefValue>& values);
 
   private:
     struct Problem {
         Status status;
         std::string why;
+        SaveTrouble trouble = SaveTrouble::CannotWrite;
     };
     // What a file holds that the store does not keep: removed after a copy is put aside.
     struct Foreign {
@@ -81,6 +87,7 @@ class PrefsDatabase {
     std::optional<Problem> prepareWrites();
 
     Problem sqliteProblem(int rc) const;
+    SaveTrouble troubleOf(int rc) const;
     int prepare(const char* sql, Statement& statement);
     int exec(const char* sql);
     int upsert(const std::string& key, const PrefValue& value);

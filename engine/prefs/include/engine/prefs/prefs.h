@@ -54,6 +54,15 @@ struct PrefEntry {
 
 class PrefsDatabase;
 
+// What keeps the store from its file, in the words the player is told.
+enum class SaveTrouble {
+    None,
+    DiskFull,     // "the disk is full"
+    Locked,       // "another program is using the save"
+    CannotWrite,  // "the save file cannot be written"
+};
+const char* saveTroubleText(SaveTrouble trouble);  // the words above; empty for None
+
 class Prefs {
   public:
     static constexpr const char* kFileName = "prefs.sqlite3";
@@ -92,6 +101,13 @@ class Prefs {
 
     std::vector<PrefEntry> entries() const;  // sorted by key
 
+    // Why the last attempt to reach the file failed (at open or at a save); None once a save
+    // succeeds. The game shows it to the player while it lasts.
+    SaveTrouble trouble() const { return trouble_; }
+    // The keys whose latest change (a delete too) the file does not hold, sorted: what a run
+    // ending now would lose.
+    std::vector<std::string> unsavedKeys() const;
+
   private:
     explicit Prefs(std::filesystem::path file);  // empty: in memory
     static std::unique_ptr<Prefs> create(std::filesystem::path file);
@@ -100,6 +116,7 @@ class Prefs {
     // The reason when the database cannot be used. Only the first, at start, waits long for a
     // lock.
     std::optional<std::string> connect(bool atStart);
+    std::optional<std::string> failed(SaveTrouble trouble, std::string why);
     // False when the file or its write-ahead log at the path is not the one the connection
     // writes (removed or replaced): its writes would reach no file the next start reads.
     bool connectionReachesPath() const;
@@ -120,6 +137,7 @@ class Prefs {
     std::set<std::string> dirty_;  // keys to write at the next save; absent from values_: delete
     bool wipeAll_ = false;         // deleteAll() is not saved yet
     bool read_ = false;            // the file's rows are in memory: until then it is never written
+    SaveTrouble trouble_ = SaveTrouble::None;
 };
 
 }  // namespace qb
