@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/log.h"
 #include "move_aside.h"
 #include "pref_value.h"
@@ -68,7 +71,24 @@ void Prefs::setString(const std::string& key, std::string value) {
 
 void Prefs::put(const std::string& key, PrefValue value) {
     values_.insert_or_assign(key, std::move(value));
+    touched(key);
+}
+
+void Prefs::touched(const std::string& key) {
     dirty_.insert(key);
+    if (openTransactions_ == 0) return;
+    held_.insert(key);
+    if (onWriteInTransaction) onWriteInTransaction(key);
+}
+
+Prefs::Transaction::Transaction(Prefs& store) : store_(store) {
+    ++store_.openTransactions_;
+}
+
+Prefs::Transaction::~Transaction() {
+    if (--store_.openTransactions_ > 0) return;
+    store_.held_.clear();
+    store_.save();
 }
 
 bool Prefs::hasKey(const std::string& key) const {
@@ -78,7 +98,7 @@ bool Prefs::hasKey(const std::string& key) const {
 void Prefs::deleteKey(const std::string& key) {
     values_.erase(key);
     // Marked even when absent: a file that could not be read at open may still hold the key.
-    dirty_.insert(key);
+    touched(key);
 }
 
 void Prefs::deleteAll() {
@@ -98,8 +118,11 @@ bool Prefs::save() {
     if (db_ && !hasPendingChanges()) return true;
     std::optional<std::string> error;
     if (!db_) error = connect(false);
+    std::set<std::string> keys;  // what this save writes: all but an open transaction's keys
+    std::set_difference(dirty_.begin(), dirty_.end(), held_.begin(), held_.end(),
+                        std::inserter(keys, keys.end()));
     if (!error)
-        if (auto failure = db_->write(wipeAll_, dirty_, values_))
+        if (auto failure = db_->write(wipeAll_, keys, values_))
             error = failed(failure->trouble, std::move(failure->why));
     if (!error && !connectionReachesPath())
         error = failed(SaveTrouble::CannotWrite, "the file was taken away while it was written");
@@ -111,7 +134,7 @@ bool Prefs::save() {
                    "); the changes stay in memory for the next save");
         return false;
     }
-    dirty_.clear();
+    for (const std::string& key : keys) dirty_.erase(key);
     wipeAll_ = false;
     trouble_ = SaveTrouble::None;
     return true;

@@ -25,9 +25,9 @@ void AdButton::CheckResetDailyLimit() {
     const std::string last = store.getString(saveKey + "_LastDate", "");
     const std::string now = todayText();
     if (last == now) return;
+    const qb::Prefs::Transaction newDay(store);
     store.setInt(saveKey + "_Count", 0);
     store.setString(saveKey + "_LastDate", now);
-    store.save();
 }
 
 void AdButton::OnBtnClick() {
@@ -65,9 +65,11 @@ void AdButton::AddCoinsAnimation() {
     CheckResetDailyLimit();
     qb::Prefs& store = qb::prefs();
     const int count = store.getInt(saveKey + "_Count", 0) + 1;
-    store.setInt(saveKey + "_Count", count);
-    store.setString(saveKey + "_LastDate", todayText());
-    store.save();
+    {
+        const qb::Prefs::Transaction view(store);
+        store.setInt(saveKey + "_Count", count);
+        store.setString(saveKey + "_LastDate", todayText());
+    }
     qb::log::info("Ad rewarded! Usage today: " + std::to_string(count) + "/" +
                   std::to_string(DAILY_LIMIT));
 }

@@ -214,11 +214,15 @@ qb::Routine DailyRewardsManagerScript::ProcessClaim() {
         AnmationTest::instance->DailyRewardAD();
         AnmationTest::instance->ShowCoinsAmount(std::to_string(amount));
     }
-    if (CoinManager::Instance) CoinManager::Instance->AddCoins(amount);
-    store.setInt(keys::kDay, d + 1 >= 8 ? 1 : d + 1);
-    nextRewardTime = serverTime.plusTicks(kDay);
-    store.setString(keys::kNextRewardTime, std::to_string(toBinary(nextRewardTime)));
-    store.save();
+    {
+        // The coins, the day and the next time together: a claim paid without its day would
+        // be paid again at the next start.
+        const qb::Prefs::Transaction claim(store);
+        if (CoinManager::Instance) CoinManager::Instance->AddCoins(amount);
+        store.setInt(keys::kDay, d + 1 >= 8 ? 1 : d + 1);
+        nextRewardTime = serverTime.plusTicks(kDay);
+        store.setString(keys::kNextRewardTime, std::to_string(toBinary(nextRewardTime)));
+    }
     RefreshUI();
 
     co_await qb::waitSeconds(2.5);

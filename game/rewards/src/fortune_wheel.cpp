@@ -137,10 +137,12 @@ void FortuneWheel::FinishSpin(int index) {
 }
 
 void FortuneWheel::payCoins(int coins, const std::string& digits) {
-    if (CoinManager::Instance) CoinManager::Instance->AddCoins(coins);
     qb::Prefs& store = qb::prefs();
-    store.setInt(keys::kCoins, store.getInt(keys::kCoins) + coins);
-    store.save();
+    {
+        const qb::Prefs::Transaction prize(store);  // both counts or neither
+        if (CoinManager::Instance) CoinManager::Instance->AddCoins(coins);
+        store.setInt(keys::kCoins, store.getInt(keys::kCoins) + coins);
+    }
     for (AnmationTest* popup : engine().findObjectsOfType<AnmationTest>()) {
         if (popup->gameObjects.empty()) continue;
         AnmationTest::allowAnimation = true;

@@ -95,8 +95,9 @@ void RewardedAds::OnRewardedAdHidden() {
 
 void RewardedAds::OnRewardedAdReceivedReward() {
     qb::Prefs& store = qb::prefs();
+    // The payment and what its listeners write for it (the wallet, the button's count) together.
+    const qb::Prefs::Transaction payment(store);
     store.setInt(keys::kCoins, store.getInt(keys::kCoins, 0) + kCoinsPerView);
-    store.save();
     if (!OnRewardSuccess.empty()) OnRewardSuccess.raise();
     if (rewardPaid) rewardPaid();
 }

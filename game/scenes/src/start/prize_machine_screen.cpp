@@ -171,10 +171,12 @@ RewardWindow& rewardWindow(qb::Transform& screen) {
         if (!ref || !ref->rewardObject) return;
         const std::optional<int> coins = FortuneWheel::prizeOf(ref->rewardObject->name());
         if (!coins) return;
-        if (CoinManager::Instance) CoinManager::Instance->AddCoins(*coins);
         qb::Prefs& store = qb::prefs();
-        store.setInt(keys::kCoins, store.getInt(keys::kCoins) + *coins);
-        store.save();
+        {
+            const qb::Prefs::Transaction prize(store);  // both counts or neither
+            if (CoinManager::Instance) CoinManager::Instance->AddCoins(*coins);
+            store.setInt(keys::kCoins, store.getInt(keys::kCoins) + *coins);
+        }
         if (AnmationTest::instance) {
             AnmationTest::instance->ShowCoinsAmount(std::to_string(*coins));
             AnmationTest::instance->FortuneWheelSound();

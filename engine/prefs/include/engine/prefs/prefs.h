@@ -28,6 +28,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -86,6 +87,25 @@ class Prefs {
     void setFloat(const std::string& key, float value);
     void setString(const std::string& key, std::string value);
 
+    // Writes that belong together, a reward's coins, day and next reward time above all: while
+    // a transaction is open, the keys written in it are held out of every save (a save made
+    // by a caller inside it writes the rest), and closing the outermost one saves them all in
+    // one SQLite transaction, so a kill or a power cut leaves all of them or none. Open one
+    // around every change of several keys; nested ones join the outermost. Main thread only,
+    // and closed within the frame that opened it.
+    class Transaction {
+      public:
+        explicit Transaction(Prefs& store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+      private:
+        Prefs& store_;
+    };
+    // Called after each write made inside an open transaction (the kill trials pause there).
+    std::function<void(const std::string& key)> onWriteInTransaction;
+
     bool hasKey(const std::string& key) const;  // whatever the type
     void deleteKey(const std::string& key);
     void deleteAll();
@@ -113,6 +133,7 @@ class Prefs {
     static std::unique_ptr<Prefs> create(std::filesystem::path file);
 
     void put(const std::string& key, PrefValue value);
+    void touched(const std::string& key);  // written or deleted
     // The reason when the database cannot be used. Only the first, at start, waits long for a
     // lock.
     std::optional<std::string> connect(bool atStart);
@@ -136,7 +157,9 @@ class Prefs {
     std::map<std::string, PrefValue> values_;
     std::set<std::string> dirty_;  // keys to write at the next save; absent from values_: delete
     bool wipeAll_ = false;         // deleteAll() is not saved yet
-    bool read_ = false;            // the file's rows are in memory: until then it is never written
+    int openTransactions_ = 0;
+    std::set<std::string> held_;  // written in the open transaction: saved when it closes
+    bool read_ = false;           // the file's rows are in memory: until then it is never written
     SaveTrouble trouble_ = SaveTrouble::None;
 };
 
