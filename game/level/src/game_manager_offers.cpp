@@ -98,7 +98,7 @@ void GameManager::HandleExtraCoinsSuccess() {
 
 void GameManager::GiveExtraCoins() {
     if (CoinManager* wallet = CoinManager::Instance.get()) {
-        wallet->totalCoins += kExtraCoins;
+        wallet->totalCoins = saturatingAdd(wallet->totalCoins, kExtraCoins);
         wallet->SaveCoins();
     }
     const std::string amount = std::to_string(kExtraCoins);

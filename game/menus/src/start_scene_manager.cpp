@@ -41,7 +41,7 @@ void StartSceneManager::start() {
     if (sound) sound->setValueWithoutNotify(store.getFloat(keys::kVolumeLevel));
     updateVolume(music.get());
     updateVolume(sound.get());
-    if (coinsText) coinsText->text = std::to_string(store.getInt(keys::kCoins));
+    if (coinsText) coinsText->text = std::to_string(readStoredCount(store, keys::kCoins));
     showVibration(store.getInt(keys::kVibrationStatus) == 1);
 }
 

@@ -7,17 +7,18 @@
 #include "engine/core/long_lived.h"
 #include "engine/prefs/prefs_system.h"
 #include "game/progress/saved_state.h"
+#include "game/progress/stored_numbers.h"
 
 namespace quibbo {
 
 void CoinManager::awake() {
     // The wallet of an earlier scene keeps its balance; a later copy and its object go.
     if (!qb::claimLongLivedInstance(Instance, *this)) return;
-    totalCoins = qb::prefs().getInt(keys::kTotalCoins, 50);
+    totalCoins = readStoredCount(qb::prefs(), keys::kTotalCoins, 50);
 }
 
 void CoinManager::AddCoins(int amount) {
-    totalCoins += amount;
+    totalCoins = saturatingAdd(totalCoins, amount);
     SaveCoins();
 }
 

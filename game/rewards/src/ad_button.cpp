@@ -6,6 +6,7 @@
 #include "engine/net/network.h"
 #include "engine/prefs/prefs_system.h"
 #include "game/popup/anmation_test.h"
+#include "game/progress/stored_numbers.h"
 
 namespace quibbo {
 
@@ -39,7 +40,7 @@ void AdButton::OnBtnClick() {
     }
     AnmationTest::allowAnimation = true;
     CheckResetDailyLimit();
-    currentCount = qb::prefs().getInt(saveKey + "_Count", 0);
+    currentCount = readStoredCount(qb::prefs(), saveKey + "_Count");
     if (currentCount < DAILY_LIMIT)
         ExecuteReward();
     else
@@ -64,10 +65,10 @@ void AdButton::AddCoinsAnimation() {
     // this button, also views it did not start, when currentCount was never read.
     CheckResetDailyLimit();
     qb::Prefs& store = qb::prefs();
-    const int count = store.getInt(saveKey + "_Count", 0) + 1;
+    int count = 0;
     {
         const qb::Prefs::Transaction view(store);
-        store.setInt(saveKey + "_Count", count);
+        count = addToStoredCount(store, saveKey + "_Count", 1);
         store.setString(saveKey + "_LastDate", todayText());
     }
     qb::log::info("Ad rewarded! Usage today: " + std::to_string(count) + "/" +

@@ -15,11 +15,13 @@
 #include "game/popup/anmation_test.h"
 #include "game/progress/coin_manager.h"
 #include "game/progress/saved_state.h"
+#include "game/progress/stored_numbers.h"
 
 namespace quibbo {
 
 namespace {
 constexpr std::int64_t kDay = DateTime::kTicksPerDay;
+constexpr int kDaysInCycle = 7;
 
 std::optional<DateTime> readStoredTime(const std::string& text) {
     std::int64_t code = 0;
@@ -121,7 +123,7 @@ void DailyRewardsManagerScript::ProcessTimeLogic() {
 // ---- the tiles and the claim button
 
 void DailyRewardsManagerScript::RefreshUI() {
-    const int d = qb::prefs().getInt(keys::kDay, 1);
+    const int d = readStoredNumber(qb::prefs(), keys::kDay, 1, 1, kDaysInCycle);
     const int c = d < 8 ? d : 1;
     for (std::size_t i = 0; i < rewardDays.size(); ++i) {
         const RewardDayUI& tile = rewardDays[i];
@@ -207,7 +209,7 @@ qb::Routine DailyRewardsManagerScript::ProcessClaim() {
     showClaimEffect();
 
     qb::Prefs& store = qb::prefs();
-    const int d = store.getInt(keys::kDay, 1);
+    const int d = readStoredNumber(store, keys::kDay, 1, 1, kDaysInCycle);
     const int last = std::min(6, static_cast<int>(coinsValue.size()) - 1);
     const int amount = last < 0 ? 0 : coinsValue[std::clamp(d - 1, 0, last)];
     if (AnmationTest::instance) {

@@ -13,6 +13,7 @@
 #include "game/popup/anmation_test.h"
 #include "game/progress/coin_manager.h"
 #include "game/progress/saved_state.h"
+#include "game/progress/stored_numbers.h"
 
 namespace quibbo {
 
@@ -141,7 +142,7 @@ void FortuneWheel::payCoins(int coins, const std::string& digits) {
     {
         const qb::Prefs::Transaction prize(store);  // both counts or neither
         if (CoinManager::Instance) CoinManager::Instance->AddCoins(coins);
-        store.setInt(keys::kCoins, store.getInt(keys::kCoins) + coins);
+        addToStoredCount(store, keys::kCoins, coins);
     }
     for (AnmationTest* popup : engine().findObjectsOfType<AnmationTest>()) {
         if (popup->gameObjects.empty()) continue;

@@ -11,6 +11,7 @@
 #include "engine/core/long_lived.h"
 #include "engine/prefs/prefs_system.h"
 #include "game/progress/saved_state.h"
+#include "game/progress/stored_numbers.h"
 
 namespace quibbo {
 
@@ -97,7 +98,7 @@ void RewardedAds::OnRewardedAdReceivedReward() {
     qb::Prefs& store = qb::prefs();
     // The payment and what its listeners write for it (the wallet, the button's count) together.
     const qb::Prefs::Transaction payment(store);
-    store.setInt(keys::kCoins, store.getInt(keys::kCoins, 0) + kCoinsPerView);
+    addToStoredCount(store, keys::kCoins, kCoinsPerView);
     if (!OnRewardSuccess.empty()) OnRewardSuccess.raise();
     if (rewardPaid) rewardPaid();
 }

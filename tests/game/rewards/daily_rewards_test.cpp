@@ -1,6 +1,7 @@
 // The daily calendar against the local time service: the cycle, the countdown, the claim, and
 // every way the service can fail ending on the device clock with nothing paid twice.
 #include <chrono>
+#include <climits>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/progress/saved_state.h"
 #include "game/rewards/daily_rewards_manager_script.h"
 #include "game/rewards/ui_controller.h"
 #include "rewards_fixture.h"
@@ -118,6 +120,43 @@ TEST_F(Calendar, ClaimingDayThreePaysItsAmountOnceAndStartsTheNextDay) {
     EXPECT_FALSE(c.isClaiming);
     c.ClaimRewardButton();
     EXPECT_EQ(coins.totalCoins, 80) << "the next day waits its 24 hours";
+}
+
+// A save's numbers outside their range are mended, one warning each, and a claim at the top of
+// the balance holds there instead of wrapping to a negative one.
+TEST_F(Calendar, StoredNumbersOutsideTheirRangeAreMendedAndTheBalanceNeverWraps) {
+    TimeServiceProcess service({"--fake-time", kNow});
+    const struct Case {
+        int storedCoins, storedDay;
+        int coins, day;  // after the claim
+        int warnings;
+    } cases[] = {
+        {INT_MAX, 3, INT_MAX, 4, 0},
+        {-5, -5, 10, 2, 2},  // mended to 0 coins and day 1, which pays 10
+        {60, 100, 160, 1, 1},
+        {60, INT_MAX, 160, 1, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.storedCoins) + " coins, day " + std::to_string(k.storedDay));
+        store().deleteAll();
+        store().setInt(keys::kTotalCoins, k.storedCoins);
+        store().setInt(keys::kDay, k.storedDay);
+        const std::size_t linesBefore = log.lines().size();
+        CoinManager& coins = wallet();
+        DailyRewardsManagerScript& c = calendar(service.url());
+        loadTime(c);
+        c.ClaimRewardButton();
+        EXPECT_EQ(coins.totalCoins, k.coins);
+        EXPECT_EQ(store().getInt(keys::kTotalCoins), k.coins);
+        EXPECT_EQ(store().getInt(keys::kDay), k.day);
+        int warnings = 0;
+        for (std::size_t i = linesBefore; i < log.lines().size(); ++i)
+            warnings += log.lines()[i].message.find("is outside") != std::string::npos;
+        EXPECT_EQ(warnings, k.warnings);
+        engine.destroy(c.gameObject());
+        engine.destroy(coins.gameObject());
+        engine.step();
+    }
 }
 
 TEST_F(Calendar, ClaimingDaySevenStartsTheCycleAgain) {

@@ -18,6 +18,7 @@
 #include "game/popup/anmation_test.h"
 #include "game/progress/coin_manager.h"
 #include "game/progress/saved_state.h"
+#include "game/progress/stored_numbers.h"
 #include "game/rewards/ball_view.h"
 #include "game/rewards/claw_crane_button.h"
 #include "game/rewards/demo.h"
@@ -175,7 +176,7 @@ RewardWindow& rewardWindow(qb::Transform& screen) {
         {
             const qb::Prefs::Transaction prize(store);  // both counts or neither
             if (CoinManager::Instance) CoinManager::Instance->AddCoins(*coins);
-            store.setInt(keys::kCoins, store.getInt(keys::kCoins) + *coins);
+            addToStoredCount(store, keys::kCoins, *coins);
         }
         if (AnmationTest::instance) {
             AnmationTest::instance->ShowCoinsAmount(std::to_string(*coins));
