@@ -49,6 +49,21 @@ std::size_t countTransactionWrites(const std::string& output) {
     return count;
 }
 
+std::set<std::string> readClockKeys(const std::string& output) {
+    std::set<std::string> keys;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("clock ")) keys.insert(line.substr(6));
+    return keys;
+}
+
+StoreDump JourneyRecord::normalized(StoreDump values) const {
+    for (const std::string& key : clockKeys_)
+        if (const auto found = values.find(key); found != values.end())
+            found->second = "(a time of the device clock)";
+    return values;
+}
+
 std::vector<std::string> JourneyRecord::partial(const StoreDump& save, std::size_t reached) const {
     const auto keys = transactions_.find(reached);
     if (keys == transactions_.end()) return {};

@@ -19,6 +19,9 @@ struct JourneyDump {
 };
 
 std::vector<JourneyDump> readDumps(const std::string& output);
+// Keys whose values come from the device clock ("clock KEY" lines, printed before the first
+// dump): they differ from run to run, so only whether they are there is compared.
+std::set<std::string> readClockKeys(const std::string& output);
 
 // The keys written inside store transactions ("transaction: KEY" lines), by the number of whole
 // dumps printed before them.
@@ -30,8 +33,15 @@ std::size_t countTransactionWrites(const std::string& output);
 // What a killed run's save is checked against: the dumps of a whole reference run.
 class JourneyRecord {
   public:
-    JourneyRecord(std::vector<JourneyDump> dumps, TransactionWrites transactions)
-        : dumps_(std::move(dumps)), transactions_(std::move(transactions)) {}
+    JourneyRecord(std::vector<JourneyDump> dumps, TransactionWrites transactions,
+                  std::set<std::string> clockKeys)
+        : dumps_(std::move(dumps)),
+          transactions_(std::move(transactions)),
+          clockKeys_(std::move(clockKeys)) {
+        for (JourneyDump& dump : dumps_) dump.values = normalized(std::move(dump.values));
+    }
+    // A dump or a save with the clock's values replaced by one mark, as every check compares.
+    StoreDump normalized(StoreDump values) const;
     std::size_t size() const { return dumps_.size(); }
 
     // Problems of a save left by a run that printed `reached` whole dumps: a key of the last
@@ -46,6 +56,7 @@ class JourneyRecord {
     std::set<std::string> valuesFrom(const std::string& key, std::size_t first) const;
     std::vector<JourneyDump> dumps_;
     TransactionWrites transactions_;
+    std::set<std::string> clockKeys_;
 };
 
 }  // namespace qb::tools

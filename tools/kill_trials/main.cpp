@@ -10,7 +10,6 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <mutex>
 #include <random>
@@ -22,7 +21,6 @@
 #include "engine/prefs/prefs.h"
 #include "game_run.h"
 #include "journey_record.h"
-#include "time_service_run.h"
 
 namespace {
 
@@ -55,17 +53,9 @@ struct Journey {
 };
 
 std::vector<std::string> gameArguments(const std::string& journey,
-                                       const std::filesystem::path& data,
-                                       const std::string& settings) {
-    return {"--headless",  "--level",  "1",     "--seed",     "1",     "--data-dir",
-            data.string(), "--script", journey, "--settings", settings};
-}
-
-// The settings every run plays with: the time service that answers a fixed time.
-std::filesystem::path writeSettings(const std::filesystem::path& folder, const std::string& url) {
-    const std::filesystem::path file = folder / "settings.json";
-    std::ofstream(file) << "{\"timeServiceUrl\": \"" << url << "\"}\n";
-    return file;
+                                       const std::filesystem::path& data) {
+    return {"--headless", "--level",     "1",        "--seed", "1",
+            "--data-dir", data.string(), "--script", journey};
 }
 
 std::filesystem::path freshFolder() {
@@ -127,20 +117,10 @@ int main(int argc, char** argv) {
                      "[--journey FILE]\n";
         return 2;
     }
-    const std::filesystem::path tools = std::filesystem::absolute(argv[0]).parent_path();
-    const TimeServiceRun timeService((tools / "time_service").string(), "2030-06-01 12:00:00");
-    if (timeService.url().empty()) {
-        std::cerr << "kill_trials: cannot start " << (tools / "time_service").string() << "\n";
-        return 1;
-    }
-    const std::filesystem::path settingsFolder = freshFolder();
-    const std::string settings = writeSettings(settingsFolder, timeService.url()).string();
-
     std::vector<Journey> journeys;
     for (const std::string& file : o.journeys) {
         const std::filesystem::path referenceData = freshFolder();
-        const GameRun reference =
-            runGame(o.game, gameArguments(file, referenceData, settings), std::nullopt);
+        const GameRun reference = runGame(o.game, gameArguments(file, referenceData), std::nullopt);
         std::filesystem::remove_all(referenceData);
         if (reference.exitStatus != 0 ||
             reference.output.find("script passed") == std::string::npos) {
@@ -150,7 +130,8 @@ int main(int argc, char** argv) {
         }
         journeys.push_back(
             {file,
-             JourneyRecord(readDumps(reference.output), readTransactionWrites(reference.output)),
+             JourneyRecord(readDumps(reference.output), readTransactionWrites(reference.output),
+                           readClockKeys(reference.output)),
              reference.seconds,
              countTransactionWrites(reference.output),
              {}});
@@ -205,11 +186,11 @@ int main(int argc, char** argv) {
                 moment = std::to_string(wait) + " s after dump " + std::to_string(after);
             }
             const std::filesystem::path data = freshFolder();
-            const GameRun run = runGame(o.game, gameArguments(journey.file, data, settings), plan);
+            const GameRun run = runGame(o.game, gameArguments(journey.file, data), plan);
             const std::size_t reached = readDumps(run.output).size();
             std::lock_guard lock(mutex);
             std::vector<std::string> problems;
-            const StoreDump save = readSave(data, problems);
+            const StoreDump save = record.normalized(readSave(data, problems));
             const std::vector<std::string> corrupt = std::move(problems);
             const auto lost = record.lost(save, reached);
             const auto foreign = record.foreign(save);
@@ -235,7 +216,6 @@ int main(int argc, char** argv) {
         workers.emplace_back(worker, o.seed + static_cast<unsigned>(j));
     for (auto& w : workers) w.join();
 
-    std::filesystem::remove_all(settingsFolder);
     int failed = 0;
     for (const Journey& j : journeys) {
         const Tally& t = j.tally;
