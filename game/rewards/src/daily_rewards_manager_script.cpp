@@ -22,6 +22,9 @@ namespace quibbo {
 namespace {
 constexpr std::int64_t kDay = DateTime::kTicksPerDay;
 constexpr int kDaysInCycle = 7;
+// The times an answer may give; anything else is a clock gone wrong.
+const DateTime kEarliestTime = *DateTime::fromParts(2020, 1, 1);
+const DateTime kLatestTime = *DateTime::fromParts(2100, 12, 31, 23, 59, 59);
 
 std::optional<DateTime> readStoredTime(const std::string& text) {
     std::int64_t code = 0;
@@ -72,7 +75,14 @@ qb::Routine DailyRewardsManagerScript::GetBackendTime() {
         HandleOfflineMode();
         co_return;
     }
-    if (const std::optional<DateTime> time = parseDateTime(request->body)) {
+    const std::optional<DateTime> time = parseDateTime(request->body);
+    if (time && (time->ticks < kEarliestTime.ticks || time->ticks > kLatestTime.ticks)) {
+        // A clock far off would close the reward for years, or store a time past the last one
+        // a code can name.
+        qb::log::warning("Server Error, switching to Offline: the answer '" +
+                         shortened(request->body) + "' is outside 2020 to 2100");
+        HandleOfflineMode();
+    } else if (time) {
         serverTime = *time;
         isTimeLoaded = true;
         ProcessTimeLogic();
@@ -106,6 +116,13 @@ void DailyRewardsManagerScript::ProcessTimeLogic() {
         if (!stored)
             qb::log::warning("NextRewardTime '" + text +
                              "' is not a time; the reward is available");
+    }
+    if (stored && stored->ticksSince(serverTime) > kDay) {
+        // Claimed with a clock far ahead: the wait is never longer than a day from now.
+        qb::log::warning("NextRewardTime is more than a day ahead of " + serverTime.text() +
+                         "; the reward waits a day from now instead");
+        stored = serverTime.plusTicks(kDay);
+        store.setString(keys::kNextRewardTime, std::to_string(toBinary(*stored)));
     }
     if (stored) {
         nextRewardTime = *stored;

@@ -2,6 +2,8 @@
 // every way the service can fail ending on the device clock with nothing paid twice.
 #include <chrono>
 #include <climits>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -159,6 +161,42 @@ TEST_F(Calendar, StoredNumbersOutsideTheirRangeAreMendedAndTheBalanceNeverWraps)
     }
 }
 
+// A clock or an answer far ahead never locks the player out: an answer outside 2020 to 2100 is a
+// failed request (the device clock answers), and a next reward time stored more than a day
+// ahead is brought back to a day ahead with one line.
+TEST_F(Calendar, TimesFarAheadNeitherCloseTheRewardForYearsNorStoreBadCodes) {
+    {
+        const DateTime device = DateTime::now();
+        TimeServiceProcess service({"--fake-time", "2127-01-04 12:00:00"});
+        DailyRewardsManagerScript& c = calendar(service.url());
+        loadTime(c);
+        EXPECT_LT(std::abs(c.serverTime.ticksSince(device)), kHour) << "the device's clock";
+        EXPECT_TRUE(log.contains("outside 2020 to 2100")) << "said why";
+        engine.destroy(c.gameObject());
+    }
+    {
+        TimeServiceProcess service({"--fake-time", "9999-12-31 23:59:59"});
+        DailyRewardsManagerScript& c = calendar(service.url());
+        loadTime(c);
+        c.ClaimRewardButton();
+        const std::string code = store().getString(keys::kNextRewardTime);
+        EXPECT_TRUE(fromBinary(std::stoll(code)).has_value()) << code << " cannot be read";
+        engine.destroy(c.gameObject());
+    }
+    TimeServiceProcess service({"--fake-time", kNow});
+    storeNext(*DateTime::fromParts(2030, 1, 1, 12, 0, 0));  // claimed with the clock at 2029
+    const std::size_t linesBefore = log.lines().size();
+    DailyRewardsManagerScript& c = calendar(service.url());
+    loadTime(c);
+    EXPECT_EQ(c.nextRewardTime.ticks, kNowTime.plusTicks(24 * kHour).ticks);
+    EXPECT_EQ(store().getString(keys::kNextRewardTime),
+              std::to_string(toBinary(kNowTime.plusTicks(24 * kHour))));
+    int lines = 0;
+    for (std::size_t i = linesBefore; i < log.lines().size(); ++i)
+        lines += log.lines()[i].message.find("more than a day ahead") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
 TEST_F(Calendar, ClaimingDaySevenStartsTheCycleAgain) {
     TimeServiceProcess service({"--fake-time", kNow});
     CoinManager& coins = wallet();
@@ -185,7 +223,7 @@ TEST_F(Calendar, WhereALaterVisitStandsInTheCycle) {
         {"10 h: counting down", 10, 5, "13:59:59"},
         {"30 h: ready, the cycle goes on", 30, 5, "READY!"},
         {"48 h: back to day 1", 48, 1, "READY!"},
-        {"-6 h (clock went back): hours only", -6, 5, "05:59:59"},
+        {"-6 h (clock went back): a day at most", -6, 5, "23:59:59"},
     };
     TimeServiceProcess service({"--fake-time", kNow});
     for (const Case& k : cases) {

@@ -5,8 +5,9 @@
 // shows the ad and grants the reward. The count rises only when an ad pays (AddCoinsAnimation,
 // called by the ad service through the scene's hook).
 //
-// Saved: saveKey + "_Count" (today's paid views) and saveKey + "_LastDate" (the device's local
-// date in its short form, of the last reset or payment); both saved at once when written.
+// Saved: saveKey + "_Count" (the day's paid views) and saveKey + "_LastDate" (the latest local
+// date the button has seen, YYYY-MM-DD: the count starts again only on a later one); both
+// saved at once when written.
 
 #include <functional>
 #include <string>
@@ -34,7 +35,7 @@ class AdButton : public qb::Behaviour<AdButton> {
     // (unset, or its controller is gone); the level controller sets them at its creation.
     static inline std::function<bool(RewardType)> levelOffer;
     static inline std::function<bool()> showNoInternetPanel;
-    // Today's date in the device's short form; tests move the clock.
+    // Today's date as deviceLocalDate() gives it; tests move the clock.
     static inline std::function<std::string()> today;
 
     void OnBtnClick();
@@ -50,7 +51,7 @@ class AdButton : public qb::Behaviour<AdButton> {
     std::string todayText() const;
 };
 
-// The device's current local date in its regional short form.
-std::string deviceShortDate();
+// The device's current local date, YYYY-MM-DD.
+std::string deviceLocalDate();
 
 }  // namespace quibbo
