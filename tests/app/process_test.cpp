@@ -1,6 +1,7 @@
 // The built game as a process: exit statuses, a script's verdict, and the save it leaves.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -300,6 +301,37 @@ TEST_F(ProcessTest, ACrashLeavesAReadableReportThatTheNextStartMentionsOnce) {
         EXPECT_EQ(runGame(data + " --quit-after 0").output.find("Crash report"), std::string::npos)
             << "announced twice";
     }
+}
+
+// A FIFO in the place of each file the game keeps and reads again (its cached sounds and icon
+// atlas, the events file, the schedule, the crash reports' marker) would block its open for
+// good, and a quit signal with it: each is found not to be a regular file instead.
+TEST_F(ProcessTest, AFifoInThePlaceOfAKeptFileNeverHangsTheGame) {
+    const std::string env = "XDG_CACHE_HOME=" + (dir / "cache").string() + " ";
+    const std::string data = " --data-dir " + (dir / "data").string();
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // Mesa's leftovers, as above
+    const GameRun first = runGameAt(env + gameBinary(), "--scene Start --quit-after 0.3" + data);
+    ASSERT_EQ(first.status, 0) << first.output;
+    const bool windowed = first.output.find("running headless") == std::string::npos;
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir / "cache"))
+        if (entry.is_regular_file()) kept.push_back(entry.path());
+    ASSERT_FALSE(kept.empty()) << "nothing cached";
+    for (const char* name : {"analytics_events.jsonl", "notifications.json", "crashes/.announced"})
+        kept.push_back(dir / "data" / name);
+    for (const auto& file : kept) {
+        std::filesystem::remove(file);
+        ASSERT_EQ(mkfifo(file.c_str(), 0644), 0) << file;
+    }
+    const std::string bounded = env + "timeout 30 " + gameBinary();
+    for (const char* run : {"--headless --quit-after 0.3", "--scene Start --quit-after 0.3",
+                            "--list-notifications"}) {
+        if (!windowed && std::string(run).starts_with("--scene")) continue;
+        SCOPED_TRACE(run);
+        const GameRun r = runGameAt(bounded, run + data);
+        EXPECT_EQ(r.status, 0) << r.output;
+    }
+    unsetenv("ASAN_OPTIONS");
 }
 
 TEST_F(ProcessTest, SeveralStartsLeaveOneReminderInTheSchedule) {

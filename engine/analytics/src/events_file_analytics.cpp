@@ -1,9 +1,15 @@
 #include "engine/analytics/events_file_analytics.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 
 namespace qb {
 
@@ -30,19 +36,36 @@ void EventsFileAnalytics::send(const ProgressionEvent& event) {
                   .dump());
 }
 
+EventsFileAnalytics::~EventsFileAnalytics() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
 void EventsFileAnalytics::writeLine(const std::string& line) {
     if (failed_) return;
-    if (!out_.is_open()) {
-        out_.open(file_, std::ios::app);
-        if (!out_) {
+    if (fd_ < 0) {
+        std::string why;
+        fd_ = regular_file::open(file_, O_WRONLY | O_APPEND | O_CREAT, why);
+        if (fd_ < 0) {
             failed_ = true;
-            log::warning("Analytics: cannot write " + file_.string() +
-                         "; events go to the log only");
+            log::warning("Analytics: cannot write " + file_.string() + " (" + why +
+                         "); events go to the log only");
             return;
         }
     }
-    // One line at a time and flushed, so a crash or a kill keeps everything sent before it.
-    out_ << line << '\n' << std::flush;
+    // One line in one write, so a crash or a kill keeps everything sent before it.
+    const std::string text = line + '\n';
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t put = ::write(fd_, text.data() + done, text.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            log::warning("Analytics: cannot write " + file_.string() + " (" + std::strerror(errno) +
+                         "); events go to the log only");
+            failed_ = true;
+            return;
+        }
+        done += static_cast<std::size_t>(put);
+    }
 }
 
 }  // namespace qb

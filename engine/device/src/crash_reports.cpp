@@ -12,10 +12,10 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
-#include <fstream>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 
 namespace qb {
 
@@ -242,9 +242,16 @@ int announceCrashReports(const std::filesystem::path& folder) {
     if (fresh == 0) return 0;
     log::warning("Crash report from an earlier run: " + newest.string() +
                  (fresh > 1 ? " (" + std::to_string(fresh) + " new reports in that folder)" : ""));
-    std::ofstream(marker, std::ios::trunc)
-        << "Crash reports up to this file's time were announced.\n";
-    std::filesystem::last_write_time(marker, newestTime, ec);
+    std::string why;
+    if (const int fd = regular_file::open(marker, O_WRONLY | O_CREAT | O_TRUNC, why); fd >= 0) {
+        constexpr std::string_view kText = "Crash reports up to this file's time were announced.\n";
+        [[maybe_unused]] const ssize_t written = ::write(fd, kText.data(), kText.size());
+        ::close(fd);
+        std::filesystem::last_write_time(marker, newestTime, ec);
+    } else {
+        log::warning("Crash reports: cannot write " + marker.string() + " (" + why +
+                     "); the report may be announced again");
+    }
     return fresh;
 }
 

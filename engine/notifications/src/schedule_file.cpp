@@ -3,6 +3,10 @@
 
 #include "engine/notifications/schedule_file.h"
 
+#include <limits>
+
+#include "engine/core/regular_file.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -138,15 +142,15 @@ ScheduleParse parseScheduleText(const std::string& text) {
 
 NotificationSchedule loadScheduleFile(const std::filesystem::path& file) {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return {};
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return {};
+    std::string why;
+    const std::optional<std::string> text =
+        regular_file::read(file, std::numeric_limits<std::size_t>::max(), why);
     ScheduleParse parsed;
-    if (!in) {
-        parsed.error = "cannot be read";
+    if (!text) {
+        parsed.error = "cannot be read (" + why + ")";
     } else {
-        parsed = parseScheduleText(text.str());
+        parsed = parseScheduleText(*text);
     }
     if (parsed.error.empty()) return parsed.schedule;
     std::filesystem::path aside = file;

@@ -7,7 +7,6 @@
 // written is one warning; the events then stay in the log only.
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/analytics/analytics.h"
 
@@ -16,6 +15,9 @@ namespace qb {
 class EventsFileAnalytics : public AnalyticsBackend {
   public:
     explicit EventsFileAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
+    ~EventsFileAnalytics() override;
+    EventsFileAnalytics(const EventsFileAnalytics&) = delete;
+    EventsFileAnalytics& operator=(const EventsFileAnalytics&) = delete;
     void started() override;
     void send(const ProgressionEvent& event) override;
 
@@ -25,7 +27,7 @@ class EventsFileAnalytics : public AnalyticsBackend {
     void writeLine(const std::string& line);
 
     std::filesystem::path file_;
-    std::ofstream out_;
+    int fd_ = -1;  // opened at the first event
     bool failed_ = false;
 };
 
