@@ -1,11 +1,14 @@
 // The built game as a process: exit statuses, a script's verdict, and the save it leaves.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -332,6 +335,33 @@ TEST_F(ProcessTest, AFifoInThePlaceOfAKeptFileNeverHangsTheGame) {
         EXPECT_EQ(r.status, 0) << r.output;
     }
     unsetenv("ASAN_OPTIONS");
+}
+
+// On a full disk the report cannot be written: it is said so, no empty report is announced
+// then, nor at the next start. The full disk is a small tmpfs on the crash folder, where the
+// machine lets the test mount one.
+TEST_F(ProcessTest, ACrashReportThatCouldNotBeWrittenIsNeverAnnounced) {
+    const std::filesystem::path crashes = dir / "data" / "crashes";
+    std::filesystem::create_directories(crashes);
+    if (mount("tmpfs", crashes.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no small disk to fill here: " << std::strerror(errno);
+    {
+        std::ofstream fill(crashes / "fill", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (fill.write(block.data(), block.size()) && fill.flush()) {
+        }
+    }
+    const std::string data = "--headless --data-dir " + (dir / "data").string();
+    const GameRun crashed = runGame(data + " --debug-crash signal");
+    EXPECT_NE(crashed.status, 0);
+    EXPECT_NE(crashed.output.find("the crash report could not be written"), std::string::npos)
+        << crashed.output;
+    EXPECT_EQ(crashed.output.find("a report is in"), std::string::npos) << crashed.output;
+    std::filesystem::remove(crashes / "fill");
+    const GameRun next = runGame(data + " --quit-after 0");
+    EXPECT_EQ(next.output.find("Crash report"), std::string::npos) << next.output;
+    EXPECT_TRUE(crashReports(dir / "data").empty());
+    umount2(crashes.c_str(), MNT_DETACH);
 }
 
 TEST_F(ProcessTest, SeveralStartsLeaveOneReminderInTheSchedule) {
