@@ -3,8 +3,6 @@
 
 #include "engine/notifications/schedule_file.h"
 
-#include <limits>
-
 #include "engine/core/regular_file.h"
 
 #include <fstream>
@@ -140,12 +138,23 @@ ScheduleParse parseScheduleText(const std::string& text) {
     return result;
 }
 
+namespace {
+// "<file>.bad", else the first of "<file>.bad-2", "-3"... that is free.
+std::filesystem::path unusedBadName(const std::filesystem::path& file) {
+    const std::string stem = file.string() + ".bad";
+    std::filesystem::path name = stem;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(name, ec)); ++n)
+        name = stem + "-" + std::to_string(n);
+    return name;
+}
+}  // namespace
+
 NotificationSchedule loadScheduleFile(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return {};
     std::string why;
-    const std::optional<std::string> text =
-        regular_file::read(file, std::numeric_limits<std::size_t>::max(), why);
+    const std::optional<std::string> text = regular_file::read(file, kMaxScheduleBytes, why);
     ScheduleParse parsed;
     if (!text) {
         parsed.error = "cannot be read (" + why + ")";
@@ -153,8 +162,7 @@ NotificationSchedule loadScheduleFile(const std::filesystem::path& file) {
         parsed = parseScheduleText(*text);
     }
     if (parsed.error.empty()) return parsed.schedule;
-    std::filesystem::path aside = file;
-    aside += ".bad";
+    const std::filesystem::path aside = unusedBadName(file);
     std::filesystem::rename(file, aside, ec);
     log::warning("Notifications: " + file.string() + " " + parsed.error +
                  "; starting an empty schedule (the old file is kept as " + aside.string() + ")");
