@@ -28,4 +28,11 @@ std::string prepareDataDir(const std::filesystem::path& dir) {
     return why.empty() ? why : "cannot use the data folder '" + dir.string() + "': " + why;
 }
 
+std::string checkStoreAtStart(const Prefs& store, const std::filesystem::path& dir) {
+    const SaveTrouble trouble = store.trouble();
+    if (trouble == SaveTrouble::None || trouble == SaveTrouble::Locked) return {};
+    return "cannot use the data folder '" + dir.string() + "': the save cannot be written there (" +
+           saveTroubleText(trouble) + ")";
+}
+
 }  // namespace qb::app

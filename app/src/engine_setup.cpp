@@ -51,15 +51,15 @@ void installLocalServices(Engine& engine, const std::filesystem::path& dataDir) 
 }
 
 void installSystems(Engine& engine, const std::filesystem::path& dataDir, bool withSound) {
-    installSystems(engine, dataDir,
+    installSystems(engine, dataDir, Prefs::open(dataDir),
                    openAudioBackend(withSound ? AudioOutput::SoundDevice : AudioOutput::Silent));
 }
 
 void installSystems(Engine& engine, const std::filesystem::path& dataDir,
-                    std::unique_ptr<AudioBackend> sound) {
+                    std::unique_ptr<Prefs> store, std::unique_ptr<AudioBackend> sound) {
     // Input first: everything else in a frame reads what it sampled.
     engine.addSystem(std::make_unique<Input>());
-    installGameSystems(engine, Prefs::open(dataDir), std::move(sound));
+    installGameSystems(engine, std::move(store), std::move(sound));
     installLocalServices(engine, dataDir);
 }
 

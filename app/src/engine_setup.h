@@ -27,8 +27,8 @@ void installLocalServices(Engine& engine, const std::filesystem::path& dataDir);
 // A whole run's engine: input, then the game's systems with the store in `dataDir`; sound on
 // the device when one opens (else silent, said once in the log).
 void installSystems(Engine& engine, const std::filesystem::path& dataDir, bool withSound);
-// The same with the sound backend chosen by the caller.
+// The same with the store, opened by the caller, and the sound backend it chose.
 void installSystems(Engine& engine, const std::filesystem::path& dataDir,
-                    std::unique_ptr<AudioBackend> sound);
+                    std::unique_ptr<Prefs> store, std::unique_ptr<AudioBackend> sound);
 
 }  // namespace qb::app

@@ -10,6 +10,7 @@
 #include "command_line.h"
 #include "crash_on_purpose.h"
 #include "data_dir.h"
+#include "data_dir_lock.h"
 #include "engine/audio/openal_backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -20,6 +21,7 @@
 #include "engine/net/network.h"
 #include "engine/notifications/notifications.h"
 #include "engine/platform/rumble_device.h"
+#include "engine/prefs/prefs_system.h"
 #include "engine/ui/ui_system.h"
 #include "engine_setup.h"
 #include "first_scene.h"
@@ -36,6 +38,7 @@
 #include "script.h"
 #include "settings.h"
 #include "ui_commands.h"
+#include "unsaved_progress.h"
 #include "window_commands.h"
 
 namespace qb::app {
@@ -91,6 +94,17 @@ int run(const std::vector<std::string>& args) {
         std::cerr << "quibbo: " << error << "\n";
         return 2;
     }
+    std::string lockError;
+    const DataDirLock lock = DataDirLock::take(dataDir, lockError);
+    if (!lock.held()) {
+        std::cerr << "quibbo: " << lockError << "\n";
+        return 2;
+    }
+    std::unique_ptr<Prefs> store = Prefs::open(dataDir);
+    if (const std::string error = checkStoreAtStart(*store, dataDir); !error.empty()) {
+        std::cerr << "quibbo: " << error << "\n";
+        return 2;
+    }
     log::info("Quibbo " + buildVersion());
     announceCrashReports(dataDir / kCrashFolder);
     startCrashReports(dataDir / kCrashFolder, buildVersion());
@@ -127,7 +141,7 @@ int run(const std::vector<std::string>& args) {
     }
     std::unique_ptr<AudioBackend> device = soundDevice.valid() ? soundDevice.get() : nullptr;
     installSystems(
-        engine, dataDir,
+        engine, dataDir, std::move(store),
         window ? soundDeviceOrSilent(std::move(device)) : openAudioBackend(AudioOutput::Silent));
     engine.findSystem<NetworkSystem>()->forceReachable(settings.network);
     quibbo::setTimeServiceUrl(settings.timeServiceUrl);
@@ -162,6 +176,10 @@ int run(const std::vector<std::string>& args) {
     const int status = window ? runWindowed(engine, *window, options, script.get())
                               : runHeadless(engine, options, script.get());
     engine.applicationQuit();
+    if (const std::string unsaved = unsavedProgressLine(prefs()); !unsaved.empty()) {
+        std::cerr << "quibbo: " << unsaved << "\n";
+        return status == 0 ? kUnsavedExitStatus : status;
+    }
     return status;
 }
 

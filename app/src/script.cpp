@@ -4,12 +4,14 @@
 #include <cxxabi.h>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
@@ -315,6 +317,18 @@ void ScriptRunner::addStandardCommands() {
     addCommand("print", [](Engine&, const ScriptLine& l) {
         // Flushed at once: a tool watching the run takes the line as a moment reached.
         std::cout << l.restAfter(1) << std::endl;
+        return CommandOutcome{};
+    });
+
+    addCommand("pause transactions", [](Engine&, const ScriptLine& l) {
+        float seconds;
+        if (l.words.size() != 3 || !toFloat(l.words[2], seconds) || seconds < 0.f)
+            return CommandOutcome::fail("pause transactions takes a number of seconds");
+        // A moment between two writes of one reward, for the kill trials to kill in.
+        prefs().onWriteInTransaction = [seconds](const std::string& key) {
+            std::cout << "transaction: " << key << std::endl;
+            std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+        };
         return CommandOutcome{};
     });
 

@@ -1,9 +1,14 @@
 // The built game as a process: exit statuses, a script's verdict, and the save it leaves.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -30,6 +35,11 @@ GameRun runGameAt(const std::string& binary, const std::string& arguments) {
         output.append(buffer.data(), n);
     const int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string gameBinary() {
+    const char* binary = std::getenv("QUIBBO_BINARY");
+    return binary ? binary : "false";
 }
 
 GameRun runGame(const std::string& arguments) {
@@ -96,6 +106,20 @@ TEST_F(ProcessTest, ARunThatCannotDoItsJobStopsBeforeTheGameWithOneLine) {
     }
 }
 
+// The start opens the store for writing: a folder where a file can be made but the save
+// cannot be written (here every write fails, as on a full disk) stops the game at once.
+TEST_F(ProcessTest, AFolderWhoseSaveCannotBeWrittenStopsTheStart) {
+    const std::string fresh = (dir / "fresh").string();
+    const GameRun r = runGameAt("trap '' XFSZ; ulimit -f 0; " + gameBinary(),
+                                "--headless --quit-after 0 --data-dir " + fresh);
+    EXPECT_EQ(r.status, 2) << r.output;
+    // After the store's own error line, which says what failed.
+    EXPECT_NE(r.output.find("\nquibbo: cannot use the data folder '" + fresh +
+                            "': the save cannot be written there ("),
+              std::string::npos)
+        << r.output;
+}
+
 }  // namespace
 
 namespace {
@@ -117,17 +141,40 @@ TEST_F(ProcessTest, WithoutItsWindowModuleTheGameSaysSoInOneLineAndRunsHeadless)
     EXPECT_EQ(r.output.find("First frame shown"), std::string::npos) << r.output;
 }
 
-TEST_F(ProcessTest, APoliteKillQuitsTheNormalWayAndKeepsUnsavedWrites) {
-    // The start scene writes its first-run defaults without saving them at once; a kill a
+TEST_F(ProcessTest, APoliteKillOrAHangUpQuitsTheNormalWayAndKeepsUnsavedWrites) {
+    // The start scene writes its first-run defaults without saving them at once; a signal a
     // moment later (two seconds: time enough to start even on a busy machine) must still find
-    // them flushed.
-    const std::string data = (dir / "data").string();
-    const GameRun r = runGame("--headless --scene Start --data-dir " + data +
-                              " & game=$!; sleep 2; kill -TERM $game; wait $game");
+    // them flushed. A closed terminal hangs up on the game: that is a quit too.
+    for (const char* signal : {"TERM", "HUP"}) {
+        SCOPED_TRACE(signal);
+        const std::filesystem::path data = dir / signal;
+        const GameRun r = runGame("--headless --scene Start --data-dir " + data.string() +
+                                  " & game=$!; sleep 2; kill -" + signal + " $game; wait $game");
+        EXPECT_EQ(r.status, 0) << r.output;
+        auto store = qb::Prefs::open(data);
+        EXPECT_EQ(store->getInt("Coins", -1), 50);
+        EXPECT_EQ(store->getInt("Current_Level_Number", -1), 1);
+    }
+}
+
+// One game per data folder: a second copy would save over the first one's progress. The lock
+// goes with the process, so a killed game leaves none behind.
+TEST_F(ProcessTest, ASecondGameOnAFolderInUseSaysSoAndAKilledOneLeavesItFree) {
+    const std::string data = "--data-dir " + (dir / "data").string();
+    const std::filesystem::path out = dir / "second.txt";
+    const GameRun r =
+        runGame("--headless --scene Start " + data + " & game=$!; sleep 2; " + gameBinary() +
+                " --headless --quit-after 0 " + data + " > " + out.string() +
+                " 2>&1; echo status $? >> " + out.string() + "; kill -KILL $game; wait $game; " +
+                gameBinary() + " --headless --quit-after 0 " + data);
     EXPECT_EQ(r.status, 0) << r.output;
-    auto store = qb::Prefs::open(dir / "data");
-    EXPECT_EQ(store->getInt("Coins", -1), 50);
-    EXPECT_EQ(store->getInt("Current_Level_Number", -1), 1);
+    std::ifstream in(out);
+    const std::string second{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_TRUE(second.starts_with("quibbo: the data folder '" + (dir / "data").string() +
+                                   "' is in use by another copy of the game"))
+        << second;
+    EXPECT_EQ(std::count(second.begin(), second.end(), '\n'), 2) << "one line, then the status";
+    EXPECT_TRUE(second.ends_with("status 2\n")) << second;
 }
 
 // Plays `script` with `arguments` and reads the game's output as it comes: at the line `mark`
@@ -330,6 +377,64 @@ TEST_F(ProcessTest, ACrashLeavesAReadableReportThatTheNextStartMentionsOnce) {
         EXPECT_EQ(runGame(data + " --quit-after 0").output.find("Crash report"), std::string::npos)
             << "announced twice";
     }
+}
+
+// A FIFO in the place of each file the game keeps and reads again (its cached sounds and icon
+// atlas, the events file, the schedule, the crash reports' marker) would block its open for
+// good, and a quit signal with it: each is found not to be a regular file instead.
+TEST_F(ProcessTest, AFifoInThePlaceOfAKeptFileNeverHangsTheGame) {
+    const std::string env = "XDG_CACHE_HOME=" + (dir / "cache").string() + " ";
+    const std::string data = " --data-dir " + (dir / "data").string();
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // Mesa's leftovers, as above
+    const GameRun first = runGameAt(env + gameBinary(), "--scene Start --quit-after 0.3" + data);
+    ASSERT_EQ(first.status, 0) << first.output;
+    const bool windowed = first.output.find("running headless") == std::string::npos;
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir / "cache"))
+        if (entry.is_regular_file()) kept.push_back(entry.path());
+    ASSERT_FALSE(kept.empty()) << "nothing cached";
+    for (const char* name : {"analytics_events.jsonl", "notifications.json", "crashes/.announced"})
+        kept.push_back(dir / "data" / name);
+    for (const auto& file : kept) {
+        std::filesystem::remove(file);
+        ASSERT_EQ(mkfifo(file.c_str(), 0644), 0) << file;
+    }
+    const std::string bounded = env + "timeout 30 " + gameBinary();
+    for (const char* run : {"--headless --quit-after 0.3", "--scene Start --quit-after 0.3",
+                            "--list-notifications"}) {
+        if (!windowed && std::string(run).starts_with("--scene")) continue;
+        SCOPED_TRACE(run);
+        const GameRun r = runGameAt(bounded, run + data);
+        EXPECT_EQ(r.status, 0) << r.output;
+    }
+    unsetenv("ASAN_OPTIONS");
+}
+
+// On a full disk the report cannot be written: it is said so, no empty report is announced
+// then, nor at the next start. The full disk is a small tmpfs on the crash folder, where the
+// machine lets the test mount one.
+TEST_F(ProcessTest, ACrashReportThatCouldNotBeWrittenIsNeverAnnounced) {
+    const std::filesystem::path crashes = dir / "data" / "crashes";
+    std::filesystem::create_directories(crashes);
+    if (mount("tmpfs", crashes.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no small disk to fill here: " << std::strerror(errno);
+    {
+        std::ofstream fill(crashes / "fill", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (fill.write(block.data(), block.size()) && fill.flush()) {
+        }
+    }
+    const std::string data = "--headless --data-dir " + (dir / "data").string();
+    const GameRun crashed = runGame(data + " --debug-crash signal");
+    EXPECT_NE(crashed.status, 0);
+    EXPECT_NE(crashed.output.find("the crash report could not be written"), std::string::npos)
+        << crashed.output;
+    EXPECT_EQ(crashed.output.find("a report is in"), std::string::npos) << crashed.output;
+    std::filesystem::remove(crashes / "fill");
+    const GameRun next = runGame(data + " --quit-after 0");
+    EXPECT_EQ(next.output.find("Crash report"), std::string::npos) << next.output;
+    EXPECT_TRUE(crashReports(dir / "data").empty());
+    umount2(crashes.c_str(), MNT_DETACH);
 }
 
 TEST_F(ProcessTest, SeveralStartsLeaveOneReminderInTheSchedule) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 namespace qb::tools {
 
@@ -22,6 +23,71 @@ std::vector<JourneyDump> readDumps(const std::string& output) {
         }
     }
     return dumps;
+}
+
+namespace {
+constexpr std::string_view kTransactionWrite = "transaction: ";
+}  // namespace
+
+TransactionWrites readTransactionWrites(const std::string& output) {
+    TransactionWrites writes;
+    std::size_t dumps = 0;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        if (line == "ok") ++dumps;
+        if (line.starts_with(kTransactionWrite))
+            writes[dumps].insert(line.substr(kTransactionWrite.size()));
+    }
+    return writes;
+}
+
+std::size_t countTransactionWrites(const std::string& output) {
+    std::size_t count = 0;
+    for (std::size_t at = output.find(kTransactionWrite); at != std::string::npos;
+         at = output.find(kTransactionWrite, at + 1))
+        count += at == 0 || output[at - 1] == '\n';
+    return count;
+}
+
+std::set<std::string> readClockKeys(const std::string& output) {
+    std::set<std::string> keys;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("clock ")) keys.insert(line.substr(6));
+    return keys;
+}
+
+StoreDump JourneyRecord::normalized(StoreDump values) const {
+    for (const std::string& key : clockKeys_)
+        if (const auto found = values.find(key); found != values.end())
+            found->second = "(a time of the device clock)";
+    return values;
+}
+
+std::vector<std::string> JourneyRecord::partial(const StoreDump& save, std::size_t reached) const {
+    const auto keys = transactions_.find(reached);
+    if (keys == transactions_.end()) return {};
+    static const StoreDump kNone;
+    const StoreDump& before = reached > 0 ? dumps_[reached - 1].values : kNone;
+    const StoreDump& after = reached < dumps_.size() ? dumps_[reached].values : kNone;
+    const auto matches = [&](const StoreDump& dump) {
+        for (const std::string& key : keys->second) {
+            const auto inSave = save.find(key);
+            const auto inDump = dump.find(key);
+            const bool same = inSave == save.end()
+                                  ? inDump == dump.end()
+                                  : inDump != dump.end() && inDump->second == inSave->second;
+            if (!same) return false;
+        }
+        return true;
+    };
+    if (matches(before) || matches(after)) return {};
+    std::string shown;
+    for (const std::string& key : keys->second) {
+        const auto found = save.find(key);
+        shown += " " + key + "=" + (found == save.end() ? "absent" : found->second);
+    }
+    return {"a transaction is in the save in part:" + shown};
 }
 
 std::set<std::string> JourneyRecord::valuesFrom(const std::string& key, std::size_t first) const {

@@ -51,8 +51,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     const time_service::Options options = parsed.options;
+    if (options.help) {
+        std::cout << time_service::usage();
+        return 0;
+    }
 
     httplib::Server server;
+    // httplib's default adds SO_REUSEPORT, which lets a second service bind the same port and
+    // take half of the requests; SO_REUSEADDR alone still allows a restart at once.
+    server.set_socket_options([](socket_t sock) {
+        const int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     server.Get("/MobileGames/time.php",
                [&options](const httplib::Request&, httplib::Response& res) {
                    if (options.delayMs > 0)

@@ -24,7 +24,7 @@ bool validTime(const std::string& text) {
 const char* usage() {
     return "usage: time_service [--port N] [--fake-time \"YYYY-MM-DD HH:MM:SS\"] "
            "[--offset-hours H] [--delay-ms N] [--status CODE] [--body TEXT] "
-           "[--repeat-body N]\n";
+           "[--repeat-body N] [--help]\n";
 }
 
 Parsed parseOptions(const std::vector<std::string>& args) {
@@ -32,6 +32,10 @@ Parsed parseOptions(const std::vector<std::string>& args) {
     Options& o = parsed.options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
+        if (flag == "--help") {
+            o.help = true;
+            return parsed;
+        }
         if (i + 1 >= args.size()) {
             parsed.error = flag + " needs a value";
             return parsed;

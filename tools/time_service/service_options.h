@@ -15,6 +15,7 @@ struct Options {
     int status = 200;
     std::optional<std::string> body;  // answered instead of the time
     int repeatBody = 1;               // the body this many times over (for huge answers)
+    bool help = false;                // --help: print the usage and stop
 };
 
 struct Parsed {

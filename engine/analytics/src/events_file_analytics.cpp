@@ -1,9 +1,15 @@
 #include "engine/analytics/events_file_analytics.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 
 namespace qb {
 
@@ -30,19 +36,51 @@ void EventsFileAnalytics::send(const ProgressionEvent& event) {
                   .dump());
 }
 
+EventsFileAnalytics::~EventsFileAnalytics() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool EventsFileAnalytics::openFile() {
+    std::string why;
+    std::error_code ec;
+    if (std::filesystem::file_size(file_, ec) >= kRotateBytes && !ec) {
+        std::filesystem::path older = file_;
+        older += ".1";
+        std::filesystem::rename(file_, older, ec);
+        if (ec) why = "cannot move it to " + older.string() + ": " + ec.message();
+    }
+    if (why.empty()) fd_ = regular_file::open(file_, O_RDWR | O_APPEND | O_CREAT, why);
+    if (fd_ < 0) {
+        failed_ = true;
+        log::warning("Analytics: cannot write " + file_.string() + " (" + why +
+                     "); events go to the log only");
+        return false;
+    }
+    return true;
+}
+
 void EventsFileAnalytics::writeLine(const std::string& line) {
     if (failed_) return;
-    if (!out_.is_open()) {
-        out_.open(file_, std::ios::app);
-        if (!out_) {
+    if (fd_ < 0 && !openFile()) return;
+    // One line in one write, so a crash or a kill keeps everything sent before it; a file cut
+    // mid-line by a crash gets its newline first.
+    std::string text = line + '\n';
+    char last = '\n';
+    if (const off_t end = ::lseek(fd_, 0, SEEK_END);
+        end > 0 && ::pread(fd_, &last, 1, end - 1) == 1 && last != '\n')
+        text.insert(text.begin(), '\n');
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t put = ::write(fd_, text.data() + done, text.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            log::warning("Analytics: cannot write " + file_.string() + " (" + std::strerror(errno) +
+                         "); events go to the log only");
             failed_ = true;
-            log::warning("Analytics: cannot write " + file_.string() +
-                         "; events go to the log only");
             return;
         }
+        done += static_cast<std::size_t>(put);
     }
-    // One line at a time and flushed, so a crash or a kill keeps everything sent before it.
-    out_ << line << '\n' << std::flush;
 }
 
 }  // namespace qb

@@ -2,6 +2,8 @@
 // header itself), the meta, the payload. Sections: hashing, reading, writing.
 #include "engine/core/kept_file.h"
 
+#include "engine/core/regular_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,7 +62,8 @@ std::uint64_t headerHash(Header header) {
 
 class File {
   public:
-    explicit File(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_RDONLY)) {}
+    explicit File(const std::filesystem::path& path)
+        : fd_(regular_file::open(path, O_RDONLY, why_)) {}
     ~File() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -89,6 +92,7 @@ class File {
     }
 
   private:
+    std::string why_;  // unused: a file that cannot be opened reads as nothing
     int fd_;
 };
 

@@ -12,10 +12,10 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
-#include <fstream>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 
 namespace qb {
 
@@ -39,14 +39,16 @@ void copyText(char* to, const std::string& from) {
 
 // ---- async-signal-safe writing
 
-void put(int fd, const char* text) {
+// False when not all of it was written (a full disk).
+bool put(int fd, const char* text) {
     std::size_t left = std::strlen(text);
     while (left > 0) {
         const ssize_t n = ::write(fd, text, left);
-        if (n <= 0) return;
+        if (n <= 0) return false;
         text += n;
         left -= static_cast<std::size_t>(n);
     }
+    return true;
 }
 
 // Writes `value` with at least `width` digits at `out`; returns the end.
@@ -127,26 +129,33 @@ void writeReport(const char* cause) {
     p = writeDate(p, at, 0, '-', 0);
     *p++ = '-';
     p = digits(p, static_cast<long>(::getpid()), 1);
+    // Written under a name no start announces, and given its own only once every write went
+    // through: a full disk leaves no empty or cut report to announce.
+    char partial[sizeof path];
+    std::memcpy(p, ".partial", 9);
+    std::memcpy(partial, path, sizeof path);
     std::memcpy(p, ".txt", 5);
 
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    const int fd = ::open(partial, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    char time[64];
+    std::memcpy(writeDate(time, at, '-', ' ', ':'), " UTC\n", 6);
+    bool written = fd >= 0 && put(fd, headerText) && put(fd, "time: ") && put(fd, time) &&
+                   put(fd, "cause: ") && put(fd, cause) && put(fd, "\nback-trace:\n");
+    if (written) {
+        void* frames[64];
+        const int count = ::backtrace(frames, 64);
+        // backtrace_symbols_fd says nothing of its writes: the file must have grown.
+        const off_t before = ::lseek(fd, 0, SEEK_CUR);
+        ::backtrace_symbols_fd(frames, count, fd);
+        written = count == 0 || ::lseek(fd, 0, SEEK_CUR) > before;
+    }
+    if (fd >= 0) written = ::close(fd) == 0 && written;
+    written = written && ::rename(partial, path) == 0;
+    if (!written) {
+        ::unlink(partial);
         put(STDERR_FILENO, "Quibbo crashed, and the crash report could not be written\n");
         return;
     }
-    char time[64];
-    std::memcpy(writeDate(time, at, '-', ' ', ':'), " UTC\n", 6);
-
-    put(fd, headerText);
-    put(fd, "time: ");
-    put(fd, time);
-    put(fd, "cause: ");
-    put(fd, cause);
-    put(fd, "\nback-trace:\n");
-    void* frames[64];
-    const int count = ::backtrace(frames, 64);
-    ::backtrace_symbols_fd(frames, count, fd);
-    ::close(fd);
     put(STDERR_FILENO, "Quibbo crashed; a report is in ");
     put(STDERR_FILENO, path);
     put(STDERR_FILENO, "\n");
@@ -242,9 +251,16 @@ int announceCrashReports(const std::filesystem::path& folder) {
     if (fresh == 0) return 0;
     log::warning("Crash report from an earlier run: " + newest.string() +
                  (fresh > 1 ? " (" + std::to_string(fresh) + " new reports in that folder)" : ""));
-    std::ofstream(marker, std::ios::trunc)
-        << "Crash reports up to this file's time were announced.\n";
-    std::filesystem::last_write_time(marker, newestTime, ec);
+    std::string why;
+    if (const int fd = regular_file::open(marker, O_WRONLY | O_CREAT | O_TRUNC, why); fd >= 0) {
+        constexpr std::string_view kText = "Crash reports up to this file's time were announced.\n";
+        [[maybe_unused]] const ssize_t written = ::write(fd, kText.data(), kText.size());
+        ::close(fd);
+        std::filesystem::last_write_time(marker, newestTime, ec);
+    } else {
+        log::warning("Crash reports: cannot write " + marker.string() + " (" + why +
+                     "); the report may be announced again");
+    }
     return fresh;
 }
 

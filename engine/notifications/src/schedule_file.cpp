@@ -3,6 +3,8 @@
 
 #include "engine/notifications/schedule_file.h"
 
+#include "engine/core/regular_file.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -136,21 +138,31 @@ ScheduleParse parseScheduleText(const std::string& text) {
     return result;
 }
 
+namespace {
+// "<file>.bad", else the first of "<file>.bad-2", "-3"... that is free.
+std::filesystem::path unusedBadName(const std::filesystem::path& file) {
+    const std::string stem = file.string() + ".bad";
+    std::filesystem::path name = stem;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(name, ec)); ++n)
+        name = stem + "-" + std::to_string(n);
+    return name;
+}
+}  // namespace
+
 NotificationSchedule loadScheduleFile(const std::filesystem::path& file) {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return {};
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return {};
+    std::string why;
+    const std::optional<std::string> text = regular_file::read(file, kMaxScheduleBytes, why);
     ScheduleParse parsed;
-    if (!in) {
-        parsed.error = "cannot be read";
+    if (!text) {
+        parsed.error = "cannot be read (" + why + ")";
     } else {
-        parsed = parseScheduleText(text.str());
+        parsed = parseScheduleText(*text);
     }
     if (parsed.error.empty()) return parsed.schedule;
-    std::filesystem::path aside = file;
-    aside += ".bad";
+    const std::filesystem::path aside = unusedBadName(file);
     std::filesystem::rename(file, aside, ec);
     log::warning("Notifications: " + file.string() + " " + parsed.error +
                  "; starting an empty schedule (the old file is kept as " + aside.string() + ")");

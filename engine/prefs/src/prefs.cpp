@@ -1,5 +1,10 @@
 #include "engine/prefs/prefs.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/log.h"
 #include "move_aside.h"
 #include "pref_value.h"
@@ -36,7 +41,7 @@ std::unique_ptr<Prefs> Prefs::inMemory() {
 
 std::unique_ptr<Prefs> Prefs::create(std::filesystem::path file) {
     std::unique_ptr<Prefs> prefs(new Prefs(std::move(file)));
-    if (const auto error = prefs->connect())
+    if (const auto error = prefs->connect(true))
         log::error("prefs: cannot open " + prefs->where() + " (" + *error +
                    "); preferences stay in memory until a save succeeds");
     return prefs;
@@ -66,7 +71,24 @@ void Prefs::setString(const std::string& key, std::string value) {
 
 void Prefs::put(const std::string& key, PrefValue value) {
     values_.insert_or_assign(key, std::move(value));
+    touched(key);
+}
+
+void Prefs::touched(const std::string& key) {
     dirty_.insert(key);
+    if (openTransactions_ == 0) return;
+    held_.insert(key);
+    if (onWriteInTransaction) onWriteInTransaction(key);
+}
+
+Prefs::Transaction::Transaction(Prefs& store) : store_(store) {
+    ++store_.openTransactions_;
+}
+
+Prefs::Transaction::~Transaction() {
+    if (--store_.openTransactions_ > 0) return;
+    store_.held_.clear();
+    store_.save();
 }
 
 bool Prefs::hasKey(const std::string& key) const {
@@ -76,7 +98,7 @@ bool Prefs::hasKey(const std::string& key) const {
 void Prefs::deleteKey(const std::string& key) {
     values_.erase(key);
     // Marked even when absent: a file that could not be read at open may still hold the key.
-    dirty_.insert(key);
+    touched(key);
 }
 
 void Prefs::deleteAll() {
@@ -86,10 +108,25 @@ void Prefs::deleteAll() {
 }
 
 bool Prefs::save() {
-    if (!hasPendingChanges()) return true;
+    if (db_ && !connectionReachesPath()) {
+        log::warning("prefs: " + where() +
+                     " is no longer the store's file (removed or replaced while the game ran); "
+                     "writing everything it holds to a new one");
+        db_.reset();
+    }
+    // Without a connection, even with nothing pending: a new file gets everything (connect).
+    if (db_ && !hasPendingChanges()) return true;
     std::optional<std::string> error;
-    if (!db_) error = connect();
-    if (!error) error = db_->write(wipeAll_, dirty_, values_);
+    if (!db_) error = connect(false);
+    std::set<std::string> keys;  // what this save writes: all but an open transaction's keys
+    std::set_difference(dirty_.begin(), dirty_.end(), held_.begin(), held_.end(),
+                        std::inserter(keys, keys.end()));
+    if (!error)
+        if (auto failure = db_->write(wipeAll_, keys, values_))
+            error = failed(failure->trouble, std::move(failure->why));
+    if (!error && !connectionReachesPath())
+        error = failed(SaveTrouble::CannotWrite, "the file was taken away while it was written");
+    if (!error) rememberFiles();
     if (error) {
         // A new connection at the next save also sees a file or folder that became writable.
         db_.reset();
@@ -97,9 +134,33 @@ bool Prefs::save() {
                    "); the changes stay in memory for the next save");
         return false;
     }
-    dirty_.clear();
+    for (const std::string& key : keys) dirty_.erase(key);
     wipeAll_ = false;
+    trouble_ = SaveTrouble::None;
     return true;
+}
+
+std::vector<std::string> Prefs::unsavedKeys() const {
+    return {dirty_.begin(), dirty_.end()};
+}
+
+std::optional<std::string> Prefs::failed(SaveTrouble trouble, std::string why) {
+    trouble_ = trouble;
+    return why;
+}
+
+const char* saveTroubleText(SaveTrouble trouble) {
+    switch (trouble) {
+        case SaveTrouble::None:
+            return "";
+        case SaveTrouble::DiskFull:
+            return "the disk is full";
+        case SaveTrouble::Locked:
+            return "another program is using the save";
+        case SaveTrouble::CannotWrite:
+            return "the save file cannot be written";
+    }
+    return "";
 }
 
 std::vector<PrefEntry> Prefs::entries() const {
@@ -110,7 +171,7 @@ std::vector<PrefEntry> Prefs::entries() const {
     return entries;
 }
 
-std::optional<std::string> Prefs::connect() {
+std::optional<std::string> Prefs::connect(bool atStart) {
     // The database may be new or a replacement, without the values memory holds as saved.
     for (const auto& entry : values_) dirty_.insert(entry.first);
 
@@ -118,23 +179,50 @@ std::optional<std::string> Prefs::connect() {
         std::error_code ec;
         if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
         if (ec)
-            return "cannot make the folder " + file_.parent_path().string() + ": " + ec.message();
+            return failed(
+                ec == std::errc::no_space_on_device ? SaveTrouble::DiskFull
+                                                    : SaveTrouble::CannotWrite,
+                "cannot make the folder " + file_.parent_path().string() + ": " + ec.message());
     }
 
-    PrefsDatabase::Opened opened = PrefsDatabase::open(file_);
+    PrefsDatabase::Opened opened = PrefsDatabase::open(file_, atStart);
     if (opened.status == PrefsDatabase::Status::Unusable) {
         const MovedAside moved = moveAside(file_);
         if (!moved.error.empty())
-            return "not a usable preference store: " + opened.error + "; cannot move it to " +
-                   moved.target.string() + ": " + moved.error;
+            return failed(SaveTrouble::CannotWrite,
+                          "not a usable preference store: " + opened.error +
+                              "; cannot move it to " + moved.target.string() + ": " + moved.error);
         log::error("prefs: " + where() + " is not a usable preference store (" + opened.error +
                    "); moved it to " + moved.target.string() + " and started a new one");
-        opened = PrefsDatabase::open(file_);
+        opened = PrefsDatabase::open(file_, atStart);
     }
     if (opened.read) takeRows(std::move(opened.rows));
-    if (!opened.db) return opened.error;
+    if (!opened.db) return failed(opened.trouble, std::move(opened.error));
     db_ = std::move(opened.db);
+    fileId_.reset();
+    walId_.reset();
+    rememberFiles();
     return std::nullopt;
+}
+
+std::optional<Prefs::FileIdentity> Prefs::identityOf(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(info.st_dev),
+                        static_cast<std::uint64_t>(info.st_ino)};
+}
+
+void Prefs::rememberFiles() {
+    if (file_.empty()) return;
+    // The log appears with the first write and stays while the connection is open.
+    if (!fileId_) fileId_ = identityOf(file_);
+    if (!walId_) walId_ = identityOf(file_.string() + "-wal");
+}
+
+bool Prefs::connectionReachesPath() const {
+    if (file_.empty()) return true;
+    if (fileId_ && identityOf(file_) != fileId_) return false;
+    return !walId_ || identityOf(file_.string() + "-wal") == walId_;
 }
 
 void Prefs::takeRows(std::vector<std::pair<std::string, PrefValue>> rows) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <iterator>
@@ -23,7 +24,8 @@ constexpr const char* kCreateTable =
 // Saves run on the main thread: wait a little for another connection (someone inspecting the
 // file with `sqlite3`), then fail the save and keep the changes for the next one.
 constexpr int kBusyTimeoutMs = 200;
-// At start a save that cannot be read would leave the game without its progress: wait longer.
+// At start a save that cannot be read would leave the game without its progress: wait longer,
+// once (every later attempt runs between frames).
 constexpr int kOpenBusyTimeoutMs = 2000;
 
 // The only objects the store makes: its table and the index of its primary key.
@@ -76,7 +78,7 @@ std::optional<PrefValue> readValue(PrefType type, sqlite3_stmt* statement, int c
 
 // --- Opening and checking ---------------------------------------------------------------
 
-PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file) {
+PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file, bool atStart) {
     const std::string location = file.empty() ? ":memory:" : file.string();
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(location.c_str(), &raw,
@@ -85,12 +87,13 @@ PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file) {
 
     Opened opened;
     const std::optional<Problem> problem =
-        rc != SQLITE_OK ? db->sqliteProblem(rc) : db->setUp(file, opened);
+        rc != SQLITE_OK ? db->sqliteProblem(rc) : db->setUp(file, atStart, opened);
     if (problem) {
         // Closing would checkpoint a WAL into a file that is about to be moved aside as it is.
         if (raw) sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         opened.status = problem->status;
         opened.error = problem->why;
+        opened.trouble = problem->trouble;
         if (opened.status == Status::Unusable) {
             opened.read = false;
             opened.rows.clear();
@@ -103,17 +106,19 @@ PrefsDatabase::Opened PrefsDatabase::open(const std::filesystem::path& file) {
 }
 
 std::optional<PrefsDatabase::Problem> PrefsDatabase::setUp(const std::filesystem::path& file,
-                                                           Opened& opened) {
+                                                           bool atStart, Opened& opened) {
     sqlite3* db = db_.get();
     // A save file may come from anywhere: no schema code of its own runs with our rights.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
-    // Only reads until the file is known to be ours, so a file that is moved aside keeps its
-    // journal mode and its contents as they were.
+    sqlite3_busy_timeout(db, atStart ? kOpenBusyTimeoutMs : kBusyTimeoutMs);
+    // Only reads until the file is known to be ours (an empty one is), so a file that is moved
+    // aside keeps its journal mode and its contents as they were.
     if (auto problem = checkIntegrity()) return problem;
     bool hasTable = false;
     if (auto problem = checkTable(hasTable)) return problem;
+    if (!hasTable)
+        if (auto problem = makeTable(hasTable)) return problem;
     Foreign foreign;
     if (hasTable) {
         if (auto problem = findForeignObjects(foreign)) return problem;
@@ -132,9 +137,20 @@ std::optional<PrefsDatabase::Problem> PrefsDatabase::setUp(const std::filesystem
     if (const int rc = exec("PRAGMA synchronous=NORMAL"); rc != SQLITE_OK) return sqliteProblem(rc);
     if (!foreign.empty())
         if (auto problem = removeForeign(foreign)) return problem;
-    if (!hasTable)
-        if (const int rc = exec(kCreateTable); rc != SQLITE_OK) return sqliteProblem(rc);
     return prepareWrites();
+}
+
+std::optional<PrefsDatabase::Problem> PrefsDatabase::makeTable(bool& madeByAnother) {
+    // Another start on the same folder may be making the store at this moment: look again under
+    // the write lock, which waits for it, and read what it made rather than fail to make it too.
+    if (const int rc = exec("BEGIN IMMEDIATE"); rc != SQLITE_OK) return sqliteProblem(rc);
+    std::optional<Problem> problem = checkTable(madeByAnother);
+    if (!problem && !madeByAnother)
+        if (const int rc = exec(kCreateTable); rc != SQLITE_OK) problem = sqliteProblem(rc);
+    if (!problem)
+        if (const int rc = exec("COMMIT"); rc != SQLITE_OK) problem = sqliteProblem(rc);
+    if (problem) exec("ROLLBACK");
+    return problem;
 }
 
 std::optional<PrefsDatabase::Problem> PrefsDatabase::checkIntegrity() {
@@ -156,13 +172,17 @@ std::optional<PrefsDatabase::Problem> PrefsDatabase::checkIntegrity() {
 }
 
 std::optional<PrefsDatabase::Problem> PrefsDatabase::checkTable(bool& present) {
+    // One statement, so one view of the file: another start making the store between two
+    // queries would show its table to neither and its objects to the second.
     Statement table;
-    if (const int rc = prepare("SELECT type, sql FROM sqlite_master WHERE name = 'prefs'", table);
+    if (const int rc = prepare("SELECT (SELECT type FROM sqlite_master WHERE name = 'prefs'), "
+                               "(SELECT sql FROM sqlite_master WHERE name = 'prefs'), "
+                               "(SELECT count(*) FROM sqlite_master)",
+                               table);
         rc != SQLITE_OK)
         return sqliteProblem(rc);
-    int rc = sqlite3_step(table.get());
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return sqliteProblem(rc);
-    present = rc == SQLITE_ROW;
+    if (const int rc = sqlite3_step(table.get()); rc != SQLITE_ROW) return sqliteProblem(rc);
+    present = sqlite3_column_type(table.get(), 0) != SQLITE_NULL;
     if (present) {
         // The exact statement the store runs: other columns, constraints or a view under our
         // name would change what a read or a write does.
@@ -170,13 +190,8 @@ std::optional<PrefsDatabase::Problem> PrefsDatabase::checkTable(bool& present) {
             return std::nullopt;
         return Problem{Status::Unusable, "its prefs table has other columns than the store's"};
     }
-
     // No prefs table: a new database is given one; a file holding something else is not ours.
-    Statement objects;
-    if (rc = prepare("SELECT count(*) FROM sqlite_master", objects); rc != SQLITE_OK)
-        return sqliteProblem(rc);
-    if (rc = sqlite3_step(objects.get()); rc != SQLITE_ROW) return sqliteProblem(rc);
-    if (sqlite3_column_int(objects.get(), 0) != 0)
+    if (sqlite3_column_int(table.get(), 2) != 0)
         return Problem{Status::Unusable, "it holds other tables and no prefs table"};
     return std::nullopt;
 }
@@ -218,7 +233,17 @@ PrefsDatabase::Problem PrefsDatabase::sqliteProblem(int rc) const {
             mayPass = access(name, W_OK) != 0 || access(file.parent_path().c_str(), W_OK) != 0;
         }
     return Problem{mayPass ? Status::Unreachable : Status::Unusable,
-                   db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc)};
+                   db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc), troubleOf(rc)};
+}
+
+SaveTrouble PrefsDatabase::troubleOf(int rc) const {
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return SaveTrouble::Locked;
+    // A full disk also shows as an I/O error, where the shared-memory index cannot grow.
+    const int system = db_ ? sqlite3_system_errno(db_.get()) : 0;
+    if (primary == SQLITE_FULL || system == ENOSPC || system == EDQUOT)
+        return SaveTrouble::DiskFull;
+    return SaveTrouble::CannotWrite;
 }
 
 // --- Reading rows -----------------------------------------------------------------------
@@ -337,10 +362,11 @@ std::optional<PrefsDatabase::Problem> PrefsDatabase::prepareWrites() {
     return std::nullopt;
 }
 
-std::optional<std::string> PrefsDatabase::write(bool wipe, const std::set<std::string>& keys,
-                                                const std::map<std::string, PrefValue>& values) {
+std::optional<PrefsDatabase::Failure> PrefsDatabase::write(
+    bool wipe, const std::set<std::string>& keys, const std::map<std::string, PrefValue>& values) {
     // IMMEDIATE takes the write lock up front, so a busy database fails here, before any work.
-    if (exec("BEGIN IMMEDIATE") != SQLITE_OK) return std::string(sqlite3_errmsg(db_.get()));
+    if (const int begun = exec("BEGIN IMMEDIATE"); begun != SQLITE_OK)
+        return Failure{sqlite3_errmsg(db_.get()), troubleOf(begun)};
     int rc = SQLITE_DONE;
     if (wipe) {
         rc = sqlite3_step(removeAll_.get());
@@ -350,10 +376,11 @@ std::optional<std::string> PrefsDatabase::write(bool wipe, const std::set<std::s
         const auto value = values.find(*key);
         rc = value == values.end() ? remove(*key) : upsert(*key, value->second);
     }
-    if (rc == SQLITE_DONE && exec("COMMIT") == SQLITE_OK) return std::nullopt;
-    std::string why = sqlite3_errmsg(db_.get());
+    if (rc == SQLITE_DONE) rc = exec("COMMIT");
+    if (rc == SQLITE_OK) return std::nullopt;
+    Failure failure{sqlite3_errmsg(db_.get()), troubleOf(rc)};
     exec("ROLLBACK");
-    return why;
+    return failure;
 }
 
 int PrefsDatabase::upsert(const std::string& key, const PrefValue& value) {

@@ -33,22 +33,30 @@ class PrefsDatabase {
         bool read = false;
         std::vector<std::pair<std::string, PrefValue>> rows;
         std::string error;  // why, when not Open
+        SaveTrouble trouble = SaveTrouble::None;
+    };
+    struct Failure {
+        std::string why;
+        SaveTrouble trouble;
     };
 
-    // `file` is the database; empty: in memory. Creates the table in a new database. Waits about
-    // two seconds for another connection's lock before giving up: such locks are usually brief.
-    static Opened open(const std::filesystem::path& file);
+    // `file` is the database; empty: in memory. Creates the table in a new database. At start
+    // (`atStart`) waits about two seconds for another connection's lock before giving up: such
+    // locks are usually brief, and a save not read leaves the game without its progress. A
+    // later attempt, on the main thread between frames, waits no longer than a save does.
+    static Opened open(const std::filesystem::path& file, bool atStart);
 
     // In one transaction: with `wipe`, deletes every row first; then writes each of `keys` with
     // its value in `values`, or deletes it when it has none. Rolls back and returns the reason
     // on failure.
-    std::optional<std::string> write(bool wipe, const std::set<std::string>& keys,
-                                     const std::map<std::string, PrefValue>& values);
+    std::optional<Failure> write(bool wipe, const std::set<std::string>& keys,
+                                 const std::map<std::string, PrefValue>& values);
 
   private:
     struct Problem {
         Status status;
         std::string why;
+        SaveTrouble trouble = SaveTrouble::CannotWrite;
     };
     // What a file holds that the store does not keep: removed after a copy is put aside.
     struct Foreign {
@@ -66,9 +74,11 @@ class PrefsDatabase {
 
     explicit PrefsDatabase(sqlite3* db) : db_(db) {}
 
-    std::optional<Problem> setUp(const std::filesystem::path& file, Opened& opened);
+    std::optional<Problem> setUp(const std::filesystem::path& file, bool atStart, Opened& opened);
     std::optional<Problem> checkIntegrity();
     std::optional<Problem> checkTable(bool& present);
+    // Gives a new database its table; `madeByAnother` when another connection made it first.
+    std::optional<Problem> makeTable(bool& madeByAnother);
     std::optional<Problem> findForeignObjects(Foreign& foreign);
     std::optional<Problem> readRows(std::vector<std::pair<std::string, PrefValue>>& rows,
                                     Foreign& foreign);
@@ -77,6 +87,7 @@ class PrefsDatabase {
     std::optional<Problem> prepareWrites();
 
     Problem sqliteProblem(int rc) const;
+    SaveTrouble troubleOf(int rc) const;
     int prepare(const char* sql, Statement& statement);
     int exec(const char* sql);
     int upsert(const std::string& key, const PrefValue& value);

@@ -38,7 +38,7 @@ void GameManager::awake() {
     qb::Prefs& store = qb::prefs();
     LastActiveLevele = readCurrentLevel(store, 1);
     chooseLevelHandler = getComponent<LevelLoader>();
-    winingCounter = store.getInt(keys::kWiningSlider);
+    winingCounter = readStoredCount(store, keys::kWiningSlider, 0, winsNeededForWheel);
     connectAdButtons();
 }
 
@@ -96,7 +96,7 @@ void GameManager::Show_WinScreen() {
         return;
     }
     qb::Prefs& store = qb::prefs();
-    winingCounter += 1;
+    winingCounter = saturatingAdd(winingCounter, 1);
     store.setInt(keys::kWiningSlider, winingCounter);
 
     if (!semaphore) return;
@@ -125,8 +125,8 @@ void GameManager::Show_WinScreen() {
     const std::string starsKey = keys::levelCollectedStars(levelToPlay);
     store.setInt(starsKey,
                  std::max(readLevelStars(store, levelToPlay), currentlevelCollectedStars));
-    store.setInt(keys::kScore, store.getInt(keys::kScore) + score);
-    if (scoreText) scoreText->text = " " + std::to_string(store.getInt(keys::kScore));
+    const int total = addToStoredCount(store, keys::kScore, score);
+    if (scoreText) scoreText->text = " " + std::to_string(total);
     // Recorded with the win: home or restart must not leave the next level locked.
     unlockNextLevel();
     WinSlider();

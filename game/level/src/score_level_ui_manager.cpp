@@ -50,7 +50,7 @@ void ScoreLevelUIManager::update() {
 void ScoreLevelUIManager::AddToProgressBar() {
     targetProgress += 1.f;
     qb::Prefs& store = qb::prefs();
-    store.setInt(keys::kScore, store.getInt(keys::kScore) + 2 * static_cast<int>(targetProgress));
+    addToStoredCount(store, keys::kScore, 2 * static_cast<int>(targetProgress));
     startRoutine(lightNextStar());
 }
 

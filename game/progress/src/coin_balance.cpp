@@ -7,17 +7,18 @@
 #include "engine/prefs/prefs_system.h"
 #include "game/progress/coin_manager.h"
 #include "game/progress/saved_state.h"
+#include "game/progress/stored_numbers.h"
 
 namespace quibbo {
 
-int storedCoinBalance(const qb::Prefs& store) {
+int storedCoinBalance(qb::Prefs& store) {
     const bool wallet = store.hasKey(keys::kTotalCoins);
     const bool caption = store.hasKey(keys::kCoins);
-    if (wallet && caption)
-        return std::max(store.getInt(keys::kTotalCoins), store.getInt(keys::kCoins));
-    if (wallet) return store.getInt(keys::kTotalCoins);
-    if (caption) return store.getInt(keys::kCoins);
-    return kStartingCoins;
+    if (!wallet && !caption) return kStartingCoins;
+    // Each present count within its range (a damaged one is mended with a line).
+    const int fromWallet = wallet ? readStoredCount(store, keys::kTotalCoins) : 0;
+    const int fromCaption = caption ? readStoredCount(store, keys::kCoins) : 0;
+    return std::max(fromWallet, fromCaption);
 }
 
 void storeCoinBalance(qb::Prefs& store, int balance) {
@@ -27,8 +28,8 @@ void storeCoinBalance(qb::Prefs& store, int balance) {
 
 void convergeCoinCounts(qb::Prefs& store) {
     if (!store.hasKey(keys::kTotalCoins) || !store.hasKey(keys::kCoins)) return;
-    const int wallet = store.getInt(keys::kTotalCoins);
-    const int caption = store.getInt(keys::kCoins);
+    const int wallet = readStoredCount(store, keys::kTotalCoins);
+    const int caption = readStoredCount(store, keys::kCoins);
     if (wallet == caption) return;
     // The larger: no player sees a balance fall.
     const int balance = std::max(wallet, caption);
@@ -49,7 +50,7 @@ void earnCoins(int amount) {
         return;
     }
     qb::Prefs& store = qb::prefs();
-    storeCoinBalance(store, storedCoinBalance(store) + amount);
+    storeCoinBalance(store, saturatingAdd(storedCoinBalance(store), amount));
     store.save();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/long_lived.h"
 #include "engine/prefs/prefs_system.h"
 #include "game/progress/coin_balance.h"
+#include "game/progress/stored_numbers.h"
 
 namespace quibbo {
 
@@ -19,7 +20,7 @@ void CoinManager::awake() {
 }
 
 void CoinManager::AddCoins(int amount) {
-    totalCoins += amount;
+    totalCoins = saturatingAdd(totalCoins, amount);
     SaveCoins();
 }
 

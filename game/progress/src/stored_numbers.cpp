@@ -8,8 +8,7 @@
 
 namespace quibbo {
 
-namespace {
-int readInRange(qb::Prefs& store, const std::string& key, int absent, int low, int high) {
+int readStoredNumber(qb::Prefs& store, const std::string& key, int absent, int low, int high) {
     if (!store.hasKey(key)) return absent;
     const int stored = store.getInt(key);
     const int kept = std::clamp(stored, low, high);
@@ -21,14 +20,29 @@ int readInRange(qb::Prefs& store, const std::string& key, int absent, int low, i
     }
     return kept;
 }
-}  // namespace
 
 int readCurrentLevel(qb::Prefs& store, int absent) {
-    return readInRange(store, keys::kCurrentLevelNumber, absent, 1, kLastLevel);
+    return readStoredNumber(store, keys::kCurrentLevelNumber, absent, 1, kLastLevel);
 }
 
 int readLevelStars(qb::Prefs& store, int level) {
-    return readInRange(store, keys::levelCollectedStars(level), 0, 0, kMostStars);
+    return readStoredNumber(store, keys::levelCollectedStars(level), 0, 0, kMostStars);
+}
+
+int readStoredCount(qb::Prefs& store, const std::string& key, int absent, int high) {
+    return readStoredNumber(store, key, absent, 0, high);
+}
+
+int saturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? INT_MAX : INT_MIN;
+}
+
+int addToStoredCount(qb::Prefs& store, const std::string& key, int amount) {
+    const int sum = saturatingAdd(readStoredCount(store, key), amount);
+    store.setInt(key, sum);
+    return sum;
 }
 
 }  // namespace quibbo

@@ -7,6 +7,7 @@
 #include "engine/prefs/prefs_system.h"
 #include "engine/ui/button.h"
 #include "game/popup/anmation_test.h"
+#include "game/progress/stored_numbers.h"
 
 namespace quibbo {
 
@@ -19,8 +20,19 @@ void AdButton::start() {
 }
 
 std::string AdButton::todayText() const {
-    return today ? today() : deviceShortDate();
+    return today ? today() : deviceLocalDate();
 }
+
+namespace {
+// A date the game wrote, YYYY-MM-DD, which sorts as time runs; an older save's regional date
+// (12/24/26, 24.12.2026) is not one.
+bool isGameDate(const std::string& text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+}
+}  // namespace
 
 void AdButton::CheckResetDailyLimit() {
     // Formed here, as every path starts with this check: the ad service may report to a
@@ -29,10 +41,12 @@ void AdButton::CheckResetDailyLimit() {
     qb::Prefs& store = qb::prefs();
     const std::string last = store.getString(saveKey + "_LastDate", "");
     const std::string now = todayText();
-    if (last == now) return;
+    // The latest date seen counts: a clock put back keeps the day's count, and one put forward
+    // again to that day starts no new one.
+    if (isGameDate(last) && now <= last) return;
+    const qb::Prefs::Transaction newDay(store);
     store.setInt(saveKey + "_Count", 0);
     store.setString(saveKey + "_LastDate", now);
-    store.save();
 }
 
 void AdButton::OnBtnClick() {
@@ -44,7 +58,7 @@ void AdButton::OnBtnClick() {
     }
     AnmationTest::allowAnimation = true;
     CheckResetDailyLimit();
-    currentCount = qb::prefs().getInt(saveKey + "_Count", 0);
+    currentCount = readStoredCount(qb::prefs(), saveKey + "_Count");
     if (currentCount < DAILY_LIMIT) {
         ExecuteReward();
     } else {
@@ -81,9 +95,7 @@ void AdButton::AddCoinsAnimation() {
     // since this one's tap read currentCount.
     CheckResetDailyLimit();
     qb::Prefs& store = qb::prefs();
-    const int count = store.getInt(saveKey + "_Count", 0) + 1;
-    store.setInt(saveKey + "_Count", count);
-    store.setString(saveKey + "_LastDate", todayText());
+    const int count = addToStoredCount(store, saveKey + "_Count", 1);
     store.save();
     qb::log::info("Ad rewarded! Usage today: " + std::to_string(count) + "/" +
                   std::to_string(DAILY_LIMIT));

@@ -15,11 +15,16 @@
 #include "game/popup/anmation_test.h"
 #include "game/progress/coin_manager.h"
 #include "game/progress/saved_state.h"
+#include "game/progress/stored_numbers.h"
 
 namespace quibbo {
 
 namespace {
 constexpr std::int64_t kDay = DateTime::kTicksPerDay;
+constexpr int kDaysInCycle = 7;
+// The times an answer may give; anything else is a clock gone wrong.
+const DateTime kEarliestTime = *DateTime::fromParts(2020, 1, 1);
+const DateTime kLatestTime = *DateTime::fromParts(2100, 12, 31, 23, 59, 59);
 
 std::optional<DateTime> readStoredTime(const std::string& text) {
     std::int64_t code = 0;
@@ -70,7 +75,14 @@ qb::Routine DailyRewardsManagerScript::GetBackendTime() {
         HandleOfflineMode();
         co_return;
     }
-    if (const std::optional<DateTime> time = parseDateTime(request->body)) {
+    const std::optional<DateTime> time = parseDateTime(request->body);
+    if (time && (time->ticks < kEarliestTime.ticks || time->ticks > kLatestTime.ticks)) {
+        // A clock far off would close the reward for years, or store a time past the last one
+        // a code can name.
+        qb::log::warning("Server Error, switching to Offline: the answer '" +
+                         shortened(request->body) + "' is outside 2020 to 2100");
+        HandleOfflineMode();
+    } else if (time) {
         serverTime = *time;
         isTimeLoaded = true;
         ProcessTimeLogic();
@@ -105,6 +117,13 @@ void DailyRewardsManagerScript::ProcessTimeLogic() {
             qb::log::warning("NextRewardTime '" + text +
                              "' is not a time; the reward is available");
     }
+    if (stored && stored->ticksSince(serverTime) > kDay) {
+        // Claimed with a clock far ahead: the wait is never longer than a day from now.
+        qb::log::warning("NextRewardTime is more than a day ahead of " + serverTime.text() +
+                         "; the reward waits a day from now instead");
+        stored = serverTime.plusTicks(kDay);
+        store.setString(keys::kNextRewardTime, std::to_string(toBinary(*stored)));
+    }
     if (stored) {
         nextRewardTime = *stored;
         const DateTime lastClaim = nextRewardTime.plusTicks(-kDay);
@@ -121,7 +140,7 @@ void DailyRewardsManagerScript::ProcessTimeLogic() {
 // ---- the tiles and the claim button
 
 void DailyRewardsManagerScript::RefreshUI() {
-    const int d = qb::prefs().getInt(keys::kDay, 1);
+    const int d = readStoredNumber(qb::prefs(), keys::kDay, 1, 1, kDaysInCycle);
     const int c = d < 8 ? d : 1;
     for (std::size_t i = 0; i < rewardDays.size(); ++i) {
         const RewardDayUI& tile = rewardDays[i];
@@ -207,7 +226,7 @@ qb::Routine DailyRewardsManagerScript::ProcessClaim() {
     showClaimEffect();
 
     qb::Prefs& store = qb::prefs();
-    const int d = store.getInt(keys::kDay, 1);
+    const int d = readStoredNumber(store, keys::kDay, 1, 1, kDaysInCycle);
     const int last = std::min(6, static_cast<int>(coinsValue.size()) - 1);
     const int amount = last < 0 ? 0 : coinsValue[std::clamp(d - 1, 0, last)];
     if (AnmationTest::instance) {
@@ -217,11 +236,15 @@ qb::Routine DailyRewardsManagerScript::ProcessClaim() {
         AnmationTest::instance->DailyRewardAD();
         AnmationTest::instance->ShowCoinsAmount(std::to_string(amount));
     }
-    if (CoinManager::Instance) CoinManager::Instance->AddCoins(amount);
-    store.setInt(keys::kDay, d + 1 >= 8 ? 1 : d + 1);
-    nextRewardTime = serverTime.plusTicks(kDay);
-    store.setString(keys::kNextRewardTime, std::to_string(toBinary(nextRewardTime)));
-    store.save();
+    {
+        // The coins, the day and the next time together: a claim paid without its day would
+        // be paid again at the next start.
+        const qb::Prefs::Transaction claim(store);
+        if (CoinManager::Instance) CoinManager::Instance->AddCoins(amount);
+        store.setInt(keys::kDay, d + 1 >= 8 ? 1 : d + 1);
+        nextRewardTime = serverTime.plusTicks(kDay);
+        store.setString(keys::kNextRewardTime, std::to_string(toBinary(nextRewardTime)));
+    }
     RefreshUI();
 
     co_await qb::waitSeconds(2.5);

@@ -10,6 +10,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/prefs/prefs_system.h"
 #include "game/popup/anmation_test.h"
 #include "game/progress/coin_balance.h"
 
@@ -144,7 +145,10 @@ void FortuneWheel::FinishSpin(int index) {
 }
 
 void FortuneWheel::payCoins(int coins, const std::string& digits) {
-    earnCoins(coins);
+    {
+        const qb::Prefs::Transaction prize(qb::prefs());  // both counts or neither
+        earnCoins(coins);
+    }
     for (AnmationTest* popup : engine().findObjectsOfType<AnmationTest>()) {
         if (popup->gameObjects.empty()) continue;
         AnmationTest::allowAnimation = true;

@@ -3,6 +3,7 @@
 #include "game/scenes/level_scene.h"
 #include "game/scenes/menu_scenes.h"
 #include "game/scenes/runner_scene.h"
+#include "kit/save_trouble_line.h"
 
 namespace quibbo {
 
@@ -10,6 +11,7 @@ void registerScenes(qb::Engine& engine) {
     registerMenuScenes(engine);  // "Splash" (the first scene), "Start", "Tutorial"
     registerLevelScenes(engine);
     registerRunnerScene(engine);
+    addSaveTroubleLineToEveryScene(engine);
 }
 
 }  // namespace quibbo

@@ -8,6 +8,7 @@
 #include "engine/core/long_lived.h"
 #include "engine/prefs/prefs_system.h"
 #include "game/progress/saved_state.h"
+#include "game/progress/stored_numbers.h"
 
 namespace quibbo {
 
@@ -91,8 +92,7 @@ void AdverraManager::LoadRewardedAd() {
 
 void AdverraManager::LogLoss() {
     qb::Prefs& store = qb::prefs();
-    const int losses = store.getInt(keys::kGlobalDeathCounter, 0) + 1;
-    store.setInt(keys::kGlobalDeathCounter, losses);
+    const int losses = addToStoredCount(store, keys::kGlobalDeathCounter, 1);
     store.save();
     if (losses < kLossesBeforeInterstitial) return;
     qb::AdsSystem& ads = qb::ads();

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/long_lived.h"
+#include "engine/prefs/prefs_system.h"
 #include "game/progress/coin_balance.h"
 
 namespace quibbo {
@@ -93,6 +94,8 @@ void RewardedAds::OnRewardedAdHidden() {
 }
 
 void RewardedAds::OnRewardedAdReceivedReward() {
+    // The payment and what its listeners write for it (the wallet, the button's count) together.
+    const qb::Prefs::Transaction payment(qb::prefs());
     earnCoins(kCoinsPerView);
     if (!OnRewardSuccess.empty()) OnRewardSuccess.raise();
     if (rewardPaid) rewardPaid();

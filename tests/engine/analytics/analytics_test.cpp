@@ -51,6 +51,43 @@ TEST(Analytics, TheEventsFileHoldsWhatWasSentOneJsonObjectALine) {
     EXPECT_EQ(lines[1]["time"].get<std::string>().size(), 20u);  // 2026-12-24T15:10:03Z
 }
 
+// Every event on a line of its own, in a file of bounded size: one that ends without its last
+// newline (cut by a crash) gets one before the next event, and one that has grown past the
+// bound is moved to "<name>.1" (the one copy kept) and started afresh.
+TEST(Analytics, EachEventStartsItsOwnLineAndAFullFileIsRotated) {
+    const auto file = freshFile("rotated.jsonl");
+    std::filesystem::path older = file;
+    older += ".1";
+    std::filesystem::remove(older);
+    { std::ofstream(file) << R"({"event":"cut"})"; }
+    {
+        EventsFileAnalytics backend(file);
+        backend.started();
+    }
+    std::ifstream in(file);
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]["event"], "session_start");
+
+    {
+        std::ofstream grow(file, std::ios::app);
+        grow << std::string(EventsFileAnalytics::kRotateBytes, ' ') << "\n";
+    }
+    const auto full = std::filesystem::file_size(file);
+    {
+        EventsFileAnalytics backend(file);
+        backend.started();
+        backend.send({ProgressionStatus::Complete, "1 FirstStart"});
+    }
+    EXPECT_EQ(std::filesystem::file_size(older), full);
+    std::ifstream fresh(file);
+    int count = 0;
+    for (std::string line; std::getline(fresh, line); ++count)
+        EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+    EXPECT_EQ(count, 2);
+}
+
 TEST(Analytics, AFileThatCannotBeWrittenIsOneWarning) {
     LogCapture log;
     EventsFileAnalytics backend("/nonexistent-folder/events.jsonl");

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/core/log.h"
 #include "engine/notifications/schedule_file.h"
@@ -166,17 +167,31 @@ TEST(ScheduleFile, BadTextIsOneErrorAndAnEmptySchedule) {
     EXPECT_NE(parseScheduleText(negative).error, "");
 }
 
-TEST_F(Center, ABrokenFileIsSetAsideWithOneWarning) {
-    { std::ofstream(dir / "notifications.json") << "{ not json"; }
-    LogCapture log;
-    auto center = open();
-    EXPECT_TRUE(center->schedule().notifications.empty());
-    EXPECT_TRUE(std::filesystem::exists(dir / "notifications.json.bad"));
-    int warnings = 0;
-    for (const auto& line : log.lines()) warnings += line.level == LogLevel::Warning;
-    EXPECT_EQ(warnings, 1);
-    center->send(reminder(at(25, 9), 1), "0");
-    EXPECT_EQ(loadScheduleFile(dir / "notifications.json").notifications.size(), 1u);
+// A broken file, and one too large to be a schedule of this game (read whole it would cost
+// seconds and a gigabyte), is set aside with one warning; every copy set aside is kept.
+TEST_F(Center, ABrokenOrOversizedFileIsSetAsideWithOneWarningAndEveryCopyIsKept) {
+    const std::string oversized = R"({"nextId":1,"channels":[],"notifications":[],"padding":")" +
+                                  std::string(kMaxScheduleBytes, ' ') + "\"}";
+    const std::string contents[] = {"{ not json", oversized, "[]"};
+    const char* copies[] = {"notifications.json.bad", "notifications.json.bad-2",
+                            "notifications.json.bad-3"};
+    for (std::size_t i = 0; i < std::size(contents); ++i) {
+        SCOPED_TRACE(i);
+        { std::ofstream(dir / "notifications.json") << contents[i]; }
+        LogCapture log;
+        auto center = open();
+        EXPECT_TRUE(center->schedule().notifications.empty());
+        int warnings = 0;
+        for (const auto& line : log.lines()) warnings += line.level == LogLevel::Warning;
+        EXPECT_EQ(warnings, 1);
+        for (std::size_t kept = 0; kept <= i; ++kept) {
+            std::ifstream in(dir / copies[kept]);
+            const std::string copy{std::istreambuf_iterator<char>(in), {}};
+            EXPECT_EQ(copy.size(), contents[kept].size()) << copies[kept];
+        }
+        center->send(reminder(at(25, 9), 1), "0");
+        EXPECT_EQ(loadScheduleFile(dir / "notifications.json").notifications.size(), 1u);
+    }
 }
 
 }  // namespace

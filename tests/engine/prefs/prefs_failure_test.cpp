@@ -301,6 +301,121 @@ TEST_F(PrefsLockedAtStartTest, WritesBeforeTheFileIsReadNeverReplaceItsValues) {
     EXPECT_EQ(reopened->getInt("Coins"), 50);
 }
 
+// The long wait is for the start alone: a retry at a scene change, a win or the exit waits no
+// longer than any save, so the lock released a second later finds that save already failed.
+TEST_F(PrefsLockedAtStartTest, OnlyTheStartWaitsLongForALock) {
+    std::thread lock = holdLock(3.0);
+    LogCapture log;
+    auto prefs = Prefs::open(dir);
+    EXPECT_EQ(errorLines(log), 1);
+    prefs->setInt("Coins", 60);
+    EXPECT_FALSE(prefs->save());
+    lock.join();
+    EXPECT_TRUE(prefs->save());
+    EXPECT_EQ(prefs->getInt("Score"), 120);
+}
+
+// Two first starts at once: both find no table, and the one that makes it second must read
+// what the first made, not call the new store unusable and move it aside.
+class PrefsTwoStartsTest : public test::PrefsFolderTest {};
+
+TEST_F(PrefsTwoStartsTest, AStoreBeingMadeByAnotherConnectionIsWaitedForAndRead) {
+    auto maker = std::make_shared<test::RawDatabase>(file);
+    maker->exec(std::string("BEGIN IMMEDIATE; ") + kSchema +
+                "INSERT INTO prefs VALUES('Coins', 'int', 50);");
+    std::thread commit([maker] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        maker->exec("COMMIT");
+    });
+    LogCapture log;
+    auto prefs = Prefs::open(dir);
+    commit.join();
+    EXPECT_EQ(errorLines(log), 0);
+    EXPECT_EQ(prefs->getInt("Coins"), 50);
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos)
+            << "moved aside: " << entry.path();
+}
+
+// The save taken away while the game runs: the store notices at the next save that its file
+// is no longer the one at its path and writes everything it holds to a new one there, or says
+// it cannot; no save reports success for a write that reached no file.
+class PrefsTakenAwayTest : public test::PrefsFolderTest {
+  protected:
+    // What a reader of the file at the path sees now, while the store is still open.
+    std::string onDisk(const std::string& key) {
+        if (!std::filesystem::exists(file)) return "no file";
+        sqlite3* db = nullptr;
+        std::string value = "missing";
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement,
+                               nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(statement) == SQLITE_ROW)
+                value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return value;
+    }
+};
+
+TEST_F(PrefsTakenAwayTest, TheNextSaveWritesEverythingToANewFile) {
+    const struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> takeAway;
+        bool withWrite;  // a scene change saves with nothing pending too
+    } cases[] = {
+        {"the file and its companions removed",
+         [](const std::filesystem::path& f) {
+             for (const char* suffix : {"", "-wal", "-shm"})
+                 std::filesystem::remove(f.string() + suffix);
+         },
+         true},
+        {"the folder removed", [](const auto& f) { std::filesystem::remove_all(f.parent_path()); },
+         true},
+        {"the folder removed, nothing pending",
+         [](const auto& f) { std::filesystem::remove_all(f.parent_path()); }, false},
+        {"only the write-ahead log removed",
+         [](const auto& f) { std::filesystem::remove(f.string() + "-wal"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir);
+        auto prefs = Prefs::open(dir);
+        prefs->setInt("Coins", 70);
+        ASSERT_TRUE(prefs->save());
+        prefs->setInt("Level1CollectedStars", 3);
+        ASSERT_TRUE(prefs->save());
+        c.takeAway(file);
+        LogCapture log;
+        if (c.withWrite) prefs->setInt("Score", 29);
+        EXPECT_TRUE(prefs->save());
+        EXPECT_TRUE(log.contains("writing everything it holds to a new one")) << c.name;
+        EXPECT_EQ(onDisk("Coins"), "70");
+        EXPECT_EQ(onDisk("Level1CollectedStars"), "3");
+        EXPECT_EQ(onDisk("Score"), c.withWrite ? "29" : "missing");
+    }
+}
+
+TEST_F(PrefsTakenAwayTest, AFolderReplacedByAFileFailsEverySaveUntilItIsAFolderAgain) {
+    auto prefs = Prefs::open(dir);
+    prefs->setInt("Coins", 70);
+    ASSERT_TRUE(prefs->save());
+    std::filesystem::remove_all(dir);
+    std::ofstream(dir) << "a file where the data folder was";
+    LogCapture log;
+    prefs->setInt("Score", 29);
+    EXPECT_FALSE(prefs->save());
+    EXPECT_FALSE(prefs->save());
+    EXPECT_EQ(errorLines(log), 2);
+    std::filesystem::remove(dir);
+    EXPECT_TRUE(prefs->save());
+    EXPECT_EQ(onDisk("Coins"), "70");
+    EXPECT_EQ(onDisk("Score"), "29");
+}
+
 class PrefsFailedSaveTest : public test::PrefsFolderTest {};
 
 // Tests run as root, where permissions stop no write; a file standing where the data folder

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/prefs/prefs.h"
 #include "prefs_test_folder.h"
@@ -108,6 +109,39 @@ TEST_F(PrefsStorageTest, ASavedValueSurvivesTheProcessBeingKilled) {
     auto prefs = Prefs::open(dir);
     EXPECT_EQ(prefs->getInt("TotalCoins"), 70);
     EXPECT_FALSE(prefs->hasKey("Unsaved"));
+}
+
+// A reward that changes several keys: a kill between its writes, even after a save made inside
+// it (the wallet saves its balance at once), leaves none of them on disk; closing it saves all.
+TEST_F(PrefsStorageTest, WritesInATransactionReachTheFileAllTogetherOrNotAtAll) {
+    auto prefs = Prefs::open(dir);
+    prefs->setInt("TotalCoins", 50);
+    prefs->setInt("Day", 1);
+    ASSERT_TRUE(prefs->save());
+    const auto onDisk = [this](const char* key) { return Prefs::open(dir)->getInt(key); };
+    std::vector<std::string> written;
+    prefs->onWriteInTransaction = [&](const std::string& key) {
+        written.push_back(key);
+        // As a kill here would find the file.
+        EXPECT_EQ(onDisk("TotalCoins"), 50) << "after " << key;
+        EXPECT_EQ(onDisk("Day"), 1) << "after " << key;
+    };
+    {
+        const Prefs::Transaction claim(*prefs);
+        prefs->setInt("TotalCoins", 60);
+        EXPECT_TRUE(prefs->save());
+        {
+            const Prefs::Transaction nested(*prefs);
+            prefs->setInt("Day", 2);
+        }
+        prefs->setString("NextRewardTime", "1");
+        prefs->setInt("Unrelated", 1);
+    }
+    EXPECT_EQ(written,
+              (std::vector<std::string>{"TotalCoins", "Day", "NextRewardTime", "Unrelated"}));
+    EXPECT_FALSE(prefs->hasPendingChanges());
+    EXPECT_EQ(onDisk("TotalCoins"), 60);
+    EXPECT_EQ(onDisk("Day"), 2);
 }
 
 }  // namespace

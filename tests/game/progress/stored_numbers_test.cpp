@@ -54,5 +54,31 @@ INSTANTIATE_TEST_SUITE_P(
                                    c.stored ? std::to_string(*c.stored) : "Absent");
     });
 
+// Counts never wrap: a balance at the top stays there, and a count stored below zero is
+// mended (with its one warning) before it is added to.
+TEST(StoredCounts, AddingHoldsAtTheTopAndMendsANegativeCountFirst) {
+    EXPECT_EQ(saturatingAdd(INT_MAX, 10), INT_MAX);
+    EXPECT_EQ(saturatingAdd(INT_MIN, -1), INT_MIN);
+    EXPECT_EQ(saturatingAdd(-5, 10), 5);
+    const struct {
+        std::optional<int> stored;
+        int amount, sum;
+        bool warns;
+    } cases[] = {{std::nullopt, 10, 10, false},
+                 {INT_MAX, 10, INT_MAX, false},
+                 {INT_MAX - 3, 10, INT_MAX, false},
+                 {-5, 10, 10, true},
+                 {-1000000, 1, 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "absent");
+        auto store = qb::Prefs::inMemory();
+        if (c.stored) store->setInt(keys::kTotalCoins, *c.stored);
+        qb::LogCapture log;
+        EXPECT_EQ(addToStoredCount(*store, keys::kTotalCoins, c.amount), c.sum);
+        EXPECT_EQ(store->getInt(keys::kTotalCoins), c.sum);
+        EXPECT_EQ(log.lines().size(), c.warns ? 1u : 0u);
+    }
+}
+
 }  // namespace
 }  // namespace quibbo

@@ -53,7 +53,7 @@ class AdButtonTest : public ::testing::Test {
         engine.addSystem(std::make_unique<qb::PrefsSystem>(qb::Prefs::inMemory())).store();
     qb::NetworkSystem& network = engine.addSystem(std::make_unique<qb::NetworkSystem>());
     qb::LogCapture log;
-    std::string date = "12/24/26";
+    std::string date = "2026-12-24";
     std::vector<RewardType> offers;
     int noInternetPanels = 0;
 };
@@ -102,7 +102,7 @@ TEST_F(AdButtonTest, ASpentKindGreysItsButtonsOutUntilANewDay) {
     EXPECT_EQ(coins.label->text, "Come back tomorrow");
     EXPECT_FALSE(twinTap.interactable);  // every button of the kind
 
-    date = "12/25/26";
+    date = "2026-12-25";
     coins.gameObject().setActive(false);
     coins.gameObject().setActive(true);
     EXPECT_TRUE(tap.interactable);
@@ -112,15 +112,42 @@ TEST_F(AdButtonTest, ASpentKindGreysItsButtonsOutUntilANewDay) {
 TEST_F(AdButtonTest, ANewDeviceDateStartsTheCountAgain) {
     network.forceReachable(true);
     store.setInt("AdLimit_ExtraCoins_Count", 5);
-    store.setString("AdLimit_ExtraCoins_LastDate", "12/23/26");
+    store.setString("AdLimit_ExtraCoins_LastDate", "2026-12-23");
     AdButton& coins = button(RewardType::ExtraCoins);
     EXPECT_EQ(count(RewardType::ExtraCoins), 0);  // reset when the button starts
-    EXPECT_EQ(store.getString("AdLimit_ExtraCoins_LastDate"), "12/24/26");
+    EXPECT_EQ(store.getString("AdLimit_ExtraCoins_LastDate"), "2026-12-24");
 
     store.setInt("AdLimit_ExtraCoins_Count", 5);
-    date = "25.12.2026";  // a new day, or a new regional format: both differ
+    date = "2026-12-25";
     coins.OnBtnClick();
     EXPECT_EQ(count(RewardType::ExtraCoins), 0);
+    EXPECT_EQ(offers, std::vector<RewardType>{RewardType::ExtraCoins});
+
+    // An older save's date in a regional form counts as earlier than any.
+    for (const char* regional : {"12/24/26", "31.12.2026"}) {
+        store.setInt("AdLimit_ExtraCoins_Count", 5);
+        store.setString("AdLimit_ExtraCoins_LastDate", regional);
+        coins.OnBtnClick();
+        EXPECT_EQ(count(RewardType::ExtraCoins), 0) << regional;
+    }
+}
+
+// The latest date the game has seen counts: a clock put back keeps the day's count, and put
+// forward again to that day it starts no new one.
+TEST_F(AdButtonTest, AClockPutBackAndForthStartsNoNewDay) {
+    network.forceReachable(true);
+    AdButton& coins = button(RewardType::ExtraCoins);
+    for (int use = 0; use < AdButton::DAILY_LIMIT; ++use) coins.AddCoinsAnimation();
+    for (const char* day : {"2026-12-23", "2026-12-24", "2026-12-20", "2026-12-24"}) {
+        date = day;
+        offers.clear();
+        coins.OnBtnClick();
+        EXPECT_TRUE(offers.empty()) << day;
+        coins.AddCoinsAnimation();  // a view paid elsewhere
+        EXPECT_EQ(store.getString("AdLimit_ExtraCoins_LastDate"), "2026-12-24") << day;
+    }
+    date = "2026-12-25";
+    coins.OnBtnClick();
     EXPECT_EQ(offers, std::vector<RewardType>{RewardType::ExtraCoins});
 }
 

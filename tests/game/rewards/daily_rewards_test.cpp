@@ -1,6 +1,9 @@
 // The daily calendar against the local time service: the cycle, the countdown, the claim, and
 // every way the service can fail ending on the device clock with nothing paid twice.
 #include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -9,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/progress/saved_state.h"
 #include "game/rewards/daily_rewards_manager_script.h"
 #include "game/rewards/ui_controller.h"
 #include "rewards_fixture.h"
@@ -120,6 +124,79 @@ TEST_F(Calendar, ClaimingDayThreePaysItsAmountOnceAndStartsTheNextDay) {
     EXPECT_EQ(coins.totalCoins, 80) << "the next day waits its 24 hours";
 }
 
+// A save's numbers outside their range are mended, one warning each, and a claim at the top of
+// the balance holds there instead of wrapping to a negative one.
+TEST_F(Calendar, StoredNumbersOutsideTheirRangeAreMendedAndTheBalanceNeverWraps) {
+    TimeServiceProcess service({"--fake-time", kNow});
+    const struct Case {
+        int storedCoins, storedDay;
+        int coins, day;  // after the claim
+        int warnings;
+    } cases[] = {
+        {INT_MAX, 3, INT_MAX, 4, 0},
+        {-5, -5, 10, 2, 2},  // mended to 0 coins and day 1, which pays 10
+        {60, 100, 160, 1, 1},
+        {60, INT_MAX, 160, 1, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.storedCoins) + " coins, day " + std::to_string(k.storedDay));
+        store().deleteAll();
+        store().setInt(keys::kTotalCoins, k.storedCoins);
+        store().setInt(keys::kDay, k.storedDay);
+        const std::size_t linesBefore = log.lines().size();
+        CoinManager& coins = wallet();
+        DailyRewardsManagerScript& c = calendar(service.url());
+        loadTime(c);
+        c.ClaimRewardButton();
+        EXPECT_EQ(coins.totalCoins, k.coins);
+        EXPECT_EQ(store().getInt(keys::kTotalCoins), k.coins);
+        EXPECT_EQ(store().getInt(keys::kDay), k.day);
+        int warnings = 0;
+        for (std::size_t i = linesBefore; i < log.lines().size(); ++i)
+            warnings += log.lines()[i].message.find("is outside") != std::string::npos;
+        EXPECT_EQ(warnings, k.warnings);
+        engine.destroy(c.gameObject());
+        engine.destroy(coins.gameObject());
+        engine.step();
+    }
+}
+
+// A clock or an answer far ahead never locks the player out: an answer outside 2020 to 2100 is a
+// failed request (the device clock answers), and a next reward time stored more than a day
+// ahead is brought back to a day ahead with one line.
+TEST_F(Calendar, TimesFarAheadNeitherCloseTheRewardForYearsNorStoreBadCodes) {
+    {
+        const DateTime device = DateTime::now();
+        TimeServiceProcess service({"--fake-time", "2127-01-04 12:00:00"});
+        DailyRewardsManagerScript& c = calendar(service.url());
+        loadTime(c);
+        EXPECT_LT(std::abs(c.serverTime.ticksSince(device)), kHour) << "the device's clock";
+        EXPECT_TRUE(log.contains("outside 2020 to 2100")) << "said why";
+        engine.destroy(c.gameObject());
+    }
+    {
+        TimeServiceProcess service({"--fake-time", "9999-12-31 23:59:59"});
+        DailyRewardsManagerScript& c = calendar(service.url());
+        loadTime(c);
+        c.ClaimRewardButton();
+        const std::string code = store().getString(keys::kNextRewardTime);
+        EXPECT_TRUE(fromBinary(std::stoll(code)).has_value()) << code << " cannot be read";
+        engine.destroy(c.gameObject());
+    }
+    TimeServiceProcess service({"--fake-time", kNow});
+    storeNext(*DateTime::fromParts(2030, 1, 1, 12, 0, 0));  // claimed with the clock at 2029
+    const std::size_t linesBefore = log.lines().size();
+    DailyRewardsManagerScript& c = calendar(service.url());
+    loadTime(c);
+    EXPECT_EQ(c.nextRewardTime.ticks, kNowTime.plusTicks(24 * kHour).ticks);
+    EXPECT_EQ(store().getString(keys::kNextRewardTime),
+              std::to_string(toBinary(kNowTime.plusTicks(24 * kHour))));
+    int lines = 0;
+    for (std::size_t i = linesBefore; i < log.lines().size(); ++i)
+        lines += log.lines()[i].message.find("more than a day ahead") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
 TEST_F(Calendar, ClaimingDaySevenStartsTheCycleAgain) {
     TimeServiceProcess service({"--fake-time", kNow});
     CoinManager& coins = wallet();
@@ -146,7 +223,7 @@ TEST_F(Calendar, WhereALaterVisitStandsInTheCycle) {
         {"10 h: counting down", 10, 5, "13:59:59"},
         {"30 h: ready, the cycle goes on", 30, 5, "READY!"},
         {"48 h: back to day 1", 48, 1, "READY!"},
-        {"-6 h (clock went back): the day shows too", -6, 5, "1 d 05:59"},
+        {"-6 h (clock went back): a day at most", -6, 5, "23:59:59"},
     };
     TimeServiceProcess service({"--fake-time", kNow});
     for (const Case& k : cases) {

@@ -56,6 +56,7 @@ class TimeServiceProcess {
     TimeServiceProcess(const TimeServiceProcess&) = delete;
     TimeServiceProcess& operator=(const TimeServiceProcess&) = delete;
 
+    int port() const { return port_; }
     std::string url() const {
         return "http://127.0.0.1:" + std::to_string(port_) + "/MobileGames/time.php";
     }

@@ -16,6 +16,7 @@ namespace quibbo::test {
 class SavedStore {
   public:
     std::unique_ptr<qb::Prefs> open() const { return qb::Prefs::open(dir_.path()); }
+    const std::filesystem::path& folder() const { return dir_.path(); }
 
     // The value in the file now; empty when the key never reached it.
     std::optional<int> savedInt(const std::string& key) const {

@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/edge_collider_2d.h"
+#include "engine/prefs/prefs_system.h"
 #include "engine/ui/layer_group.h"
 #include "game/art/icons.h"
 #include "game/popup/anmation_test.h"
@@ -195,7 +196,10 @@ RewardWindow& rewardWindow(qb::Transform& screen) {
             if (!ref || !ref->rewardObject) return;
             const std::optional<int> coins = FortuneWheel::prizeOf(ref->rewardObject->name());
             if (!coins) return;
-            earnCoins(*coins);
+            {
+                const qb::Prefs::Transaction prize(qb::prefs());  // both counts or neither
+                earnCoins(*coins);
+            }
             if (go) go->CoinsTweening();
             if (AnmationTest::instance) {
                 AnmationTest::instance->ShowCoinsAmount(std::to_string(*coins));

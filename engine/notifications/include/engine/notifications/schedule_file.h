@@ -3,6 +3,7 @@
 // "notifications", times as "2026-12-25T20:15:00"). Reading is a pure function of the text,
 // so a table of bad files tests it and a fuzzer can drive it.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -18,8 +19,12 @@ struct ScheduleParse {
 };
 ScheduleParse parseScheduleText(const std::string& text);
 
-// Reads `file`; a missing file is an empty schedule. A file that cannot be read or parsed is
-// one warning, is kept beside as "<name>.bad" for a person to look at, and gives an empty
+// No schedule of the game comes near this; a larger file is refused unread.
+inline constexpr std::size_t kMaxScheduleBytes = 1 << 20;
+
+// Reads `file`; a missing file is an empty schedule. A file that cannot be read or parsed, or
+// is larger than kMaxScheduleBytes, is one warning, is kept beside as "<name>.bad" (or
+// "<name>.bad-2", "-3"..., so every copy is kept) for a person to look at, and gives an empty
 // schedule.
 NotificationSchedule loadScheduleFile(const std::filesystem::path& file);
 // Writes through a temporary file and a rename, so a crash never leaves half a schedule.

@@ -10,9 +10,9 @@ namespace quibbo {
 
 inline constexpr int kStartingCoins = 50;  // a new player's balance
 
-// The balance as stored: the larger of the two keys that are present; kStartingCoins when
-// neither is.
-int storedCoinBalance(const qb::Prefs& store);
+// The balance as stored: the larger of the two keys that are present, each within its range;
+// kStartingCoins when neither is.
+int storedCoinBalance(qb::Prefs& store);
 // Writes `balance` under both keys (not saved at once).
 void storeCoinBalance(qb::Prefs& store, int balance);
 // A save whose two keys both exist and differ gets the larger under both, saved at once, with

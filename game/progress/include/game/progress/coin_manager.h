@@ -17,7 +17,7 @@ class CoinManager : public qb::Behaviour<CoinManager> {
     // The balance. Written only by the wallet and by the level's offers (which then SaveCoins).
     int totalCoins = 0;
 
-    // No bound and no test against negative amounts.
+    // Held at the top of int rather than wrapping; no test against negative amounts.
     void AddCoins(int amount);
     // Pays and returns true when the balance holds `amount`; otherwise changes nothing.
     bool SpendCoins(int amount);

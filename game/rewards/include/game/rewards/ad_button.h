@@ -9,8 +9,9 @@
 // spentText in place of the offer; it is looked at again whenever its object becomes active and
 // whenever a view of its kind pays.
 //
-// Saved: saveKey + "_Count" (today's paid views) and saveKey + "_LastDate" (the device's local
-// date in its short form, of the last reset or payment); both saved at once when written.
+// Saved: saveKey + "_Count" (the day's paid views) and saveKey + "_LastDate" (the latest local
+// date the button has seen, YYYY-MM-DD: the count starts again only on a later one); both
+// saved at once when written.
 
 #include <functional>
 #include <string>
@@ -41,7 +42,7 @@ class AdButton : public qb::Behaviour<AdButton> {
     // (unset, or its controller is gone); the level controller sets them at its creation.
     static inline std::function<bool(RewardType)> levelOffer;
     static inline std::function<bool()> showNoInternetPanel;
-    // Today's date in the device's short form; tests move the clock.
+    // Today's date as deviceLocalDate() gives it; tests move the clock.
     static inline std::function<std::string()> today;
     // The button that handed an offer over last: the next paid view answers it and counts on
     // its kind (AddCoinsAnimation clears it).
@@ -64,7 +65,7 @@ class AdButton : public qb::Behaviour<AdButton> {
     std::string offerText_;  // the label's own text, while spentText shows
 };
 
-// The device's current local date in its regional short form.
-std::string deviceShortDate();
+// The device's current local date, YYYY-MM-DD.
+std::string deviceLocalDate();
 
 }  // namespace quibbo
