@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/core/engine.h"
+#include "engine/core/number_text.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs_system.h"
 
@@ -54,9 +55,10 @@ std::vector<ScriptLine> parseLines(const std::string& text) {
 }
 
 bool toFloat(const std::string& text, float& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
+    const std::optional<float> number = parseFloat(text);
+    if (!number || !std::isfinite(*number)) return false;
+    out = *number;
+    return true;
 }
 
 bool toInt(const std::string& text, int& out) {
