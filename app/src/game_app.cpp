@@ -137,7 +137,7 @@ int run(const std::vector<std::string>& args) {
         // A person is at the screen: links open in their browser.
         engine.findSystem<DeviceSystem>()->install(
             std::make_unique<platform::RumbleDevice>(*window, true));
-        engine.findSystem<NotificationCenter>()->install(qb::makeDesktopPresenter("Quibbo"));
+        engine.findSystem<NotificationCenter>()->install(qb::makeSystemPresenter("Quibbo"));
     }
     if (script) {
         addUiCommands(*script);
