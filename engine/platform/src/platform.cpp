@@ -7,7 +7,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
-#include <epoxy/gl.h>
+#include "gl_api.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/frame_pacer.h"
@@ -205,6 +205,14 @@ WindowPlatform::~WindowPlatform() = default;
 
 // ---- events
 
+namespace {
+#ifdef __EMSCRIPTEN__
+constexpr bool kWaitsInBackground = false;
+#else
+constexpr bool kWaitsInBackground = true;
+#endif
+}  // namespace
+
 bool WindowPlatform::pumpEvents(Engine& engine, Input& input) {
     Impl& impl = *impl_;
     if (!impl.shown) {
@@ -222,8 +230,9 @@ bool WindowPlatform::pumpEvents(Engine& engine, Input& input) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) impl.feed(event, input);
     impl.pump.settle(engine, input);
-    // In the background the game sleeps until it is back, showing its last picture.
-    while (impl.pump.inBackground() && !impl.pump.quitRequested()) {
+    // In the background the game sleeps until it is back, showing its last picture. A page
+    // must not block: the browser stops its animation frames while it is hidden instead.
+    while (kWaitsInBackground && impl.pump.inBackground() && !impl.pump.quitRequested()) {
         if (SDL_WaitEventTimeout(&event, 250)) {
             impl.feed(event, input);
             while (SDL_PollEvent(&event)) impl.feed(event, input);

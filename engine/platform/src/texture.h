@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <utility>
 
-#include <epoxy/gl.h>
+#include "gl_api.h"
 
 namespace qb::platform {
 
