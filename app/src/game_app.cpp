@@ -13,6 +13,7 @@
 #include "engine/audio/openal_backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/worker_launch.h"
 #include "engine/device/build_version.h"
 #include "engine/device/crash_reports.h"
 #include "engine/device/device.h"
@@ -107,10 +108,10 @@ int run(const std::vector<std::string>& args) {
         // loaded, its mixer started), while the window opens; the device is used only if the
         // window does open.
         if (cacheDir) quibbo::keepIconAtlasIn(*cacheDir / "icons");
-        icons = std::async(std::launch::async, [] {
+        icons = std::async(kWorkerLaunch, [] {
             return std::make_shared<const SpriteAtlas>(quibbo::makeIconAtlas());
         });
-        soundDevice = std::async(std::launch::async, []() -> std::unique_ptr<AudioBackend> {
+        soundDevice = std::async(kWorkerLaunch, []() -> std::unique_ptr<AudioBackend> {
             return OpenAlBackend::openDevice();
         });
         std::string error;
