@@ -31,6 +31,7 @@
 #include "network_commands.h"
 #include "notification_listing.h"
 #include "quit_signal.h"
+#include "saves_storage.h"
 #include "screenshot_command.h"
 #include "script.h"
 #include "settings.h"
@@ -95,7 +96,9 @@ int run(const std::vector<std::string>& args) {
     startCrashReports(dataDir / kCrashFolder, buildVersion());
 
     catchQuitSignals();
-    Engine engine;
+    // On the heap: in the browser the frames run once main's stack is given back (frame_driver.h).
+    const auto ownEngine = std::make_unique<Engine>();
+    Engine& engine = *ownEngine;
     engine.time().targetFrameRate = settings.targetFrameRate;
     if (options.seed) engine.random().seed(*options.seed);
     // Scripts play headless unless a window was asked for; a screenshot needs one.
@@ -128,6 +131,7 @@ int run(const std::vector<std::string>& args) {
     installSystems(
         engine, dataDir,
         window ? soundDeviceOrSilent(std::move(device)) : openAudioBackend(AudioOutput::Silent));
+    keepSavesStored(engine, dataDir);
     engine.findSystem<NetworkSystem>()->forceReachable(settings.network);
     quibbo::setTimeServiceUrl(settings.timeServiceUrl);
     engine.findSystem<UiSystem>()->setSafeArea(settings.safeArea);
@@ -156,10 +160,8 @@ int run(const std::vector<std::string>& args) {
     }
 
     if (options.debugCrash) crashOnPurpose(*options.debugCrash);
-    const int status = window ? runWindowed(engine, *window, options, script.get())
-                              : runHeadless(engine, options, script.get());
-    engine.applicationQuit();
-    return status;
+    return window ? runWindowed(engine, *window, options, script.get())
+                  : runHeadless(engine, options, script.get());
 }
 
 }  // namespace qb::app
