@@ -18,7 +18,7 @@ echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://
   >"$work/apt/sources/bookworm-src.list"
 apt_private=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$work/apt/sources"
   -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache")
-apt-get "${apt_private[@]}" update -q >"$work/apt.log"
+apt-get "${apt_private[@]}" update -q >"$work/apt.log" 2>&1
 packages=(libsdl2 libsdl2-ttf freetype bullet box2d sqlite3)
 (cd "$work" && apt-get "${apt_private[@]}" source --download-only "${packages[@]}" >>apt.log 2>&1)
 for p in "${packages[@]}"; do

@@ -20,7 +20,7 @@ target_link_options(quibbo PRIVATE
   -lidbfs.js
   -lnodefs.js
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','NODEFS','addRunDependency','removeRunDependency','callMain']"
-  "-sEXPORTED_FUNCTIONS=['_main','_quibbo_page_hidden']"
+  "-sEXPORTED_FUNCTIONS=['_main','_quibbo_page_hidden','_quibbo_set_safe_area']"
   "SHELL:--pre-js ${pre_js}"
   "SHELL:--preload-file ${content}@/content"
   "SHELL:--preload-file ${font}@${font}")

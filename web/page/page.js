@@ -86,6 +86,15 @@
   };
   showProgress(0.05, 'Loading…');
 
+  // A turned or resized window changes the safe area (SDL resizes the canvas itself).
+  function newSafeArea() {
+    var area = safeArea();
+    if (window.Module._quibbo_set_safe_area)
+      window.Module._quibbo_set_safe_area(area.top, area.bottom, area.left, area.right);
+  }
+  window.addEventListener('resize', newSafeArea);
+  window.addEventListener('orientationchange', newSafeArea);
+
   // A hidden page gets no frames: the game flushes its store and the page stores the folder.
   function hidden() {
     if (window.Module._quibbo_page_hidden) window.Module._quibbo_page_hidden();

@@ -61,6 +61,19 @@ test('the start scene draws with legible text, and sound starts at the first tou
     () => window.quibboPage.audioContexts.every((c) => c.state === 'running'), { timeout: 5000 });
 });
 
+test('the canvas follows the window when the phone turns', async () => {
+  const size = () => page.evaluate(() => [document.getElementById('canvas').width,
+                                          document.getElementById('canvas').height]);
+  const ratio = phone.deviceScaleFactor;
+  assert.deepEqual(await size(), [phone.width * ratio, phone.height * ratio]);
+  await page.setViewport({ ...phone, width: phone.height, height: phone.width });
+  await page.waitForFunction((w, h) => {
+    const c = document.getElementById('canvas');
+    return c.width === w && c.height === h;
+  }, { timeout: 5000 }, phone.height * ratio, phone.width * ratio);
+  await page.setViewport(phone);
+});
+
 test('level 1 is won with three stars by touch swipes', async () => {
   const level = announce('Levels1-10', 1.6);
   level.arguments.push('--level', '1');
