@@ -58,7 +58,7 @@
   });
 
   // Tests and benchmarks set window.quibboTest before the page runs: more arguments for the
-  // game (--level 1, --script FILE) and files to put beside it.
+  // game (--level 1, --script FILE), files to put beside it and settings to add.
   var test = window.quibboTest || {};
   var settingsFile = '/page-settings.json';
   window.Module = {
@@ -67,7 +67,8 @@
                 '--window', window.innerWidth + 'x' + window.innerHeight]
                 .concat(test.arguments || []),
     preRun: [function () {
-      FS.writeFile(settingsFile, JSON.stringify({ safeArea: safeArea() }));
+      var settings = Object.assign({ safeArea: safeArea() }, test.settings);
+      FS.writeFile(settingsFile, JSON.stringify(settings));
       Object.keys(test.files || {}).forEach(function (path) {
         FS.writeFile(path, test.files[path]);
       });

@@ -4,7 +4,8 @@
 // The pictures go to build-web/screenshots/ for a person to look at.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { spawn } from 'node:child_process';
+import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serve } from '../serve.mjs';
@@ -103,4 +104,32 @@ test('after a reload the win is still saved and level 2 is open', async () => {
                              { timeout: 30000 });
   const verdict = await page.evaluate(() => window.quibboPage.log.find((l) => l.startsWith('script')));
   assert.equal(verdict, 'script passed');
+});
+
+test('the calendar asks the local time service from the page', async (t) => {
+  const service = join(root, 'build/tools/time_service/time_service');
+  if (!existsSync(service)) {
+    t.skip('the native build has no time service (scripts/test builds it)');
+    return;
+  }
+  const running = spawn(service, ['--port', '0']);
+  try {
+    const port = await new Promise((found, failed) => {
+      running.stdout.on('data', (d) => { const m = /:(\d+)/.exec(d.toString()); if (m) found(m[1]); });
+      running.on('error', failed);
+    });
+    // The calendar asks at the start scene; within the same time a service that is not there
+    // is a failure in the log, and the real one, answered across origins, is none.
+    const failuresWith = async (url) => {
+      await openGame(page, server.url,
+                     { ...announce('Start', 3.5), settings: { timeServiceUrl: url } });
+      await waitForLine(page, 'SHOWING Start');
+      await sleep(1000);
+      return page.evaluate(() => window.quibboPage.log.filter((l) => l.includes('Server Error')));
+    };
+    assert.equal((await failuresWith('http://127.0.0.1:9/MobileGames/time.php')).length, 1);
+    assert.deepEqual(await failuresWith(`http://127.0.0.1:${port}/MobileGames/time.php`), []);
+  } finally {
+    running.kill();
+  }
 });
