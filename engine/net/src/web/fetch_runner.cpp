@@ -5,7 +5,6 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/fetch.h>
 
-#include <algorithm>
 #include <cstring>
 #include <utility>
 
