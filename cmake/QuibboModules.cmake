@@ -35,6 +35,13 @@ function(quibbo_module)
   endforeach()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/${M_DIR}/src/*.cpp)
+  # Where a platform differs, src/native/ holds the desktop's side and src/web/ the browser's;
+  # a build compiles only its own (DESIGN.md, The browser build).
+  if(EMSCRIPTEN)
+    list(FILTER sources EXCLUDE REGEX "/src/native/")
+  else()
+    list(FILTER sources EXCLUDE REGEX "/src/web/")
+  endif()
   if(NOT sources)
     message(FATAL_ERROR "${M_NAME}: ${M_DIR}/src holds no .cpp file")
   endif()

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/number_text.h"
+
 namespace qb::app {
 
 namespace {
@@ -14,12 +16,18 @@ bool parseNumber(const std::string& text, T& out) {
 }
 
 bool parseSeconds(const std::string& text, double& out) {
-    return parseNumber(text, out) && std::isfinite(out) && out >= 0.0;
+    const std::optional<double> seconds = parseDouble(text);
+    if (!seconds || !std::isfinite(*seconds) || *seconds < 0.0) return false;
+    out = *seconds;
+    return true;
 }
 
 // Read as the float every frame uses: a double that is fine can still round to 0 or infinity.
 bool parseFrameSeconds(const std::string& text, float& out) {
-    return parseNumber(text, out) && out >= kMinFixedDt && out <= kMaxFixedDt;
+    const std::optional<float> seconds = parseFloat(text);
+    if (!seconds || !(*seconds >= kMinFixedDt && *seconds <= kMaxFixedDt)) return false;
+    out = *seconds;
+    return true;
 }
 
 bool parseWindowSize(const std::string& text, int& width, int& height) {

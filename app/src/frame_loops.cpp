@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/device/quit_signals.h"
 #include "engine/input/input.h"
+#include "frame_driver.h"
 #include "start_clock.h"
 
 namespace qb::app {
@@ -53,13 +54,16 @@ int runHeadless(Engine& engine, const Options& options, ScriptRunner* script) {
     // No display to wait for; the rate is read each frame, as the windowed loop does.
     FramePacer pacer(false);
     float dt = 0.f;
-    for (;;) {
-        if (const auto status = scriptStep(engine, script)) return *status;
-        engine.frame(fixedDt > 0.f ? fixedDt : dt);
-        if (timeIsUp(engine, options)) return stoppedStatus(script);
-        // Fixed frames are a simulation: they run as fast as the machine goes.
-        if (fixedDt <= 0.f) dt = pacer.wait(engine.time().targetFrameRate);
-    }
+    return driveFrames(
+        engine, FramePacing::AsFastAsItGoes,
+        [&engine, options, script, fixedDt, pacer, dt]() mutable -> std::optional<int> {
+            if (const auto status = scriptStep(engine, script)) return status;
+            engine.frame(fixedDt > 0.f ? fixedDt : dt);
+            if (timeIsUp(engine, options)) return stoppedStatus(script);
+            // Fixed frames are a simulation: they run as fast as the machine goes.
+            if (fixedDt <= 0.f) dt = pacer.wait(engine.time().targetFrameRate);
+            return std::nullopt;
+        });
 }
 
 int runWindowed(Engine& engine, platform::Platform& window, const Options& options,
@@ -67,36 +71,44 @@ int runWindowed(Engine& engine, platform::Platform& window, const Options& optio
     const float fixedDt = fixedFrameSeconds(options, script);
     Input& input = *engine.findSystem<Input>();
     float dt = 0.f;
-    std::optional<int> status;
     bool shown = false;
-    while (!status && window.pumpEvents(engine, input)) {
-        if (script) script->setScreenSize(glm::vec2(window.drawableSize()));
-        if ((status = scriptStep(engine, script))) break;
-        engine.frame(fixedDt > 0.f ? fixedDt : dt);
-        // A screenshot needs the frame in the back buffer; otherwise a picture that did not
-        // change stays on the screen as it is.
-        if (options.screenshot &&
-            engine.time().realtimeSinceStartup + 1e-9 >= options.screenshotAt) {
-            window.render(engine);
-            return window.saveScreenshot(*options.screenshot) ? 0 : 1;
-        }
-        if (window.renderIfChanged(engine)) {
-            window.present();
-            if (!shown)
-                log::info("First frame shown after " +
-                          std::to_string(millisecondsSinceProcessStart()) + " ms");
-            shown = true;
-        }
-        dt = window.waitForNextFrame(engine.time().targetFrameRate);
-        if (timeIsUp(engine, options)) status = stoppedStatus(script);
-    }
-    // The window's events end the loop on a signal that came while it waited in the background.
-    if (!options.screenshot) return status ? *status : stoppedStatus(script);
-    // The run ended first: a caller waiting for the picture must not take silence for one.
-    std::cerr << "quibbo: no screenshot taken: the run ended after "
-              << engine.time().realtimeSinceStartup << " s, before --screenshot-at "
-              << options.screenshotAt << " s\n";
-    return 1;
+    return driveFrames(
+        engine, FramePacing::Display,
+        [&engine, &window, &input, options, script, fixedDt, dt,
+         shown]() mutable -> std::optional<int> {
+            // How a run that ends without its screenshot ends: a caller waiting for the picture
+            // must not take silence for one.
+            // The window's events end the loop on a signal that came while it waited in the
+            // background: that ends the run as a signal does.
+            const auto ended = [&](std::optional<int> status) {
+                if (!options.screenshot) return status ? *status : stoppedStatus(script);
+                std::cerr << "quibbo: no screenshot taken: the run ended after "
+                          << engine.time().realtimeSinceStartup << " s, before --screenshot-at "
+                          << options.screenshotAt << " s\n";
+                return 1;
+            };
+            if (!window.pumpEvents(engine, input)) return ended(std::nullopt);
+            if (script) script->setScreenSize(glm::vec2(window.drawableSize()));
+            if (const auto status = scriptStep(engine, script)) return ended(status);
+            engine.frame(fixedDt > 0.f ? fixedDt : dt);
+            // A screenshot needs the frame in the back buffer; otherwise a picture that did not
+            // change stays on the screen as it is.
+            if (options.screenshot &&
+                engine.time().realtimeSinceStartup + 1e-9 >= options.screenshotAt) {
+                window.render(engine);
+                return window.saveScreenshot(*options.screenshot) ? 0 : 1;
+            }
+            if (window.renderIfChanged(engine)) {
+                window.present();
+                if (!shown)
+                    log::info("First frame shown after " +
+                              std::to_string(millisecondsSinceProcessStart()) + " ms");
+                shown = true;
+            }
+            dt = window.waitForNextFrame(engine.time().targetFrameRate);
+            if (timeIsUp(engine, options)) return ended(stoppedStatus(script));
+            return std::nullopt;
+        });
 }
 
 }  // namespace qb::app

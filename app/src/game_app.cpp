@@ -14,6 +14,7 @@
 #include "engine/audio/openal_backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/worker_launch.h"
 #include "engine/device/build_version.h"
 #include "engine/device/crash_reports.h"
 #include "engine/device/device.h"
@@ -35,6 +36,7 @@
 #include "network_commands.h"
 #include "notification_listing.h"
 #include "open_window.h"
+#include "saves_storage.h"
 #include "script.h"
 #include "settings.h"
 #include "ui_commands.h"
@@ -110,7 +112,9 @@ int run(const std::vector<std::string>& args) {
     startCrashReports(dataDir / kCrashFolder, buildVersion());
 
     catchQuitSignals();
-    Engine engine;
+    // On the heap: in the browser the frames run once main's stack is given back (frame_driver.h).
+    const auto ownEngine = std::make_unique<Engine>();
+    Engine& engine = *ownEngine;
     engine.time().targetFrameRate = settings.targetFrameRate;
     if (options.seed) engine.random().seed(*options.seed);
     // Scripts play headless unless a window was asked for; a screenshot needs one.
@@ -123,10 +127,10 @@ int run(const std::vector<std::string>& args) {
         // loaded, its mixer started), while the window opens; the device is used only if the
         // window does open.
         if (cacheDir) quibbo::keepIconAtlasIn(*cacheDir / "icons");
-        icons = std::async(std::launch::async, [] {
+        icons = std::async(kWorkerLaunch, [] {
             return std::make_shared<const SpriteAtlas>(quibbo::makeIconAtlas());
         });
-        soundDevice = std::async(std::launch::async, []() -> std::unique_ptr<AudioBackend> {
+        soundDevice = std::async(kWorkerLaunch, []() -> std::unique_ptr<AudioBackend> {
             return OpenAlBackend::openDevice();
         });
         std::string error;
@@ -143,6 +147,7 @@ int run(const std::vector<std::string>& args) {
     installSystems(
         engine, dataDir, std::move(store),
         window ? soundDeviceOrSilent(std::move(device)) : openAudioBackend(AudioOutput::Silent));
+    keepSavesStored(engine, dataDir);
     engine.findSystem<NetworkSystem>()->forceReachable(settings.network);
     quibbo::setTimeServiceUrl(settings.timeServiceUrl);
     quibbo::StartSceneManager::cheatsAllowed = options.cheats;
@@ -155,7 +160,7 @@ int run(const std::vector<std::string>& args) {
         // A person is at the screen: links open in their browser.
         engine.findSystem<DeviceSystem>()->install(
             std::make_unique<platform::RumbleDevice>(*window, true));
-        engine.findSystem<NotificationCenter>()->install(qb::makeDesktopPresenter("Quibbo"));
+        engine.findSystem<NotificationCenter>()->install(qb::makeSystemPresenter("Quibbo"));
     }
     if (script) {
         addUiCommands(*script);
@@ -175,7 +180,7 @@ int run(const std::vector<std::string>& args) {
     if (options.debugCrash) crashOnPurpose(*options.debugCrash);
     const int status = window ? runWindowed(engine, *window, options, script.get())
                               : runHeadless(engine, options, script.get());
-    engine.applicationQuit();
+    // The frame loop ran the quit hooks (the store's last flush among them).
     if (const std::string unsaved = unsavedProgressLine(prefs()); !unsaved.empty()) {
         std::cerr << "quibbo: " << unsaved << "\n";
         return status == 0 ? kUnsavedExitStatus : status;

@@ -1,6 +1,7 @@
 #pragma once
-// Opens the game's window through the platform module beside the game's executable
-// (engine/platform/window_module_entry.h): SDL, GL and their libraries load only here.
+// Opens the game's window: on the desktop through the platform module beside the game's
+// executable (engine/platform/window_module_entry.h; SDL, GL and their libraries load only
+// here), in the browser from the platform linked into the game.
 
 #include <memory>
 #include <string>

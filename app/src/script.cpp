@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "engine/core/engine.h"
+#include "engine/core/number_text.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs_system.h"
 
@@ -33,9 +34,10 @@ std::string ScriptLine::restAfter(std::size_t count) const {
 }
 
 bool toFloat(const std::string& text, float& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
+    const std::optional<float> number = parseFloat(text);
+    if (!number || !std::isfinite(*number)) return false;
+    out = *number;
+    return true;
 }
 
 namespace {

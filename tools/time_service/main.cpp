@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
                    if (options.delayMs > 0)
                        std::this_thread::sleep_for(std::chrono::milliseconds(options.delayMs));
                    res.status = options.status;
+                   // The browser build asks from its page's origin: any page may read the time.
+                   res.set_header("Access-Control-Allow-Origin", "*");
                    res.set_content(answer(options), "text/plain");
                });
     int port = options.port;

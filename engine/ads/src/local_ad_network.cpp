@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/uniform_draws.h"
 #include "house_ad_view.h"
 
 namespace qb {
@@ -17,7 +18,7 @@ LocalAdNetwork::~LocalAdNetwork() = default;
 bool LocalAdNetwork::draw(double share) {
     if (share <= 0.0) return false;
     if (share >= 1.0) return true;
-    return std::uniform_real_distribution<double>(0.0, 1.0)(random_) < share;
+    return drawUnit<double>(random_) < share;
 }
 
 void LocalAdNetwork::initialise(AdsSystem& ads, const std::string&) {

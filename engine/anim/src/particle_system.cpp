@@ -8,6 +8,7 @@
 
 #include "engine/anim/animation_system.h"
 #include "engine/core/game_object.h"
+#include "engine/core/uniform_draws.h"
 
 namespace qb {
 
@@ -89,7 +90,7 @@ void ParticleSystem::emitDuring(float from, float to, bool lastCycleEnds) {
 }
 
 float ParticleSystem::pick(float min, float max) {
-    return min + (max - min) * std::uniform_real_distribution<float>(0.f, 1.f)(run_.random);
+    return min + (max - min) * drawUnit<float>(run_.random);
 }
 
 void ParticleSystem::spawn() {

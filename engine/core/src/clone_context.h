@@ -2,6 +2,7 @@
 // While a template is copied, references copied along with the components are collected here
 // and afterwards pointed at the copies of their targets (when the target is in the template).
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -11,7 +12,9 @@ namespace qb::detail {
 
 struct HandleHash {
     std::size_t operator()(const Handle& h) const {
-        return (static_cast<std::size_t>(h.generation) << 32) ^ h.index;
+        // Folded through 64 bits: size_t has only 32 in the browser's WebAssembly.
+        const std::uint64_t both = (static_cast<std::uint64_t>(h.generation) << 32) ^ h.index;
+        return static_cast<std::size_t>(both ^ (both >> 32));
     }
 };
 

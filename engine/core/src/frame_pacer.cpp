@@ -7,7 +7,14 @@ namespace qb {
 
 namespace {
 constexpr std::chrono::microseconds kVsyncSlack{1500};
-}
+#ifdef __EMSCRIPTEN__
+// The browser calls each frame from its animation frames, which pace the loop; a sleep there
+// would only stall the page.
+constexpr bool kSleeps = false;
+#else
+constexpr bool kSleeps = true;
+#endif
+}  // namespace
 
 float FramePacer::wait(int targetFrameRate) {
     Clock::time_point now = Clock::now();
@@ -19,7 +26,7 @@ float FramePacer::wait(int targetFrameRate) {
         deadline_ += period;
         if (deadline_ < now - period) deadline_ = now;
         const Clock::time_point until = vsync_ ? deadline_ - kVsyncSlack : deadline_;
-        if (until > now) {
+        if (kSleeps && until > now) {
             std::this_thread::sleep_until(until);
             now = Clock::now();
         }

@@ -1,24 +1,26 @@
 #include "engine/core/random.h"
 
-#include <cmath>
+#include <algorithm>
 #include <utility>
+
+#include "engine/core/uniform_draws.h"
 
 namespace qb {
 
 int Random::rangeInclusive(int min, int max) {
     if (min > max) std::swap(min, max);
-    return std::uniform_int_distribution<int>(min, max)(engine_);
+    return drawInclusive(engine_, min, max);
 }
 
 int Random::rangeExclusive(int min, int max) {
     if (max <= min) return min;
-    return std::uniform_int_distribution<int>(min, max - 1)(engine_);
+    return drawInclusive(engine_, min, max - 1);
 }
 
 float Random::range(float min, float max) {
     if (min > max) std::swap(min, max);
-    // uniform_real_distribution is half-open; nextafter makes the upper end reachable.
-    return std::uniform_real_distribution<float>(min, std::nextafter(max, max + 1.f))(engine_);
+    // Rounding may carry a draw near 1 just past max; the range is closed, so it stops there.
+    return std::min(max, min + (max - min) * drawUnitClosed<float>(engine_));
 }
 
 glm::vec2 Random::insideUnitCircle() {

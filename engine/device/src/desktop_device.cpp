@@ -1,16 +1,8 @@
-// The desktop device. Opening a page starts xdg-open directly (no shell, the address is one
-// argument) and a detached thread reaps it, so the frame never waits.
+// The desktop device: a web address goes to the platform's browser (browser_launch.h).
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cstring>
-#include <thread>
-
+#include "browser_launch.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
-
-extern char** environ;
 
 namespace qb {
 
@@ -19,19 +11,6 @@ bool isWebAddress(const std::string& url) {
     return url.starts_with("http://") || url.starts_with("https://");
 }
 
-void launchBrowser(const std::string& url) {
-    std::string program = "xdg-open";
-    std::string argument = url;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t pid = 0;
-    const int failed = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
-    if (failed != 0) {
-        log::error("Cannot open " + url + ": xdg-open did not start (" + std::strerror(failed) +
-                   ")");
-        return;
-    }
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-}
 }  // namespace
 
 void DesktopDevice::openURL(const std::string& url) {
@@ -49,7 +28,9 @@ void DesktopDevice::vibrate(int milliseconds) {
 }
 
 std::string DesktopDevice::platformName() const {
-#if defined(__linux__)
+#if defined(__EMSCRIPTEN__)
+    return "Web";
+#elif defined(__linux__)
     return "Linux";
 #elif defined(__APPLE__)
     return "macOS";

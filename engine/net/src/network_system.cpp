@@ -1,14 +1,9 @@
-// Reachability from the interface list: cheap enough to ask at each tap, and it changes as the
-// machine goes on or off line, so nothing is cached.
 #include "engine/net/network.h"
-
-#include <ifaddrs.h>
-#include <net/if.h>
 
 #include <cassert>
 
 #include "engine/core/engine.h"
-#include "http_worker.h"
+#include "request_runner.h"
 
 namespace qb {
 
@@ -21,7 +16,7 @@ std::shared_ptr<const WebRequest> NetworkSystem::get(std::string url, double tim
     request->url = std::move(url);
     request->timeoutSeconds = timeoutSeconds;
     request->maxBodyBytes = maxBodyBytes;
-    if (!worker_) worker_ = std::make_unique<net::HttpWorker>();
+    if (!worker_) worker_ = net::makeRequestRunner();
     worker_->enqueue(request);
     return request;
 }
@@ -42,15 +37,7 @@ bool NetworkSystem::internetReachable() const {
 }
 
 bool systemReportsNetwork() {
-    ifaddrs* interfaces = nullptr;
-    if (getifaddrs(&interfaces) != 0) return false;
-    bool up = false;
-    for (const ifaddrs* i = interfaces; i && !up; i = i->ifa_next) {
-        const unsigned flags = i->ifa_flags;
-        up = i->ifa_addr && (flags & IFF_UP) && (flags & IFF_RUNNING) && !(flags & IFF_LOOPBACK);
-    }
-    freeifaddrs(interfaces);
-    return up;
+    return net::platformReportsNetwork();
 }
 
 NetworkSystem& network() {

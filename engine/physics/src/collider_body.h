@@ -22,7 +22,7 @@ namespace qb::physics {
 
 class BulletScene;
 
-class ColliderBody : private TransformWatch {
+class ColliderBody final : private TransformWatch {
   public:
     ColliderBody(BulletScene& scene, Collider& collider, std::uint64_t joined);
     ~ColliderBody();  // leaves the Bullet world; a driven Rigidbody keeps its velocities

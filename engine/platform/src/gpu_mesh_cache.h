@@ -6,7 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
+#include "gl_api.h"
 
 #include "engine/render/mesh.h"
 #include "vertex_array.h"

@@ -7,7 +7,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
-#include <epoxy/gl.h>
+#include "gl_api.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/frame_pacer.h"
@@ -224,6 +224,12 @@ Uint32 giveFocusBack(Uint32, void*) {
     pushFocusEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     return 0;
 }
+
+#ifdef __EMSCRIPTEN__
+constexpr bool kWaitsInBackground = false;
+#else
+constexpr bool kWaitsInBackground = true;
+#endif
 }  // namespace
 
 bool WindowPlatform::pumpEvents(Engine& engine, Input& input) {
@@ -244,8 +250,10 @@ bool WindowPlatform::pumpEvents(Engine& engine, Input& input) {
     while (SDL_PollEvent(&event)) impl.feed(event, input);
     impl.pump.settle(engine, input);
     // In the background the game sleeps until it is back, showing its last picture. A signal
-    // wakes no event wait, so the sleep is cut into frames and the flag read after each.
-    while (impl.pump.inBackground() && !impl.pump.quitRequested() && !quitSignalled()) {
+    // wakes no event wait, so the sleep is cut into frames and the flag read after each. A page
+    // must not block: the browser stops its animation frames while it is hidden instead.
+    while (kWaitsInBackground && impl.pump.inBackground() && !impl.pump.quitRequested() &&
+           !quitSignalled()) {
         if (SDL_WaitEventTimeout(&event, kBackgroundWaitMs)) {
             impl.feed(event, input);
             while (SDL_PollEvent(&event)) impl.feed(event, input);

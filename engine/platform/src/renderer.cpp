@@ -1,6 +1,6 @@
 #include "renderer.h"
 
-#include <epoxy/gl.h>
+#include "gl_api.h"
 
 #include "bitmap_glyphs.h"
 #include "engine/core/engine.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include <epoxy/gl.h>
+#include "gl_api.h"
 
 namespace qb::platform {
 

@@ -1,10 +1,35 @@
 #include "texture.h"
 
+#include <vector>
+
 namespace qb::platform {
 
 namespace {
+// WebGL 2 has no texture swizzle: there a coverage texture is stored as RGBA (c, c, c, c), which
+// reads the same, for four times the memory.
+#ifdef __EMSCRIPTEN__
+constexpr bool kSwizzles = false;
+#else
+constexpr bool kSwizzles = true;
+#endif
+
+bool oneByte(Texture::Format format) {
+    return kSwizzles && format == Texture::Format::Coverage;
+}
+
 GLenum layoutOf(Texture::Format format) {
-    return format == Texture::Format::Rgba ? GL_RGBA : GL_RED;
+    return oneByte(format) ? GL_RED : GL_RGBA;
+}
+
+// The pixels as the texture stores them: coverage widened where it cannot be swizzled.
+const std::uint8_t* stored(Texture::Format format, int width, int height,
+                           const std::uint8_t* pixels, std::vector<std::uint8_t>& widened) {
+    if (format != Texture::Format::Coverage || kSwizzles || !pixels) return pixels;
+    const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    widened.resize(count * 4);
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t c = 0; c < 4; ++c) widened[i * 4 + c] = pixels[i];
+    return widened.data();
 }
 }  // namespace
 
@@ -13,10 +38,11 @@ Texture::Texture(int width, int height, const std::uint8_t* pixels, bool smooth,
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const GLint internal = format == Format::Rgba ? GL_RGBA8 : GL_R8;
+    const GLint internal = oneByte(format) ? GL_R8 : GL_RGBA8;
+    std::vector<std::uint8_t> widened;
     glTexImage2D(GL_TEXTURE_2D, 0, internal, width, height, 0, layoutOf(format), GL_UNSIGNED_BYTE,
-                 pixels);
-    if (format == Format::Coverage)
+                 stored(format, width, height, pixels, widened));
+    if (oneByte(format))
         for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
@@ -42,8 +68,9 @@ Texture::~Texture() {
 void Texture::update(int x, int y, int width, int height, const std::uint8_t* pixels) {
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    std::vector<std::uint8_t> widened;
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, layoutOf(format_), GL_UNSIGNED_BYTE,
-                    pixels);
+                    stored(format_, width, height, pixels, widened));
 }
 
 void Texture::bind(int unit) const {

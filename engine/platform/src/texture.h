@@ -1,12 +1,13 @@
 #pragma once
 // Texture: a texture that owns its GL name. Pixels are rows from the top of the image.
 // RGBA textures hold four bytes a pixel; coverage textures one, and read as (c, c, c, c):
-// white, premultiplied, a quarter of the memory (glyphs).
+// white, premultiplied, a quarter of the memory (glyphs). WebGL 2, which cannot swizzle, holds
+// them as RGBA and reads them the same.
 
 #include <cstdint>
 #include <utility>
 
-#include <epoxy/gl.h>
+#include "gl_api.h"
 
 namespace qb::platform {
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/number_text.h"
+
 namespace qb {
 
 const char* prefTypeName(PrefType type) {
@@ -28,12 +30,11 @@ std::optional<PrefType> prefTypeFromName(std::string_view name) {
 
 std::string prefValueText(const PrefValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
-    char buffer[32];
     // Shortest form that reads back the same value, so a dumped float can be typed back in.
+    if (const auto* number = std::get_if<float>(&value)) return floatText(*number);
+    char buffer[16];
     const auto result =
-        std::holds_alternative<float>(value)
-            ? std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(value))
-            : std::to_chars(buffer, buffer + sizeof buffer, std::get<std::int32_t>(value));
+        std::to_chars(buffer, buffer + sizeof buffer, std::get<std::int32_t>(value));
     return std::string(buffer, result.ptr);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/kept_file.h"
+#include "engine/core/worker_launch.h"
 #include "game/art/kept_icon_atlas.h"
 #include "icon_code_key.h"
 #include "icon_drawings.h"
@@ -106,8 +107,7 @@ qb::SpriteAtlas draw() {
     // The drawings are pure and independent: one worker each, so that the window's first frame
     // waits for the slowest icon rather than for all of them.
     std::vector<std::future<qb::raster::Canvas>> drawings;
-    for (const IconRecipe& r : recipes())
-        drawings.push_back(std::async(std::launch::async, r.draw));
+    for (const IconRecipe& r : recipes()) drawings.push_back(std::async(qb::kWorkerLaunch, r.draw));
     qb::SpriteAtlasBuilder builder;
     for (std::size_t i = 0; i < drawings.size(); ++i)
         builder.add(std::string(recipes()[i].name), drawings[i].get(), recipes()[i].border);

@@ -10,6 +10,8 @@
 #include <optional>
 #include <tuple>
 
+#include "engine/core/number_text.h"
+
 namespace quibbo {
 namespace {
 
@@ -35,11 +37,8 @@ std::optional<int> parseNumber(std::string_view text) {
 
 // A positive, finite number of seconds (or cells per second); nothing for anything else.
 std::optional<float> parsePositive(std::string_view text) {
-    float value = 0.f;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-        !(value > 0.f) || !(value < 1e6f))
-        return std::nullopt;
+    const std::optional<float> value = qb::parseFloat(text);
+    if (!value || !(*value > 0.f) || !(*value < 1e6f)) return std::nullopt;
     return value;
 }
 
@@ -209,7 +208,8 @@ bool Parser::levelLine(int number, std::string_view value) {
             return fail(number, "level " + std::to_string(*levelNumber) +
                                     " is already defined on line " +
                                     std::to_string(levelLines_[i]));
-    level_ = PendingLevel{};  // not emplace(): clang cannot tell a nested aggregate is constructible
+    level_ =
+        PendingLevel{};  // not emplace(): clang cannot tell a nested aggregate is constructible
     level_->layout.number = *levelNumber;
     level_->line = number;
     return true;

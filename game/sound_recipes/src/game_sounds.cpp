@@ -13,6 +13,7 @@
 #include "effect_recipes.h"
 #include "engine/audio/synth.h"
 #include "engine/core/log.h"
+#include "engine/core/worker_launch.h"
 #include "engine/core/writable_folder.h"
 #include "game/sound_recipes/sound_cache.h"
 #include "sound_code_key.h"
@@ -106,11 +107,11 @@ void prepareGameSounds() {
                 continue;
             }
         }
-        c.slots[slot] = std::async(std::launch::async, makeClip, slot).share();
+        c.slots[slot] = std::async(qb::kWorkerLaunch, makeClip, slot).share();
     }
     // Heard sounds are read ahead, so that the first time each plays nothing waits for it.
     if (c.heard && !kept.empty() && !c.readingAhead.valid())
-        c.readingAhead = std::async(std::launch::async, [kept = std::move(kept)] {
+        c.readingAhead = std::async(qb::kWorkerLaunch, [kept = std::move(kept)] {
             for (const auto& clip : kept) clip->samples();
         });
 }

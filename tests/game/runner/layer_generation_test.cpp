@@ -85,12 +85,21 @@ TEST_F(Track, LayerFiveTakesFifteenAndHoldsTenOrElevenObstacles) {
     EXPECT_EQ(five.MaxObjectsPerLayer, 15);
     EXPECT_EQ(six.MaxObjectsPerLayer, 4);
     const Contents c = contentsOf(five);
-    // Ten or eleven obstacles and one or two stars were sent to the sides; a side holds nine.
+    // Ten or eleven obstacles and one or two stars were sent to the sides; a side holds nine,
+    // and past seven on either side every object goes to the other, so one is lost only when
+    // the side it goes to is full.
     const int sent = five.numberOfLeftObjects + five.numberOfRightObjects;
     EXPECT_GE(sent, 11);
     EXPECT_LE(sent, 13);
-    EXPECT_LE(c.sideObstacles + c.sideStars, sent);
-    EXPECT_GE(c.sideObstacles + c.sideStars, std::min(sent, Layer::kSpots));
+    const int placed = c.sideObstacles + c.sideStars;
+    EXPECT_LE(placed, sent);
+    int left = 0, right = 0;
+    for (qb::Transform* child : five.transform().children())
+        if (isSide(*child)) ++(child->localPosition().z < 0.f ? left : right);
+    EXPECT_LE(std::max(left, right), Layer::kSpots / 2);
+    if (placed < sent) {
+        EXPECT_EQ(std::max(left, right), Layer::kSpots / 2);
+    }
     // No spot holds two objects.
     std::set<std::pair<int, int>> spots;
     for (qb::Transform* child : five.transform().children()) {

@@ -1,6 +1,7 @@
 #pragma once
 // FramePacer: keeps a frame loop (windowed or headless) at the target frame rate where vsync
-// does not, and measures the real time between frames.
+// does not, and measures the real time between frames. In the browser it only measures: the
+// page's animation frames pace the loop.
 
 #include <chrono>
 

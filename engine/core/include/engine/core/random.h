@@ -1,5 +1,6 @@
 #pragma once
-// The engine's one seedable random generator, so that tests and replays can fix it.
+// The engine's one seedable random generator, so that tests and replays can fix it. Its draws
+// are the same on every standard library (uniform_draws.h), so a seed replays anywhere.
 
 #include <cstdint>
 #include <random>

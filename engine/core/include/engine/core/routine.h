@@ -16,10 +16,23 @@
 // owner. g++ 12.2 destroys an aggregate temporary twice inside a co_await expression, so
 // build capturing lambdas and other non-trivial values in a named variable first.
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace qb::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace qb::coro
+#else
+// The browser build's libc++ (emscripten 3.1.6) has coroutines only as experimental ones.
+#include <experimental/coroutine>
+namespace qb::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace qb::coro
+#endif
 
 namespace qb {
 
@@ -36,14 +49,14 @@ class Routine {
     struct promise_type {
         WaitRequest wait;
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();  // logs the error; the routine ends
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}

@@ -1,10 +1,12 @@
 #pragma once
 // The network as an engine service: whether the internet can be reached, and web requests
-// with time-outs, run on a worker thread the system owns and answered on the main thread.
+// with time-outs, run beside the game (a worker thread the system owns; the browser's fetch on
+// the web) and answered on the main thread.
 //
 // Reachability is the operating system's view: some network interface other than loopback is
-// up and running. A forced answer (from the settings, or a script) overrides it, so tests and
-// players can go offline on a machine that is online, and the other way round.
+// up and running (the browser's navigator.onLine on the web). A forced answer (from the settings,
+// or a script) overrides it, so tests and players can go offline on a machine that is online, and
+// the other way round.
 
 #include <memory>
 #include <optional>
@@ -16,7 +18,7 @@
 namespace qb {
 
 namespace net {
-class HttpWorker;
+class RequestRunner;
 }
 
 class NetworkSystem : public EngineSystem {
@@ -31,7 +33,7 @@ class NetworkSystem : public EngineSystem {
     bool internetReachable() const;
 
     // Starts a GET of `url` (no body, no extra headers). The answer arrives before a later
-    // frame; see web_request.h. The worker thread starts with the first request.
+    // frame; see web_request.h. The runner starts with the first request.
     std::shared_ptr<const WebRequest> get(std::string url, double timeoutSeconds = 5.0,
                                           std::size_t maxBodyBytes = 64 * 1024);
 
@@ -40,7 +42,7 @@ class NetworkSystem : public EngineSystem {
 
   private:
     std::optional<bool> forced_;
-    std::unique_ptr<net::HttpWorker> worker_;
+    std::unique_ptr<net::RequestRunner> worker_;
 };
 
 // Whether any interface but loopback is up and running, as the operating system says now.

@@ -35,9 +35,11 @@ class LogPresenter : public NotificationPresenter {
     void withdraw(int) override {}
 };
 
-// The desktop's notification service through libnotify. Without a desktop session it says so
-// in one log line, at the first notification, and shows the rest in the log.
-std::unique_ptr<NotificationPresenter> makeDesktopPresenter(const std::string& appName);
+// The system's notification service: the desktop's through libnotify, the browser's
+// Notification API on the web. Where it cannot be reached (no desktop session, a player who did
+// not allow notifications) it says so in one log line, at the first notification, and shows the
+// rest in the log.
+std::unique_ptr<NotificationPresenter> makeSystemPresenter(const std::string& appName);
 
 class NotificationCenter : public EngineSystem {
   public:

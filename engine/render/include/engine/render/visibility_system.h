@@ -46,7 +46,7 @@ class VisibilitySystem : public EngineSystem {
 
     // Told of every change to the renderer's transform: a renderer that stands still has its
     // world box worked out once.
-    struct BoxWatch : TransformWatch {
+    struct BoxWatch final : TransformWatch {
         bool stale = true;
         void transformChanged(TransformChange) override { stale = true; }
     };

@@ -1,7 +1,6 @@
 #pragma once
-// The thread that runs web requests for the network system, one at a time, over libcurl.
-// Finished requests wait in an outbox until the main thread collects them, so nothing the game
-// sees changes off the main thread.
+// The desktop's request runner: a thread that runs web requests one at a time over libcurl.
+// Finished requests wait in an outbox until the main thread collects them.
 
 #include <atomic>
 #include <condition_variable>
@@ -12,27 +11,19 @@
 #include <vector>
 
 #include "engine/net/web_request.h"
+#include "request_runner.h"
 
 namespace qb::net {
 
-// What the worker found, carried back to the main thread with the request it belongs to.
-struct Finished {
-    std::shared_ptr<WebRequest> request;
-    long status = 0;
-    std::string body;
-    std::string error;
-};
-
-class HttpWorker {
+class HttpWorker : public RequestRunner {
   public:
     HttpWorker();
-    ~HttpWorker();  // abandons what is queued and cuts a running transfer short
+    ~HttpWorker() override;  // abandons what is queued and cuts a running transfer short
     HttpWorker(const HttpWorker&) = delete;
     HttpWorker& operator=(const HttpWorker&) = delete;
 
-    // The url, time-out and size bound are read here, on the caller's thread.
-    void enqueue(std::shared_ptr<WebRequest> request);
-    std::vector<Finished> collect();
+    void enqueue(std::shared_ptr<WebRequest> request) override;
+    std::vector<Finished> collect() override;
 
   private:
     struct Job {

@@ -76,6 +76,10 @@ Finished httpGet(const std::string& url, double timeoutSeconds, std::size_t maxB
     return result;
 }
 
+std::unique_ptr<RequestRunner> makeRequestRunner() {
+    return std::make_unique<HttpWorker>();
+}
+
 HttpWorker::HttpWorker() : thread_([this] { run(); }) {}
 
 HttpWorker::~HttpWorker() {

@@ -81,7 +81,7 @@ class DesktopPresenter : public NotificationPresenter {
 };
 }  // namespace
 
-std::unique_ptr<NotificationPresenter> makeDesktopPresenter(const std::string& appName) {
+std::unique_ptr<NotificationPresenter> makeSystemPresenter(const std::string& appName) {
     return std::make_unique<DesktopPresenter>(appName);
 }
 

@@ -1,5 +1,6 @@
 // Crash reports. Sections: the prepared texts; async-signal-safe writing (digits, the UTC date,
-// the report); the signal and terminate handlers; the announcement at the next start.
+// the report); the signal and terminate handlers. The next start's announcement is in
+// crash_report_notice.cpp.
 
 #include "engine/device/crash_reports.h"
 
@@ -29,7 +30,6 @@ char headerText[kTextSize];
 char causeText[kTextSize];  // an uncaught exception's message, set before the report
 volatile std::sig_atomic_t reporting = 0;
 constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr const char* kMarker = ".announced";
 
 void copyText(char* to, const std::string& from) {
     const std::size_t n = std::min(from.size(), kTextSize - 1);
@@ -225,43 +225,6 @@ void startCrashReports(const std::filesystem::path& folder, const std::string& v
     sigemptyset(&action.sa_mask);
     for (int signal : kSignals) ::sigaction(signal, &action, nullptr);
     std::set_terminate(onTerminate);
-}
-
-int announceCrashReports(const std::filesystem::path& folder) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) return 0;
-    const std::filesystem::path marker = folder / kMarker;
-    const auto announcedUpTo = std::filesystem::exists(marker, ec)
-                                   ? std::filesystem::last_write_time(marker, ec)
-                                   : std::filesystem::file_time_type::min();
-    int fresh = 0;
-    std::filesystem::path newest;
-    std::filesystem::file_time_type newestTime = std::filesystem::file_time_type::min();
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with("crash-") || entry.path().extension() != ".txt") continue;
-        const auto written = entry.last_write_time(ec);
-        if (ec || written <= announcedUpTo) continue;
-        ++fresh;
-        if (written >= newestTime) {
-            newestTime = written;
-            newest = entry.path();
-        }
-    }
-    if (fresh == 0) return 0;
-    log::warning("Crash report from an earlier run: " + newest.string() +
-                 (fresh > 1 ? " (" + std::to_string(fresh) + " new reports in that folder)" : ""));
-    std::string why;
-    if (const int fd = regular_file::open(marker, O_WRONLY | O_CREAT | O_TRUNC, why); fd >= 0) {
-        constexpr std::string_view kText = "Crash reports up to this file's time were announced.\n";
-        [[maybe_unused]] const ssize_t written = ::write(fd, kText.data(), kText.size());
-        ::close(fd);
-        std::filesystem::last_write_time(marker, newestTime, ec);
-    } else {
-        log::warning("Crash reports: cannot write " + marker.string() + " (" + why +
-                     "); the report may be announced again");
-    }
-    return fresh;
 }
 
 }  // namespace qb

@@ -1,0 +1,7 @@
+#include "saves_storage.h"
+
+namespace qb::app {
+
+void keepSavesStored(Engine&, const std::filesystem::path&) {}
+
+}  // namespace qb::app
