@@ -25,10 +25,7 @@ void BlackScreenFade::update() {
 }
 
 void BlackScreenFade::apply() {
-    const float a = alpha();
-    if (image_) image_->colour.a = a;
-    for (const auto& skeleton : darkens)
-        if (skeleton) skeleton->colour = glm::vec4(glm::vec3(1.f - a), 1.f);
+    if (image_) image_->colour.a = alpha();
 }
 
 }  // namespace quibbo

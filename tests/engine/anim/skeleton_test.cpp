@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/anim/animation_system.h"
+#include "engine/anim/bone_follower.h"
 #include "engine/anim/skeleton.h"
+#include "engine/core/log.h"
 #include "support/test_engine.h"
 
 namespace qb {
@@ -131,6 +133,46 @@ TEST_F(SkeletonTest, PoseChainsBonesAndTheHigherTrackWins) {
     engine->step();
     EXPECT_TRUE(near(pose[0].tip, {-1.f, 0.f}));
     EXPECT_TRUE(near(pose[1].tip, {-1.f, -1.f}));
+}
+
+// A follower takes its bone's pose as it stands after each step: a model rigged to an undrawn
+// skeleton moves with the animations.
+TEST(BoneFollower, TakesItsBonesPoseAfterEachStep) {
+    test::TestEngine engine;
+    engine.addSystem(std::make_unique<AnimationSystem>());
+    auto data = std::make_shared<SkeletonData>();
+    data->bones = {{.name = "body", .position = {0.f, 1.f}},
+                   {.name = "eye", .parent = 0, .position = {0.5f, 0.f}}};
+    SkeletonAnimation hop{.name = "hop", .duration = 1.f};
+    hop.timelines = {{.bone = "body",
+                      .y = AnimationCurve::linear(0.f, 0.f, 1.f, 2.f),
+                      .scaleX = AnimationCurve::linear(0.f, 1.f, 1.f, 3.f)}};
+    data->animations = {hop};
+    GameObject& rig = engine.createObject("Rig");
+    auto& skeleton = rig.addComponent<Skeleton>();
+    skeleton.data = data;
+    GameObject& eye = engine.createObject("Eye", &rig.transform());
+    auto& follower = eye.addComponent<BoneFollower>();
+    follower.skeleton = skeleton;
+    follower.bone = "eye";
+    engine.step();
+    EXPECT_EQ(eye.transform().localPosition(), glm::vec3(0.5f, 1.f, 0.f)) << "the setup pose";
+    skeleton.setAnimation(0, "hop", false);
+    engine.run(0.5);
+    // Half way: the body is 1 higher and 2 wide, and the eye goes with it.
+    EXPECT_NEAR(eye.transform().localPosition().x, 1.f, 1e-3f);
+    EXPECT_NEAR(eye.transform().localPosition().y, 2.f, 1e-3f);
+    EXPECT_NEAR(eye.transform().localScale().x, 2.f, 1e-3f);
+    EXPECT_EQ(eye.transform().localScale().z, 1.f);
+
+    LogCapture log;
+    GameObject& nose = engine.createObject("Nose", &rig.transform());
+    auto& lost = nose.addComponent<BoneFollower>();
+    lost.skeleton = skeleton;
+    lost.bone = "nose";
+    engine.step(3);
+    EXPECT_EQ(nose.transform().localPosition(), glm::vec3(0.f));
+    EXPECT_EQ(log.count("BoneFollower on 'Nose': the skeleton has no bone 'nose'"), 1);
 }
 
 }  // namespace

@@ -79,11 +79,13 @@ void buildTutorialScene(qb::Scene& scene) {
     loader.Enabled = true;
     widgets::bindClick(home, loader, &ChooseLevelHandler::backtoStart);
 
-    // A newcomer meets Quibbo in a short story first; the first card follows it.
-    managerObject.setActive(false);
-    const qb::Ref<qb::GameObject> lesson = &managerObject;
+    // A newcomer meets Quibbo in a short story first, seen through its own cameras; the first
+    // card follows it.
+    std::vector<qb::Ref<qb::GameObject>> lesson = {&managerObject, &stage.camera.gameObject(), &ui};
+    for (const auto& part : lesson) part->setActive(false);
     buildCutScene(scene, [lesson] {
-        if (lesson) lesson->setActive(true);
+        for (const auto& part : lesson)
+            if (part) part->setActive(true);
     });
     menu_audio::tapCueOnEveryButton(scene);
 }

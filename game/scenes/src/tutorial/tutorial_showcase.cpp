@@ -57,7 +57,7 @@ qb::GameObject& hidden(qb::GameObject& o) {
 
 Showcase buildStage(qb::Scene& scene) {
     // Looking along −x and down, like a level's camera.
-    menu_props::camera(scene, {5.6f, 9.2f, 0.f}, {-0.1f, 0.f, 0.f}, 44.f);
+    qb::Camera& camera = menu_props::camera(scene, {5.6f, 9.2f, 0.f}, {-0.1f, 0.f, 0.f}, 44.f);
     qb::GameObject& stage = scene.createObject("TutorialStage");
     qb::Transform& t = stage.transform();
     constexpr int kHalfX = 2, kHalfZ = 1;  // cells either side of the middle one
@@ -113,7 +113,8 @@ Showcase buildStage(qb::Scene& scene) {
         cloud.transform().setLocalScale(glm::vec3(1.f + 0.35f * k));
     }
 
-    return {hero, pointer, hidden(cake), hidden(stars), hidden(ant), hidden(mixer), hidden(kettle)};
+    return {camera,        hero,        pointer,       hidden(cake),
+            hidden(stars), hidden(ant), hidden(mixer), hidden(kettle)};
 }
 
 }  // namespace quibbo::tutorial

@@ -5,10 +5,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/render/camera.h"
 
 namespace quibbo::tutorial {
 
 struct Showcase {
+    qb::Camera& camera;
     qb::GameObject& hero;  // "Quibbo", with its Quibbo component
     qb::GameObject& pointer;
     qb::GameObject& cake;

@@ -1,12 +1,8 @@
 #pragma once
 // BlackScreenFade: the cut-scene's black screen. Each time it is activated it plays from the
 // start: its image darkens to black over `fadeSeconds`, then clears over as long again (game
-// time), so a cut made at the darkest moment is never seen. Skeletons are drawn above the
-// interface, so the ones in the shots are darkened with it (`darkens`).
+// time), so a cut made at the darkest moment is never seen.
 
-#include <vector>
-
-#include "engine/anim/skeleton.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
@@ -16,7 +12,6 @@ namespace quibbo {
 class BlackScreenFade : public qb::Behaviour<BlackScreenFade> {
   public:
     float fadeSeconds = 0.25f;
-    std::vector<qb::Ref<qb::Skeleton>> darkens;
 
     float alpha() const;  // of the image now: 0 clear, 1 black
 
