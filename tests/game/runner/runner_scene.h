@@ -1,6 +1,6 @@
 #pragma once
 // The real "EndlessRunner" scene, as the game registers it, in the engine the app puts
-// together (silent audio, an in-memory store), on a fixed seed, driven by frames of 1/60 s.
+// together (silent audio, a store in a fresh folder), on a fixed seed, driven by frames of 1/60 s.
 
 #include <memory>
 #include <string>
@@ -16,6 +16,7 @@
 #include "game/runner_track/generated_path.h"
 #include "game/runner_track/runner_quibbo.h"
 #include "game/scenes/runner_scene.h"
+#include "game/support/saved_store.h"
 #include "support/test_engine.h"
 
 namespace quibbo::test {
@@ -25,7 +26,7 @@ class RunnerScene : public ::testing::Test {
     static constexpr std::uint64_t kSeed = 7;
 
     RunnerScene() {
-        qb::app::installGameSystems(engine, qb::Prefs::inMemory(), qb::AudioOutput::Silent);
+        qb::app::installGameSystems(engine, saved.open(), qb::AudioOutput::Silent);
         registerRunnerScene(engine);
         engine.registerScene("Start", [](qb::Scene&) {});
         engine.random().seed(kSeed);
@@ -50,6 +51,7 @@ class RunnerScene : public ::testing::Test {
             if (auto* enemy = o->getComponent<Enemy>()) engine.destroy(*enemy);
     }
 
+    SavedStore saved;  // before the engine, whose store writes into it
     qb::test::TestEngine engine;
 };
 
