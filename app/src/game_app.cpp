@@ -25,6 +25,7 @@
 #include "first_scene.h"
 #include "frame_loops.h"
 #include "game/art/icons.h"
+#include "game/menus/game_links.h"
 #include "game/menus/start_scene_manager.h"
 #include "game/rewards/time_service_address.h"
 #include "game/scenes/scenes.h"
@@ -131,6 +132,7 @@ int run(const std::vector<std::string>& args) {
     engine.findSystem<NetworkSystem>()->forceReachable(settings.network);
     quibbo::setTimeServiceUrl(settings.timeServiceUrl);
     quibbo::StartSceneManager::cheatsAllowed = options.cheats;
+    quibbo::setGameLinks({settings.websiteUrl, settings.privacyUrl});
     engine.findSystem<UiSystem>()->setSafeArea(settings.safeArea);
     applyAdSettings(engine, settings.ads, options.seed);
     if (window) {

@@ -53,6 +53,13 @@ std::string shortText(const nlohmann::json& value) {
 }
 }  // namespace
 
+std::string builtWebsiteUrl() {
+    return QUIBBO_WEBSITE_URL;
+}
+std::string builtPrivacyUrl() {
+    return QUIBBO_PRIVACY_URL;
+}
+
 SettingsResult parseSettings(const std::string& text, const std::string& sourceName) {
     SettingsResult result;
     nlohmann::json json;
@@ -83,6 +90,15 @@ SettingsResult parseSettings(const std::string& text, const std::string& sourceN
                 !why.empty())
                 log::warning("Setting in " + sourceName + ": " + why + ", not " + shortText(value) +
                              " (using the default)");
+        } else if (key == "websiteUrl" || key == "privacyUrl") {
+            const std::string url = value.is_string() ? value.get<std::string>() : "-";
+            if (url.empty() || url.starts_with("http://") || url.starts_with("https://"))
+                (key == "websiteUrl" ? result.settings.websiteUrl : result.settings.privacyUrl) =
+                    url;
+            else
+                log::warning("Setting in " + sourceName + ": " + key +
+                             " must be an http or https address, or empty for none, not " +
+                             shortText(value) + " (using the default)");
         } else if (key == "safeArea") {
             SafeAreaInsets insets;
             if (const std::string error = parseSafeArea(value, insets); error.empty())

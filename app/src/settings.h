@@ -11,10 +11,18 @@
 
 namespace qb::app {
 
+// The About panel's links as the game was built (cmake -DQUIBBO_WEBSITE_URL=...
+// -DQUIBBO_PRIVACY_URL=...; empty unless given).
+std::string builtWebsiteUrl();
+std::string builtPrivacyUrl();
+
 struct Settings {
     int targetFrameRate = 60;
     // The daily calendar's time service (the whole address, path included).
     std::string timeServiceUrl = "http://127.0.0.1:8645/MobileGames/time.php";
+    // The About panel's links (http or https; empty: the button is hidden).
+    std::string websiteUrl = builtWebsiteUrl();
+    std::string privacyUrl = builtPrivacyUrl();
     // "network": "online" | "offline" forces the reachability answer; absent: the system's.
     std::optional<bool> network;
     SafeAreaInsets safeArea;  // "safeArea": see settings_safe_area.h

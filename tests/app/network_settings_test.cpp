@@ -1,4 +1,5 @@
-// The network's settings and script command: the time service's address, going offline.
+// The network's settings and script command: the time service's address, going offline, and
+// the About panel's links.
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -31,6 +32,25 @@ TEST(NetworkSettings, TheTimeServiceAndAForcedNetworkAreRead) {
     const SettingsResult number = parseSettings(R"({"timeServiceUrl": 8645})", "s.json");
     EXPECT_EQ(number.error, "");
     EXPECT_EQ(number.settings.timeServiceUrl, defaults.timeServiceUrl);
+    EXPECT_EQ(log.lines().size(), 2u);
+}
+
+TEST(LinkSettings, TheAboutLinksAreWebAddressesOrEmptyForNone) {
+    const Settings defaults = parseSettings("{}", "s.json").settings;
+    EXPECT_EQ(defaults.websiteUrl, builtWebsiteUrl());
+    EXPECT_EQ(defaults.privacyUrl, builtPrivacyUrl());
+    const SettingsResult read =
+        parseSettings(R"({"websiteUrl": "https://quibbo.example/", "privacyUrl": ""})", "s.json");
+    EXPECT_EQ(read.settings.websiteUrl, "https://quibbo.example/");
+    EXPECT_EQ(read.settings.privacyUrl, "");
+
+    LogCapture log;
+    const SettingsResult bad =
+        parseSettings(R"({"websiteUrl": "example.com/quibbo", "privacyUrl": 3})", "s.json");
+    EXPECT_EQ(bad.error, "");
+    EXPECT_EQ(bad.settings.websiteUrl, defaults.websiteUrl);
+    EXPECT_EQ(bad.settings.privacyUrl, defaults.privacyUrl);
+    EXPECT_TRUE(log.contains("websiteUrl must be an http or https address, or empty for none"));
     EXPECT_EQ(log.lines().size(), 2u);
 }
 

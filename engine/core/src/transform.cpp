@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 
@@ -74,7 +75,13 @@ void Transform::refreshWorld() const {
         parent_->refreshWorld();
         world_ = parent_->world_ * local;
         worldRotation_ = parent_->worldRotation_ * localRotation_;
-        worldScale_ = parent_->worldScale_ * localScale_;
+        // The stretch the world matrix gives each of the object's own axes: a child turned a
+        // quarter under a stretched parent takes the stretch of the axis it is turned onto.
+        // The signs are the local ones multiplied along the way, so a mirror stays a mirror.
+        const glm::vec3 signs = glm::sign(parent_->worldScale_ * localScale_);
+        worldScale_ =
+            signs * glm::vec3(glm::length(glm::vec3(world_[0])), glm::length(glm::vec3(world_[1])),
+                              glm::length(glm::vec3(world_[2])));
     } else {
         world_ = local;
         worldRotation_ = localRotation_;

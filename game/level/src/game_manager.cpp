@@ -199,7 +199,14 @@ void GameManager::LoadNextLevel() {
 
 void GameManager::playTheLevelAfter() {
     if (levelToPlay >= kLastLevel) {
-        loadStartScene();
+        // The end of the game has a moment of its own before the start scene.
+        if (!finalePanel) {
+            loadStartScene();
+            return;
+        }
+        if (nexetLevelPanel) nexetLevelPanel->setActive(false);
+        if (youLosePanel) youLosePanel->setActive(false);
+        finalePanel->setActive(true);
         return;
     }
     levelToPlay += 1;

@@ -68,12 +68,12 @@ qb::Routine ChooseLevelHandler::delayBackToStart() {
 
 void ChooseLevelHandler::start() {
     lastPlayedLevel = readCurrentLevel(qb::prefs(), 0);
-    levelHolderIDX = lastPlayedLevel / 10;
     if (Enabled) return;
-    // A current level past the last page (60 and above) opens the last page, so the screen
-    // stays usable.
+    // The page that holds the furthest level the player can play: level 10 is on the first
+    // page, and a stored number past the last level (or none) means the last level (or 1).
+    const int playable = std::clamp(lastPlayedLevel, 1, kLastLevel);
     const int pages = static_cast<int>(levelHolders.size());
-    levelHolderIDX = std::clamp(levelHolderIDX, 0, std::max(0, std::min(kLastPage, pages - 1)));
+    levelHolderIDX = std::clamp((playable - 1) / kLevelsPerPage, 0, std::max(0, pages - 1));
     navigateInLeveles(levelHolderIDX);
 }
 

@@ -147,15 +147,6 @@ qb::Routine StartSceneManager::delayOpenTutorial() {
     engine().loadSceneAsync(scenes::kTutorial);
 }
 
-void StartSceneManager::openExternalLink(const std::string& link) {
-    startRoutine(delayOpenExternalLink(link));
-}
-
-qb::Routine StartSceneManager::delayOpenExternalLink(std::string link) {
-    co_await qb::waitSeconds(delayTime);
-    qb::device().openURL("http://" + link);
-}
-
 void StartSceneManager::activePanel(qb::GameObject* target) {
     startRoutine(delayActivePanel(target));
 }

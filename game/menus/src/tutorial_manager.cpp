@@ -37,23 +37,20 @@ qb::Routine TutorialManager::setInstPanelActive() {
 }
 
 void TutorialManager::update() {
+    if (tapHint) tapHint->setActive(CheckPlayerMovement());
     const qb::Input* input = engine().findSystem<qb::Input>();
-    if (!input || !input->primaryPointerDown()) return;
+    if (!input || !input->primaryPointerDown() || !CheckPlayerMovement()) return;
+    ++instructionNumber;
     viewNextInstruction(instructionNumber);
-    if (instructionNumber <= kLastSwipeStep)
-        CheckPlayerMovement();
-    else
-        ++instructionNumber;
 }
 
-void TutorialManager::CheckPlayerMovement() {
+bool TutorialManager::CheckPlayerMovement() const {
+    if (instructionNumber < 1 || instructionNumber > kLastSwipeStep) return true;
     const TutorialQuibboController* swipes = tutorialQuibboController.get();
-    const bool made =
-        instructionNumber == 0 || (swipes && ((instructionNumber == 1 && swipes->moveRight) ||
-                                              (instructionNumber == 2 && swipes->moveLeft) ||
-                                              (instructionNumber == 3 && swipes->moveForward) ||
-                                              (instructionNumber == 4 && swipes->moveBackword)));
-    if (made && instructionNumber <= kLastSwipeStep) ++instructionNumber;
+    return swipes && ((instructionNumber == 1 && swipes->moveRight) ||
+                      (instructionNumber == 2 && swipes->moveLeft) ||
+                      (instructionNumber == 3 && swipes->moveForward) ||
+                      (instructionNumber == 4 && swipes->moveBackword));
 }
 
 void TutorialManager::setText(const char* line) {
@@ -101,6 +98,7 @@ void TutorialManager::viewNextInstruction(int num) {
             show(ant, true);
             pointAt({-0.536f, 0.73f, -0.12f});
             if (pointer) pointer->transform().setLocalEulerAngles({90.f, 90.f, 90.f});
+            setText("Ants Walk Back and Forth: Keep Clear!");
             break;
         case 8:
             show(mixer, true);
@@ -110,11 +108,10 @@ void TutorialManager::viewNextInstruction(int num) {
             break;
         case 9:
             show(mixer, false);
-            show(coffe, true);
             show(boilingpot, true);
             pointAt({-0.134f, 0.73f, -0.03f});
             if (pointer) pointer->transform().setLocalEulerAngles({-90.f, 90.f, 90.f});
-            setText("Coffee and Soup are Very hot!");
+            setText("Kettles Puff Hot Steam: Roll Past When It Stops!");
             break;
         case kEndStep:
             Skip();

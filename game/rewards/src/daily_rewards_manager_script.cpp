@@ -211,6 +211,9 @@ qb::Routine DailyRewardsManagerScript::ProcessClaim() {
     const int last = std::min(6, static_cast<int>(coinsValue.size()) - 1);
     const int amount = last < 0 ? 0 : coinsValue[std::clamp(d - 1, 0, last)];
     if (AnmationTest::instance) {
+        // Every claim celebrates, a new player's first one too: the switch starts off and only
+        // the ad buttons have a reason to keep it so.
+        AnmationTest::allowAnimation = true;
         AnmationTest::instance->DailyRewardAD();
         AnmationTest::instance->ShowCoinsAmount(std::to_string(amount));
     }

@@ -176,9 +176,15 @@ std::optional<DateTime> parseDateTime(std::string_view text) {
 
 std::string countdownText(std::int64_t ticks) {
     const std::int64_t totalSeconds = ticks / DateTime::kTicksPerSecond;
-    char out[16];
-    std::snprintf(out, sizeof out, "%02d:%02d:%02d", static_cast<int>(totalSeconds / 3600 % 24),
-                  static_cast<int>(totalSeconds / 60 % 60), static_cast<int>(totalSeconds % 60));
+    const int minutes = static_cast<int>(totalSeconds / 60 % 60);
+    char out[32];
+    if (ticks > DateTime::kTicksPerDay) {
+        std::snprintf(out, sizeof out, "%d d %02d:%02d", static_cast<int>(totalSeconds / 86400),
+                      static_cast<int>(totalSeconds / 3600 % 24), minutes);
+    } else {
+        std::snprintf(out, sizeof out, "%02d:%02d:%02d", static_cast<int>(totalSeconds / 3600),
+                      minutes, static_cast<int>(totalSeconds % 60));
+    }
     return out;
 }
 

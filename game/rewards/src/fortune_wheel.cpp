@@ -2,6 +2,7 @@
 #include "game/rewards/fortune_wheel.h"
 #include "game/services/funnel_steps.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -26,6 +27,7 @@ void scaleOf(const qb::Ref<qb::Text>& text, float s) {
 // ---- appearance
 
 void FortuneWheel::onEnable() {
+    if (coveredPanel) coveredPanel->setActive(false);
     stopAllRoutines();
     spinRoutine_ = {};
     isSpinning = false;
@@ -76,11 +78,12 @@ qb::Routine FortuneWheel::SpinWheel() {
     const glm::quat start =
         rotationRoot ? rotationRoot->transform().rotation() : glm::quat(1.f, 0.f, 0.f, 0.f);
 
+    const float seconds = spinSeconds(target);
     float progress = 0.f;
     float previous = 0.f;
     WheelTicker ticks{angleToProduceSound, angleToProduceSound};
     while (progress <= 1.f) {
-        progress += engine().time().deltaTime * rotationSpeed / target;
+        progress += engine().time().deltaTime / seconds;
         const float angle = spinCurve.evaluate(progress) * target;
         if (ticks.advance(std::abs(angle - previous)) && rotationSource) rotationSource->play();
         if (rotationRoot)
@@ -91,6 +94,12 @@ qb::Routine FortuneWheel::SpinWheel() {
     }
     const float z = qb::eulerFromQuat(start).z;
     FinishSpin(sectorFor(z, target, static_cast<int>(items.size())));
+}
+
+float FortuneWheel::spinSeconds(float target) const {
+    const float span = maxAngle - minAngle;
+    const float share = span > 0.f ? std::clamp((target - minAngle) / span, 0.f, 1.f) : 0.f;
+    return shortestSpin + (longestSpin - shortestSpin) * share;
 }
 
 int FortuneWheel::sectorFor(float startDegrees, float target, int sectorCount) {
@@ -165,6 +174,7 @@ void FortuneWheel::HideSpinTheWheel() {
     isSpinning = false;
     if (spinBTN) spinBTN->interactable = true;
     if (SpinTheWheelPanel) SpinTheWheelPanel->setActive(false);
+    if (coveredPanel) coveredPanel->setActive(true);
 }
 
 void FortuneWheel::WinSound() {

@@ -32,7 +32,8 @@ void Layer::awake() {
 }
 
 void Layer::fill() {
-    const Counts counts = getAvailableNumbers();
+    Counts counts = getAvailableNumbers();
+    if (calm) counts[kAnt] = 0;
     for (int kind = 0; kind < kKinds; ++kind)
         for (int i = 0; i < counts[kind]; ++i) placeObject(kind);
     for (int placed = 0; placed < engine().random().rangeInclusive(1, 2); ++placed)
@@ -42,7 +43,7 @@ void Layer::fill() {
     // The count comes with its bounds reversed (1, 0); both ends are kept, like every other
     // integer draw here, so a coffee cup has its chance.
     const int coffeNum = engine().random().rangeInclusive(1, 0);
-    palceMiddleObjs(stars, jamDrops, coffeNum);
+    palceMiddleObjs(stars, jamDrops, calm ? 0 : coffeNum);
 }
 
 Layer::Counts Layer::getNumberOfObjects() {

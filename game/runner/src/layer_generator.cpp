@@ -27,8 +27,10 @@ void LayerGenerator::generateLayer() {
     qb::GameObject& layer = engine().instantiate(*_LayerTemplate, transform());
     layer.transform().setLocalPosition({lastX - kLayerLength, 0.f, 0.f});
     LastGeneratedLayer = layer;
-    if (auto* filler = layer.getComponent<Layer>())
+    if (auto* filler = layer.getComponent<Layer>()) {
         filler->MaxObjectsPerLayer = maxObjectsForLayer(LayerNumbers);
+        filler->calm = LayerNumbers <= calmLayers;
+    }
     ++LayerNumbers;
     engine().endDeferAwake();
 }

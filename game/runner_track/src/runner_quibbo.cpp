@@ -43,6 +43,12 @@ void RunnerQuibbo::onDestroy() {
 // ---- steering and the hops
 
 void RunnerQuibbo::update() {
+    // While the game stands still (the start's countdown, the pause panel) a swipe steers
+    // nothing, now or later.
+    if (engine().time().timeScale == 0.f) {
+        swipeDirection = 0;
+        return;
+    }
     if (lockVar) {
         if (swipeDirection == 1) {
             lockVar = false;

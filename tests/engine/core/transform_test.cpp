@@ -122,6 +122,38 @@ TEST(Transform, ReparentingUnderAScaledParentKeepsTheWorldScale) {
     expectNear(child.localScale(), {1, 2, 1});
 }
 
+// The world scale is what the world matrix does to each of the object's own axes, as the
+// renderer draws it, so colliders (which take it) cover what is drawn.
+TEST(Transform, TheWorldScaleIsTheStretchOfTheObjectsOwnAxes) {
+    struct Case {
+        const char* what;
+        glm::vec3 parentScale;
+        float childYaw;  // degrees about y
+        glm::vec3 childScale, world;
+    } cases[] = {
+        {"unturned: the product", {2, 4, 0.5f}, 0.f, {1, 0.5f, 3}, {2, 2, 1.5f}},
+        {"a quarter turn takes the crossed stretch",
+         {6, 0.2f, 1.5f},
+         90.f,
+         {0.4f / 1.5f, 0.4f / 0.2f, 0.4f / 6.f},
+         glm::vec3(0.4f)},
+        {"a mirror stays a mirror", {-2, 1, 1}, 0.f, {1, 3, 1}, {-2, 3, 1}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        test::TestEngine engine;
+        Transform& parent = engine.createObject("parent").transform();
+        Transform& child = engine.createObject("child", &parent).transform();
+        parent.setLocalScale(k.parentScale);
+        child.setLocalEulerAngles({0, k.childYaw, 0});
+        child.setLocalScale(k.childScale);
+        expectNear(child.lossyScale(), k.world);
+        const glm::mat4 world = child.localToWorld();
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(glm::length(glm::vec3(world[axis])), std::fabs(k.world[axis]), 1e-4f);
+    }
+}
+
 TEST(Transform, DeactivatedParentHidesChildrenFromTheWalkAndFinds) {
     test::TestEngine engine;
     GameObject& parent = engine.createObject("parent");

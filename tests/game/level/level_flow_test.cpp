@@ -270,7 +270,7 @@ TEST_P(Next, LoadsTheNextLevelOnceAndUnlocksItAfterTheFurthest) {
     loadLevel(c.playing);
     manager().LoadNextLevel();
     manager().LoadNextLevel();
-    // There is no level after the last one: Next leads home.
+    // There is no level after the last one: Next ends the game with its finale.
     const bool last = c.playing == kLastLevel;
     const int next = last ? c.playing : c.playing + 1;
     EXPECT_EQ(store.getInt(keys::kCurrentLevelNumber), c.expected);
@@ -279,7 +279,7 @@ TEST_P(Next, LoadsTheNextLevelOnceAndUnlocksItAfterTheFurthest) {
     engine.run(1.2);
     EXPECT_EQ(GameManager::levelToPlay, next);
     if (last)
-        EXPECT_EQ(engine.activeSceneName(), "Start");
+        EXPECT_TRUE(shown("FinalePanel"));
     else
         EXPECT_TRUE(shown(levelObjectName()));
 }

@@ -197,13 +197,13 @@ TEST_P(Skip, PlaysTheNextLevelAndUnlocksItOnlyFromTheFurthest) {
     manager().SkipByAd();
     watchAd();
     EXPECT_EQ(log.count("Ad Finished: Skipping to next level."), 1);
-    // There is no level after the last one: the skip leads home.
+    // There is no level after the last one: the skip ends the game with its finale.
     const bool last = c.level == kLastLevel;
     EXPECT_EQ(GameManager::levelToPlay, last ? c.level : c.level + 1);
     EXPECT_EQ(saved.savedInt(keys::kCurrentLevelNumber), c.storedAfter);
     engine.run(1.2);
     if (last)
-        EXPECT_EQ(engine.activeSceneName(), "Start");
+        EXPECT_TRUE(shown("FinalePanel"));
     else
         EXPECT_TRUE(shown(levelObjectName()));
 }

@@ -86,10 +86,11 @@ TEST_P(FirstPage, FollowsTheStoredLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Stored, FirstPage,
                          ::testing::Values(PageCase{0, 0, false, true},  // nothing stored
-                                           PageCase{9, 0, false, true}, PageCase{10, 1, true, true},
-                                           PageCase{19, 1, true, true}, PageCase{20, 2, true, true},
-                                           PageCase{55, 5, true, false},
-                                           PageCase{75, 5, true, false}),
+                                           PageCase{9, 0, false, true},
+                                           PageCase{10, 0, false, true},
+                                           PageCase{11, 1, true, true}, PageCase{20, 1, true, true},
+                                           PageCase{50, 4, true, true},
+                                           PageCase{75, 4, true, true}),
                          [](const auto& tested) {
                              return qb::test::paramName("Furthest", tested.param.currentLevel);
                          });  // past the end

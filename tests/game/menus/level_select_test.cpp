@@ -78,13 +78,13 @@ TEST_F(LevelSelect, ButtonsOpenExactlyUpToTheStoredLevel) {
     EXPECT_EQ(scene(), "Levels1-10");
 }
 
-TEST_F(LevelSelect, TheFirstPageShownFollowsTheStoredLevel) {
+TEST_F(LevelSelect, TheFirstPageShownHoldsTheFurthestPlayableLevel) {
     struct Case {
         int stored;  // 0: absent
         int page;    // 1-based
     };
-    for (const Case c : {Case{0, 1}, Case{9, 1}, Case{10, 2}, Case{19, 2}, Case{20, 3}, Case{59, 6},
-                         Case{60, 6}, Case{75, 6}}) {
+    for (const Case c : {Case{0, 1}, Case{9, 1}, Case{10, 1}, Case{11, 2}, Case{20, 2}, Case{41, 5},
+                         Case{50, 5}, Case{60, 5}, Case{75, 5}}) {
         SCOPED_TRACE(c.stored);
         prefs().deleteAll();
         openWithLevel(c.stored);

@@ -2,18 +2,22 @@
 #include <glm/geometric.hpp>
 
 #include "engine/audio/audio_source.h"
+#include "engine/net/network.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/layer_group.h"
 #include "engine/ui/scene_fade.h"
 #include "engine/ui/ui_script.h"
 #include "engine/ui/ui_system.h"
 #include "game/level/game_manager.h"
+#include "game/menus/game_links.h"
 #include "game/menus/menu_keys.h"
 #include "game/menus/start_menu_animator.h"
 #include "game/menus/start_scene_manager.h"
 #include "game/popup/reward_window.h"
 #include "game/progress/coin_manager.h"
 #include "game/progress/saved_state.h"
+#include "game/rewards/daily_rewards_manager_script.h"
+#include "game/rewards/date_time.h"
 #include "game/sound_settings/sounds_manager.h"
 #include "game/sound_settings/volume_keys.h"
 #include "game/support/menu_scene.h"
@@ -280,19 +284,39 @@ TEST_F(StartScene, SidePanelsWaitingBesideTheMenuAreHiddenOnAWideScreen) {
     EXPECT_EQ(alpha("Settings"), 0.f);
 }
 
-TEST_F(StartScene, LinksOpenThroughTheDevice) {
+TEST_F(StartScene, TheDailyCountdownShowsTheDaysLeft) {
+    engine.findSystem<qb::NetworkSystem>()->forceReachable(false);  // the device's clock
+    const DateTime next = DateTime::now().plusTicks(29 * DateTime::kTicksPerHour +
+                                                    59 * 60 * DateTime::kTicksPerSecond +
+                                                    35 * DateTime::kTicksPerSecond);
+    prefs().setString(keys::kNextRewardTime, std::to_string(toBinary(next)));
     open("Start");
-    auto& animator = component<StartMenuAnimator>("Start Menu Animator");
-    animator.viewSettingFromMainMenu();
-    engine.run(1.0);
-    animator.viewAboutFromSetting();
-    engine.run(1.0);
-    press("PrivacyButton");
-    EXPECT_EQ(device->urls, std::vector<std::string>{"https://example.com/quibbo/privacy"});
-    press("WebsiteButton");
-    EXPECT_EQ(device->urls.size(), 1u) << "the manager's links wait delayTime";
-    engine.run(1.0);
-    EXPECT_EQ(device->urls.back(), "http://example.com/quibbo");
+    press("DailyButton");
+    engine.run(0.5);
+    EXPECT_EQ(component<qb::Text>("TimerText").text, "1 d 05:59");
+    EXPECT_FALSE(component<qb::Button>("ClaimButton").interactable);
+}
+
+TEST_F(StartScene, TheAboutLinksOpenTheBuildsPagesOrAreHiddenWithoutThem) {
+    for (const bool pages : {true, false}) {
+        SCOPED_TRACE(pages ? "with pages" : "without");
+        setGameLinks(pages ? GameLinks{"https://quibbo.example/", "https://quibbo.example/privacy"}
+                           : GameLinks{});
+        device->urls.clear();
+        open("Start");
+        auto& animator = component<StartMenuAnimator>("Start Menu Animator");
+        animator.viewSettingFromMainMenu();
+        engine.run(1.0);
+        animator.viewAboutFromSetting();
+        engine.run(1.0);
+        EXPECT_EQ(shown("WebsiteButton"), pages);
+        EXPECT_EQ(shown("PrivacyButton"), pages);
+        if (!pages) continue;
+        press("PrivacyButton");
+        press("WebsiteButton");
+        EXPECT_EQ(device->urls, (std::vector<std::string>{"https://quibbo.example/privacy",
+                                                          "https://quibbo.example/"}));
+    }
 }
 
 }  // namespace

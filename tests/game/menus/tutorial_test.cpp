@@ -36,29 +36,27 @@ TEST_F(Tutorial, FourSwipesThenFiveCardsThenTheFirstLevel) {
     GameManager::levelToPlay = 7;  // left over from an earlier visit of a level
     struct Action {
         const char* what;  // "tap" or a swipe direction
-        int stepAfter;
+        int cardAfter;
         const char* text;
+        bool tapGoesOn;  // the tap hint shows
     };
     const Action journey[] = {
-        {"tap", 1, "This is Our Hero"},
-        {"tap", 1, "Swipe to Right"},
-        {"left", 1, "Swipe to Right"},  // moves the hero but does not count
-        {"right", 1, "Swipe to Right"},
-        {"tap", 2, "Swipe to Right"},  // the step moves on, the card stays
-        {"tap", 2, "Swipe to Left"},
-        {"left", 2, "Swipe to Left"},  // its own first touch shows the card again
-        {"tap", 3, "Swipe to Left"},
-        {"tap", 3, "Swipe Up"},
-        {"up", 3, "Swipe Up"},
-        {"tap", 4, "Swipe Up"},
-        {"tap", 4, "Swipe Down"},
-        {"down", 4, "Swipe Down"},
-        {"tap", 5, "Swipe Down"},
-        {"tap", 6, "Your Target is moving Quibbo to this Cake"},
-        {"tap", 7, "Collect Stars to Improve Your Score"},
-        {"tap", 8, "Collect Stars to Improve Your Score"},  // the ant keeps the stars' text
-        {"tap", 9, "Be Careful Mixer It Can Hurt You"},
-        {"tap", 10, "Coffee and Soup are Very hot!"},
+        {"tap", 0, "This is Our Hero", true},
+        {"tap", 1, "Swipe to Right", false},
+        {"left", 1, "Swipe to Right", false},  // moves the hero but does not count
+        {"tap", 1, "Swipe to Right", false},   // a swipe card waits for its swipe
+        {"right", 1, "Swipe to Right", true},
+        {"tap", 2, "Swipe to Left", false},  // one tap after the swipe goes on
+        {"left", 2, "Swipe to Left", true},
+        {"tap", 3, "Swipe Up", false},
+        {"up", 3, "Swipe Up", true},
+        {"tap", 4, "Swipe Down", false},
+        {"down", 4, "Swipe Down", true},
+        {"tap", 5, "Your Target is moving Quibbo to this Cake", true},
+        {"tap", 6, "Collect Stars to Improve Your Score", true},
+        {"tap", 7, "Ants Walk Back and Forth: Keep Clear!", true},
+        {"tap", 8, "Be Careful Mixer It Can Hurt You", true},
+        {"tap", 9, "Kettles Puff Hot Steam: Roll Past When It Stops!", true},
     };
     for (const Action& a : journey) {
         const std::string what = a.what;
@@ -67,9 +65,10 @@ TEST_F(Tutorial, FourSwipesThenFiveCardsThenTheFirstLevel) {
         if (what == "right") swipe(kRight);
         if (what == "up") swipe(kUp);
         if (what == "down") swipe(kDown);
-        SCOPED_TRACE(what + " to step " + std::to_string(a.stepAfter));
-        EXPECT_EQ(step(), a.stepAfter);
+        SCOPED_TRACE(what + " to card " + std::to_string(a.cardAfter));
+        EXPECT_EQ(step(), a.cardAfter);
         EXPECT_EQ(manager().text->text, a.text);
+        EXPECT_EQ(object("TapHint").activeSelf(), a.tapGoesOn);
     }
     EXPECT_EQ(scene(), "Tutorial");
     tap();
@@ -81,7 +80,7 @@ TEST_F(Tutorial, FourSwipesThenFiveCardsThenTheFirstLevel) {
 
 TEST_F(Tutorial, OnlyTheSwipeAskedForAtItsStepCounts) {
     tap();
-    tap();  // step 1 asks for right
+    tap();  // card 1 asks for right
     swipe(kUp);
     swipe(kLeft);
     EXPECT_FALSE(swipes().moveForward);
@@ -142,7 +141,8 @@ TEST_F(Tutorial, TheHeroStaysOnItsTable) {
 }
 
 TEST_F(Tutorial, CardsShowTheirObjectsAndMoveThePointer) {
-    manager().instructionNumber = 5;
+    manager().instructionNumber = 4;
+    swipes().moveBackword = true;
     tap();
     EXPECT_TRUE(shown("Cake"));
     EXPECT_FALSE(shown("Quibbo"));
@@ -162,8 +162,7 @@ TEST_F(Tutorial, CardsShowTheirObjectsAndMoveThePointer) {
     EXPECT_FALSE(shown("Ant"));
     tap();
     EXPECT_FALSE(shown("Mixer"));
-    EXPECT_TRUE(shown("Coffee"));
-    EXPECT_TRUE(shown("BoilingPot"));
+    EXPECT_TRUE(shown("Kettle"));
     EXPECT_EQ(object("Pointer").transform().localPosition(), glm::vec3(-0.134f, 0.73f, -0.03f));
 }
 

@@ -146,7 +146,7 @@ TEST_F(Calendar, WhereALaterVisitStandsInTheCycle) {
         {"10 h: counting down", 10, 5, "13:59:59"},
         {"30 h: ready, the cycle goes on", 30, 5, "READY!"},
         {"48 h: back to day 1", 48, 1, "READY!"},
-        {"-6 h (clock went back): hours only", -6, 5, "05:59:59"},
+        {"-6 h (clock went back): the day shows too", -6, 5, "1 d 05:59"},
     };
     TimeServiceProcess service({"--fake-time", kNow});
     for (const Case& k : cases) {

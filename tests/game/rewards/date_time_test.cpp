@@ -92,12 +92,21 @@ TEST(ServiceAnswer, ReadsTheUsualFormsOfADateAndTime) {
     }
 }
 
-TEST(Countdown, ShowsHoursMinutesAndSecondsWithoutWholeDays) {
+TEST(Countdown, ShowsDaysWhenMoreThanADayIsLeft) {
     const std::int64_t s = DateTime::kTicksPerSecond;
-    EXPECT_EQ(countdownText(30 * 3600 * s), "06:00:00");
-    EXPECT_EQ(countdownText(23 * 3600 * s + 59 * 60 * s + 59 * s + s / 2), "23:59:59");
-    EXPECT_EQ(countdownText(s / 2), "00:00:00");
-    EXPECT_EQ(countdownText(65 * s), "00:01:05");
+    const struct {
+        std::int64_t left;
+        const char* text;
+    } cases[] = {
+        {29 * 3600 * s + 59 * 60 * s + 35 * s, "1 d 05:59"},
+        {30 * 3600 * s, "1 d 06:00"},
+        {3 * 24 * 3600 * s + 61 * s, "3 d 00:01"},
+        {24 * 3600 * s, "24:00:00"},
+        {23 * 3600 * s + 59 * 60 * s + 59 * s + s / 2, "23:59:59"},
+        {65 * s, "00:01:05"},
+        {s / 2, "00:00:00"},
+    };
+    for (const auto& k : cases) EXPECT_EQ(countdownText(k.left), k.text) << k.left / s << " s";
 }
 
 }  // namespace

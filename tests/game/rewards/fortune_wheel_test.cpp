@@ -2,7 +2,10 @@
 // panel, and the prize paid from a sector's digits.
 #include "game/rewards/fortune_wheel.h"
 
+#include <numeric>
+
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/ui/button.h"
 #include "rewards_fixture.h"
@@ -94,7 +97,7 @@ TEST_F(Wheel, OneFullTurnPaysTheSectorAtTheStartOnceAndClosesThePanel) {
     EXPECT_FALSE(spin->interactable);
     engine.run(3.0);
     wheel->Spin();    // no second spin while it turns
-    engine.run(4.3);  // 360 / 50 = 7.2 s
+    engine.run(1.1);  // the shortest turn takes 4 s
     EXPECT_EQ(chosen, 1);
     EXPECT_EQ(coins.totalCoins, 100);
     EXPECT_EQ(store().getInt("Coins"), 100);  // one balance under both keys
@@ -110,13 +113,50 @@ TEST_F(Wheel, OneFullTurnPaysTheSectorAtTheStartOnceAndClosesThePanel) {
     EXPECT_FALSE(wheel->isSpinning);
 }
 
+TEST_F(Wheel, ASpinSlowsToAStopWithinFourToSixSecondsOnTheSectorThatWins) {
+    int winner = -1;
+    for (std::size_t i = 0; i < wheel->items.size(); ++i)
+        wheel->items[i].OnChoosen.addListener([&winner, i] { winner = static_cast<int>(i); });
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        SCOPED_TRACE(seed);
+        panel->setActive(true);
+        engine.run(2.5);  // the sectors have popped in
+        wheel->rotationRoot->transform().setRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
+        engine.random().seed(seed);
+        winner = -1;
+        wheel->Spin();
+        // Each frame's turn, until the prize is paid.
+        std::vector<float> turns;
+        glm::quat last = wheel->rotationRoot->transform().rotation();
+        while (winner < 0 && turns.size() < 60 * 10) {
+            engine.step();
+            const glm::quat now = wheel->rotationRoot->transform().rotation();
+            turns.push_back(glm::degrees(glm::angle(glm::inverse(last) * now)));
+            last = now;
+        }
+        const double seconds = static_cast<double>(turns.size()) / 60.0;
+        EXPECT_GE(seconds, 4.0);
+        EXPECT_LE(seconds, 6.0 + 1.0 / 30.0);
+        for (std::size_t f = 1; f < turns.size(); ++f)
+            ASSERT_LE(turns[f], turns[f - 1] + 1e-3f) << "frame " << f << ": it only slows";
+        EXPECT_GT(turns.front(), 4.f) << "a brisk start";
+        EXPECT_LT(turns[turns.size() - 2], 0.05f) << "and a gentle stop";
+        const float total = std::accumulate(turns.begin(), turns.end(), 0.f);
+        EXPECT_GE(total, 360.f - 0.5f);
+        EXPECT_LE(total, 1080.f + 0.5f);
+        EXPECT_EQ(winner, FortuneWheel::sectorFor(0.f, total, 8)) << "the pointer shows the prize";
+        engine.run(3.1);
+        ASSERT_FALSE(panel->activeSelf());
+    }
+}
+
 TEST_F(Wheel, ASectorWithoutDigitsPaysNothingButStillCloses) {
     CoinManager& coins = wallet();
     wheel->rotationRoot->transform().setEulerAngles({0.f, 0.f, 3 * 45.f + 1.f});
     wheel->minAngle = wheel->maxAngle = 360.f;
     panel->setActive(true);
     wheel->Spin();
-    engine.run(7.3);
+    engine.run(4.1);
     EXPECT_EQ(coins.totalCoins, 50);
     EXPECT_FALSE(store().hasKey("Coins"));
     engine.run(3.0);

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "game/level/jam.h"
+#include "game/progress/runner_best_runs.h"
 #include "game/runner/layer_schedule.h"
 #include "runner_scene.h"
 
@@ -191,6 +192,7 @@ TEST_F(Track, LayersOutOfSightGoWithEverythingOnThem) {
 }
 
 TEST_F(Track, AnObstacleStopsTheRunAndTheResultShowsItsStars) {
+    generator().collectedStars = 3;  // a run worth keeping, whatever the seed's stars
     for (int i = 0; i < 60 * 120 && path().speed != 0.f; ++i) engine.step();
     ASSERT_EQ(path().speed, 0.f) << "the seed's run never met an obstacle";
     EXPECT_FALSE(hero().looping);
@@ -204,7 +206,7 @@ TEST_F(Track, AnObstacleStopsTheRunAndTheResultShowsItsStars) {
         std::max({settled, quarter, half, std::fabs(glm::dot(q, glm::inverse(restingOnAFace)))}),
         1.f, 1e-3f);
     const glm::vec3 at = hero().transform().position();
-    engine.run(1.0);
+    engine.run(RunnerHud::kResultDelay - 0.4);
     EXPECT_EQ(hero().transform().position().x, at.x);  // resting
     qb::GameObject* panel = engine.activeScene().findByName("RunnerResultPanel");
     ASSERT_NE(panel, nullptr);
@@ -213,6 +215,9 @@ TEST_F(Track, AnObstacleStopsTheRunAndTheResultShowsItsStars) {
     ASSERT_NE(stars, nullptr);
     EXPECT_EQ(stars->getComponent<qb::Text>()->text, std::to_string(generator().collectedStars));
     EXPECT_EQ(qb::prefs().getInt("RunnerBestStars"), generator().collectedStars);
+    // The leaderboard's best runs have it, dated today.
+    EXPECT_EQ(qb::prefs().getString("RunnerBestRuns"),
+              std::to_string(generator().collectedStars) + "@" + todaysDate());
 }
 
 }  // namespace

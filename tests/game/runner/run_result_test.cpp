@@ -27,11 +27,12 @@ TEST_P(RunResult, ShowsTheStarsAndKeepsTheBest) {
         qb::prefs().setInt(keys::kRunnerBestStars, *r.bestBefore);
         qb::prefs().save();
     }
+    engine.step();
     path().speed = 0.f;  // no star more is collected
     generator().collectedStars = r.stars;
     RunnerHud& hud = *engine.findObjectOfType<RunnerHud>();
     hud.runStopped();
-    engine.run(1.3);
+    engine.run(1.7);  // the hit moment's 1.5 s, in real time
     EXPECT_EQ(hud.runStarsText->text, std::to_string(r.stars));
     EXPECT_EQ(hud.bestStarsText->text, r.bestShown);
     EXPECT_EQ(hud.newBestBadge->activeSelf(), r.badge);

@@ -1,6 +1,7 @@
 #pragma once
 // The real "EndlessRunner" scene, as the game registers it, in the engine the app puts
 // together (silent audio, a store in a fresh folder), on a fixed seed, driven by frames of 1/60 s.
+// Each run opens with its countdown, during which the game stands still.
 
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "game/level/enemy.h"
 #include "game/runner/layer.h"
 #include "game/runner/layer_generator.h"
+#include "game/runner/runner_hud.h"
 #include "game/runner_track/generated_path.h"
 #include "game/runner_track/runner_quibbo.h"
 #include "game/scenes/runner_scene.h"
@@ -45,6 +47,8 @@ class RunnerScene : public ::testing::Test {
                 found.push_back(layer);
         return found;
     }
+    // Runs the start's "3, 2, 1", after which the game runs.
+    void waitForTheStart() { engine.run(3 * RunnerHud::kCountStep + 0.05); }
     // Obstacles do no harm: for runs that must not end.
     void disarm() {
         for (const auto& o : engine.activeScene().objects())

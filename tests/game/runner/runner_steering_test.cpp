@@ -27,7 +27,7 @@ class Steering : public test::RunnerScene {
 };
 
 TEST_F(Steering, SwipesAndArrowKeysSetTheCommand) {
-    engine.step();
+    waitForTheStart();
     struct Case {
         glm::vec2 travel;
         int direction;
@@ -56,7 +56,7 @@ TEST_F(Steering, SwipesAndArrowKeysSetTheCommand) {
 }
 
 TEST_F(Steering, ARightSwipeHopsTheHeroOneLaneAcross) {
-    engine.step();
+    waitForTheStart();
     drag({40.f, 0.f});
     lift();
     engine.run(1.1);
@@ -74,7 +74,7 @@ class SwipeMidHop : public Steering, public ::testing::WithParamInterface<MidHop
 // it is 0.7 s old and goes.
 TEST_P(SwipeMidHop, PlaysAtTheHopsEndUnlessTooOld) {
     disarm();
-    engine.step();
+    waitForTheStart();
     drag({40.f, 0.f});
     lift();
     engine.run(GetParam().into);

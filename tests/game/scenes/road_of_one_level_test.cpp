@@ -132,18 +132,31 @@ TEST_F(RoadOfOneLevel, TheWalletLivesThroughTheLevelsAndShowsOnTheLosePanel) {
     EXPECT_EQ(CoinManager::Instance.get(), wallet);
 }
 
-// The pause panel's quit button is the game's one way to shut down.
-TEST_F(RoadOfOneLevel, QuitOnThePausePanelEndsTheGame) {
+// The pause panel's quit button is the game's one way to shut down: it asks once first.
+TEST_F(RoadOfOneLevel, QuitOnThePausePanelAsksOnceThenEndsTheGame) {
     playLevel(1);
     press("PauseButton");
     engine.run(0.2);
-    ASSERT_FALSE(engine.quitRequested());
     press("QuitButton");
+    engine.run(0.2);
+    EXPECT_FALSE(engine.quitRequested());
+    ASSERT_TRUE(active("LeavePanel"));
+    EXPECT_EQ(find("LeaveQuestion")->getComponent<qb::Text>()->text, "Leave the game?");
+    press("StayButton");
+    engine.run(0.2);
+    EXPECT_FALSE(active("LeavePanel"));
+    EXPECT_TRUE(active("PausePanel"));
+    EXPECT_FALSE(engine.quitRequested());
+
+    press("QuitButton");
+    engine.run(0.2);
+    press("LeaveButton");
     EXPECT_TRUE(engine.quitRequested());
 }
 
-// There is no level 51: the finale promises no next level, and Next and a skip both lead home.
-TEST_F(RoadOfOneLevel, TheLastLevelLeadsHomeInsteadOfToALevelFiftyOne) {
+// There is no level 51: the last level promises no next one, and Next and a skip both end
+// the game with its finale, the stars earned of 150, before the start scene.
+TEST_F(RoadOfOneLevel, TheLastLevelEndsTheGameWithItsFinaleInsteadOfALevelFiftyOne) {
     for (const bool skip : {false, true}) {
         SCOPED_TRACE(skip ? "skip" : "next");
         store().setInt(keys::kCurrentLevelNumber, 50);
@@ -159,6 +172,14 @@ TEST_F(RoadOfOneLevel, TheLastLevelLeadsHomeInsteadOfToALevelFiftyOne) {
             engine.run(1.2);
             press("NextButton");
         }
+        engine.run(0.2);
+        ASSERT_TRUE(active("FinalePanel"));
+        EXPECT_FALSE(active("WinPanel"));
+        EXPECT_FALSE(active("LosePanel"));
+        EXPECT_EQ(engine.activeSceneName(), levelSceneName(50));
+        engine.run(1.5);
+        EXPECT_EQ(textOf("FinaleStarsText"), "3 / 150") << "level 50 won, then its best kept";
+        press("FinaleHomeButton");
         waitForNextScene("Start");
         EXPECT_EQ(GameManager::levelToPlay, 50);
         EXPECT_EQ(store().getInt(keys::kCurrentLevelNumber), 50);

@@ -4,6 +4,7 @@
 #include "engine/ui/ui_script.h"
 #include "engine_setup.h"  // app
 #include "game/level/game_manager.h"
+#include "game/menus/game_links.h"
 #include "game/menus/splash.h"
 #include "game/scenes/menu_scenes.h"
 #include "game/scenes/scenes.h"
@@ -18,6 +19,7 @@ MenuScene::MenuScene() {
     qb::device().install(std::make_unique<RecordingDevice>(device));
     Splash::playOneTime = true;
     GameManager::levelToPlay = 1;
+    setGameLinks({});
     SoundsManager::FXsVolume = 0.75f;
     SoundsManager::musicVolume = 0.75f;
 }

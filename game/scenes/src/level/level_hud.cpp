@@ -10,6 +10,8 @@
 #include "kit/menu_binding.h"
 #include "kit/widgets.h"
 #include "level/ad_offer.h"
+#include "level/finale_panel.h"
+#include "level/leave_panel.h"
 #include "level/pause_volume_sliders.h"
 #include "level/result_panels.h"
 
@@ -120,8 +122,8 @@ void buildPausePanel(qb::Transform& canvas, ScoreLevelUIManager& hud, GameManage
     qb::Button& quit = widgets::candyButton(
         c, "QuitButton", Place::centre({0.f, -320.f}, size),
         widgets::ButtonStyle::labelled(colour::kLavender, icon::kClose, "Quit"));
-    widgets::bindClick(quit, hud, &ScoreLevelUIManager::close);
     addPauseVolumeSliders(c, {0.f, -580.f});
+    askBeforeLeaving(quit, pausePanel.transform(), hud);
     // Below the card: paused, the level waits while the video plays.
     qb::Button& freeCoins = widgets::candyButton(
         pausePanel.transform(), "FreeCoinsButton", Place::centre({0.f, -1040.f}, size),
@@ -144,6 +146,7 @@ ScoreLevelUIManager& buildLevelHud(qb::Scene& scene, GameManager& manager,
     buildRuleTip(canvas, hud, "SpatulaTip", 6, "A spatula only stings: roll on past it!");
     buildPausePanel(canvas.transform(), hud, manager);
     buildResultPanels(canvas.transform(), manager);
+    buildFinalePanel(canvas.transform(), manager);
     buildLoadingPanel(canvas.transform(), loader);
     manager.scorePanel = hud.scorePanel;
     return hud;

@@ -1,7 +1,8 @@
 #pragma once
 // The level scene's interface: the canvas "Levels_Canvas" with its ScoreLevelUIManager, the
-// in-play score panel, the pause panel, the result panels, the message popups, the
-// fortune-wheel panel and the loading panel. Buttons call the GameManager and the HUD.
+// in-play score panel, the pause panel (with its question before Quit), the result panels, the
+// message popups, the fortune-wheel panel, the finale after the last level and the loading
+// panel. Buttons call the GameManager and the HUD.
 
 #include <string>
 

@@ -196,7 +196,7 @@ void buildResultPanels(qb::Transform& canvas, GameManager& manager) {
     back.youLosePanel = manager.youLosePanel;
     widgets::bindClick(*ok, back, &YourScriptName::ExitAds);
     qb::GameObject& wheel = widgets::element(canvas, "SpinTheWheelPanel", Place::fill());
-    buildWheelPanel(wheel);
+    buildWheelPanel(wheel).coveredPanel = manager.nexetLevelPanel;
     wheel.setActive(false);
     manager.spinTheWeelPanel = wheel;
     templates.setActive(false);

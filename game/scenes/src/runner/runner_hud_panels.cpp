@@ -30,6 +30,20 @@ void buildScorePanel(qb::Transform& canvas, RunnerHud& hud) {
                      "Swipe left or right to change lanes, up to hop", 52.f, colour::kInk);
 }
 
+// "3, 2, 1" over the track at the start and after a pause, and what hit the hero at the end.
+void buildMoments(qb::Transform& canvas, RunnerHud& hud) {
+    hud.countdownText =
+        widgets::badge(canvas, "Countdown", Place::centre({0.f, 250.f}, {420.f, 420.f}), "3", 300.f,
+                       colour::kPink, true);
+    hud.countdown = hud.countdownText->transform().parent()->gameObject();
+    hud.countdown->setActive(false);
+    hud.hitBannerText =
+        widgets::badge(canvas, "HitBanner", Place::at({0.5f, 1.f}, {0.f, -380.f}, {1100.f, 200.f}),
+                       "Ouch!", 96.f, colour::kCoral, false);
+    hud.hitBanner = hud.hitBannerText->transform().parent()->gameObject();
+    hud.hitBanner->setActive(false);
+}
+
 void buildPausePanel(qb::Transform& canvas, RunnerHud& hud) {
     qb::GameObject& pausePanel = widgets::element(canvas, "PausePanel", Place::fill());
     hud.pausePanel = pausePanel;
@@ -64,6 +78,8 @@ void buildResultPanel(qb::Transform& canvas, RunnerHud& hud) {
     hud.runStarsText =
         widgets::caption(c, "RunStarsText", Place::centre({130.f, 360.f}, {360.f, 240.f}), "0",
                          190.f, colour::kInk, qb::TextAnchor::MiddleLeft);
+    hud.hitByText = widgets::caption(c, "HitByText", Place::centre({0.f, 560.f}, {900.f, 100.f}),
+                                     "", 66.f, colour::kCoral);
     hud.bestStarsText =
         widgets::caption(c, "BestStarsText", Place::centre({0.f, 130.f}, {900.f, 120.f}), "Best: 0",
                          80.f, colour::kLavender);
@@ -90,6 +106,7 @@ RunnerHud& buildRunnerHud(qb::Scene& scene) {
     qb::GameObject& canvas = widgets::canvas(scene, "Runner_Canvas");
     auto& hud = canvas.addComponent<RunnerHud>();
     buildScorePanel(canvas.transform(), hud);
+    buildMoments(canvas.transform(), hud);
     buildPausePanel(canvas.transform(), hud);
     buildResultPanel(canvas.transform(), hud);
     return hud;

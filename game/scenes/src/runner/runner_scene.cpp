@@ -12,6 +12,7 @@
 #include "game/level/camera_follwer.h"
 #include "game/menus/swipe_controller.h"
 #include "game/progress/saved_state.h"
+#include "game/runner/layer.h"
 #include "game/runner/layer_generator.h"
 #include "game/runner_track/generated_path.h"
 #include "game/runner_track/runner_quibbo.h"
@@ -25,7 +26,8 @@ namespace quibbo {
 namespace {
 constexpr float kHeroSize = 0.3f;
 // The hero starts on a short empty pad behind the first layer, so a run never opens on an
-// obstacle: about a second to see what comes.
+// obstacle: about a second to see what comes. The first layer and the generator's first one
+// are calm (nothing comes into the hero's lane): some seven seconds to get the feel of it.
 constexpr float kStartPad = 2.4f;
 constexpr glm::vec3 kHeroStart{3.f + 0.6f * kStartPad, runner_track::kLayerTop + kHeroSize * 0.5f,
                                0.f};
@@ -64,8 +66,9 @@ LayerGenerator& addTrack(qb::Scene& scene) {
     generator._LayerTemplate =
         runner_track::addLayer(scene, holder.transform(), templates, "Layer");
     runner_track::addStartPad(scene, track.transform(), kStartPad);
-    generator.LastGeneratedLayer =
-        runner_track::addLayer(scene, track.transform(), templates, "Layer");
+    qb::GameObject& first = runner_track::addLayer(scene, track.transform(), templates, "Layer");
+    first.getComponent<Layer>()->calm = true;
+    generator.LastGeneratedLayer = first;
     return generator;
 }
 

@@ -13,6 +13,7 @@
 #include "game/level/jam.h"
 #include "game/level/linear_move_manager.h"
 #include "game/runner/endless_runner_star.h"
+#include "game/runner/runner_hazard.h"
 
 namespace quibbo::runner_track {
 
@@ -77,24 +78,29 @@ std::shared_ptr<const qb::Mesh> slabMesh() {
     return mesh;
 }
 
+// `what` names it for the hit moment ("a mixer").
 qb::GameObject& obstacle(qb::Scene& scene, qb::Transform& holder, const char* name,
-                         KitchenMesh mesh, float size, const char* tag = "Untagged") {
+                         const char* what, KitchenMesh mesh, float size,
+                         const char* tag = "Untagged") {
     qb::GameObject& o = root(scene, holder, name, size);
     o.setTag(tag);
     look(o, mesh == KitchenMesh::Spatula ? centredSpatula() : kitchenMesh(mesh));
     triggerBox(o, {0.8f, 0.9f, 0.8f}, {0.f, 0.45f, 0.f});
     o.addComponent<Enemy>();
+    o.addComponent<RunnerHazard>().what = what;
     return o;
 }
 }  // namespace
 
 Templates addObjectTemplates(qb::Scene& scene, qb::Transform& holder) {
     Templates t;
-    t.kinds[0] = &obstacle(scene, holder, "Spatula", KitchenMesh::Spatula, 0.42f, "Spatula");
-    t.kinds[1] = &obstacle(scene, holder, "Mixer", KitchenMesh::Mixer, 0.36f, "Mixer");
-    t.kinds[2] = &obstacle(scene, holder, "BoilingPot", KitchenMesh::Kettle, 0.34f);
-    t.kinds[3] = &obstacle(scene, holder, "CoffeeCup", KitchenMesh::CoffeeCup, 0.32f);
-    qb::GameObject& ant = obstacle(scene, holder, "Ant", KitchenMesh::Ant, 0.3f);
+    t.kinds[0] =
+        &obstacle(scene, holder, "Spatula", "a spatula", KitchenMesh::Spatula, 0.42f, "Spatula");
+    t.kinds[1] = &obstacle(scene, holder, "Mixer", "a mixer", KitchenMesh::Mixer, 0.36f, "Mixer");
+    t.kinds[2] = &obstacle(scene, holder, "BoilingPot", "a kettle", KitchenMesh::Kettle, 0.34f);
+    t.kinds[3] =
+        &obstacle(scene, holder, "CoffeeCup", "a hot coffee", KitchenMesh::CoffeeCup, 0.32f);
+    qb::GameObject& ant = obstacle(scene, holder, "Ant", "an ant", KitchenMesh::Ant, 0.3f);
     ant.addComponent<LinearMoveManager>()._Speed = kAntSpeed;
     t.kinds[4] = &ant;
 

@@ -5,8 +5,11 @@
 #include "engine/device/build_version.h"
 #include "engine/ui/layer_group.h"
 #include "game/art/icons.h"
+#include "game/menus/game_links.h"
+#include "game/menus/local_leaderboard.h"
 #include "game/menus/parked_panel.h"
 #include "game/menus/reduced_motion_switch.h"
+#include "game/progress/runner_best_runs.h"
 #include "kit/menu_audio.h"
 #include "kit/menu_binding.h"
 #include "start/start_menu_parts.h"
@@ -57,6 +60,17 @@ qb::Image& symbolButton(qb::Transform& card, std::string name, glm::vec2 at,
                        colour::kWhite, true);
     symbol.gameObject().addComponent<qb::Button>();
     return symbol;
+}
+
+// A button that opens `url` as it is; hidden when the build has no such page.
+void linkButton(qb::Transform& card, const char* name, float y, const char* label, glm::vec4 tint,
+                const std::string& url, StartMenuAnimator& animator) {
+    qb::Button& button =
+        widgets::candyButton(card, name, Place::centre({0.f, y}, {700.f, 190.f}),
+                             widgets::ButtonStyle::labelled(tint, {}, label, 70.f));
+    button.onClick.addListener(
+        callWith(animator, [url](StartMenuAnimator& a) { a.openExternalLink(url); }));
+    button.gameObject().setActive(!url.empty());
 }
 
 qb::Slider& volumeRow(qb::Transform& card, const char* sliderName, const char* caption, float y,
@@ -159,17 +173,12 @@ qb::GameObject& about(qb::Transform& canvas, const Parts& parts) {
     widgets::caption(*card, "AboutText", Place::centre({0.f, 250.f}, {1000.f, 900.f}),
                      "Quibbo is a little wobbly cube with a big sweet tooth.\n\n"
                      "Swipe to tip him across the kitchen table, gather the stars, "
-                     "keep away from mixers and hot pots, and reach the cake!",
+                     "keep away from mixers and steaming kettles, and reach the cake!",
                      66.f);
-    widgets::candyButton(*card, "WebsiteButton", Place::centre({0.f, -380.f}, {700.f, 190.f}),
-                         widgets::ButtonStyle::labelled(colour::kSky, {}, "Our website", 70.f))
-        .onClick.addListener(callWith(
-            parts.manager, [](StartSceneManager& m) { m.openExternalLink("example.com/quibbo"); }));
-    widgets::candyButton(*card, "PrivacyButton", Place::centre({0.f, -620.f}, {700.f, 190.f}),
-                         widgets::ButtonStyle::labelled(colour::kMint, {}, "Privacy", 70.f))
-        .onClick.addListener(callWith(parts.animator, [](StartMenuAnimator& a) {
-            a.openExternalLink("https://example.com/quibbo/privacy");
-        }));
+    linkButton(*card, "WebsiteButton", -380.f, "Our website", colour::kSky, gameLinks().website,
+               parts.animator);
+    linkButton(*card, "PrivacyButton", -620.f, "Privacy", colour::kMint, gameLinks().privacy,
+               parts.animator);
     // The build a player runs, for their messages to us.
     widgets::caption(*card, "VersionText", Place::centre({0.f, -800.f}, {1000.f, 90.f}),
                      "Version " + qb::buildVersion(), 48.f, colour::kInk);
@@ -182,9 +191,49 @@ qb::GameObject& leaderboard(qb::Transform& canvas, const Parts& parts) {
         slidingPanel(canvas, "Leaderboard", {1368.f, 0.f}, "Leaderboard", colour::kCream, card);
     widgets::bindClick(backButton(*card, "LeaderboardBackButton"), parts.animator,
                        &StartMenuAnimator::viewMainFromLeaderBoard);
-    widgets::star(*card, "LeaderboardStar", Place::centre({0.f, 300.f}, {360.f, 360.f}), true);
-    widgets::caption(*card, "LeaderboardText", Place::centre({0.f, -200.f}, {1000.f, 500.f}),
-                     "Scores from your friends are on their way.\n\nKeep collecting stars!", 70.f);
+    auto& board = panel.addComponent<LocalLeaderboard>();
+    constexpr float kRow = 112.f;
+    constexpr float kLeft = -440.f, kRight = 440.f;
+
+    widgets::caption(*card, "ChaptersTitle", Place::centre({0.f, 640.f}, {1000.f, 100.f}),
+                     "Your stars", 76.f, colour::kPink);
+    for (int c = 0; c < LocalLeaderboard::kChapters; ++c) {
+        const std::string n = std::to_string(c + 1);
+        const float y = 520.f - kRow * static_cast<float>(c);
+        const int first = c * LocalLeaderboard::kLevelsPerChapter + 1;
+        widgets::caption(*card, "ChapterName" + n, Place::centre({kLeft + 250.f, y}, {560.f, 90.f}),
+                         "Levels " + std::to_string(first) + "-" +
+                             std::to_string(first + LocalLeaderboard::kLevelsPerChapter - 1),
+                         62.f, colour::kInk, qb::TextAnchor::MiddleLeft);
+        widgets::star(*card, "ChapterStar" + n, Place::centre({140.f, y}, {90.f, 90.f}), true);
+        board.chapterStars.push_back(&widgets::caption(
+            *card, "ChapterStars" + n, Place::centre({kRight - 170.f, y}, {340.f, 90.f}), "0 / 30",
+            62.f, colour::kInk, qb::TextAnchor::MiddleRight));
+    }
+
+    widgets::caption(*card, "RunsTitle", Place::centre({0.f, -100.f}, {1000.f, 100.f}), "Best runs",
+                     76.f, colour::kPink);
+    for (std::size_t r = 0; r < kBestRunsKept; ++r) {
+        const std::string n = std::to_string(r + 1);
+        const float y = -220.f - kRow * static_cast<float>(r);
+        qb::GameObject& row =
+            widgets::element(*card, "RunRow" + n, Place::centre({0.f, y}, {1000.f, 100.f}));
+        qb::Transform& t = row.transform();
+        widgets::caption(t, "RunRank" + n, Place::centre({kLeft + 30.f, 0.f}, {120.f, 90.f}),
+                         n + ".", 62.f, colour::kLavender, qb::TextAnchor::MiddleLeft);
+        LocalLeaderboard::RunRow shown{row, nullptr, nullptr};
+        shown.stars =
+            &widgets::caption(t, "RunStars" + n, Place::centre({kLeft + 290.f, 0.f}, {400.f, 90.f}),
+                              "", 62.f, colour::kInk, qb::TextAnchor::MiddleLeft);
+        shown.date =
+            &widgets::caption(t, "RunDate" + n, Place::centre({kRight - 200.f, 0.f}, {400.f, 90.f}),
+                              "", 58.f, colour::kInk, qb::TextAnchor::MiddleRight);
+        board.runs.push_back(shown);
+    }
+    board.noRuns =
+        widgets::caption(*card, "NoRunsText", Place::centre({0.f, -330.f}, {1000.f, 200.f}),
+                         "No runs yet: try the Endless Runner!", 62.f)
+            .gameObject();
     return panel;
 }
 

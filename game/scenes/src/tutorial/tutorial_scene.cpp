@@ -25,17 +25,20 @@ void panels(qb::Transform& canvas, TutorialManager& manager) {
     manager.text = &widgets::caption(inst.transform(), "InstructionText",
                                      Place::centre({0.f, 50.f}, {1160.f, 200.f}),
                                      "Tap anywhere to begin", 96.f);
-    widgets::caption(inst.transform(), "TapHint", Place::centre({0.f, -120.f}, {1000.f, 90.f}),
-                     "Tap to continue", 58.f, colour::kPink);
+    manager.tapHint =
+        widgets::caption(inst.transform(), "TapHint", Place::centre({0.f, -120.f}, {1000.f, 90.f}),
+                         "Tap to continue", 58.f, colour::kPink)
+            .gameObject();
     inst.setActive(false);
     manager.InstPanel = &inst;
 
+    // Low enough to leave the table's near edge in sight.
     qb::GameObject& story = widgets::panel(
-        canvas, "StoryPanel", Place::at({0.5f, 0.f}, {0.f, 90.f}, {1260.f, 520.f}), colour::kSky);
-    widgets::caption(story.transform(), "StoryText", Place::fill(50.f),
+        canvas, "StoryPanel", Place::at({0.5f, 0.f}, {0.f, 40.f}, {1260.f, 330.f}), colour::kSky);
+    widgets::caption(story.transform(), "StoryText", Place::fill(36.f),
                      "Quibbo is hungry! Somewhere in this kitchen there is a cake. "
                      "Let's learn how to roll him there.",
-                     68.f, colour::kWhite);
+                     60.f, colour::kWhite);
     story.setActive(false);
     manager.StoryPanel = &story;
 }
@@ -59,13 +62,13 @@ void buildTutorialScene(qb::Scene& scene) {
     manager.stars = &stage.stars;
     manager.ant = &stage.ant;
     manager.mixer = &stage.mixer;
-    manager.coffe = &stage.coffee;
-    manager.boilingpot = &stage.boilingPot;
+    manager.boilingpot = &stage.kettle;
 
     qb::GameObject& ui = widgets::canvas(scene, "Tutorial_Canvas");
     panels(ui.transform(), manager);
+    // Between the instruction panel and the table, where it covers neither.
     qb::Button& skip = widgets::candyButton(
-        ui.transform(), "SkipButton", Place::at({1.f, 0.f}, {-50.f, 650.f}, {340.f, 160.f}),
+        ui.transform(), "SkipButton", Place::at({1.f, 1.f}, {-50.f, -520.f}, {340.f, 150.f}),
         widgets::ButtonStyle::labelled(colour::kCoral, {}, "Skip", 70.f));
     widgets::bindClick(skip, manager, &TutorialManager::Skip);
     // Back to the menu without playing on; it fades in a second later. A loader without pages.

@@ -42,20 +42,10 @@ std::shared_ptr<const qb::Mesh> gemMesh() {
     return mesh;
 }
 
-// A soup pot: a red pot with handles and orange soup showing.
-std::shared_ptr<const qb::Mesh> potMesh() {
-    static const auto mesh = [] {
-        const glm::vec4 red{0.93f, 0.33f, 0.33f, 1.f};
-        const glm::vec4 soup{1.f, 0.62f, 0.25f, 1.f};
-        qb::Mesh pot = qb::cylinderMesh(0.36f, 0.5f, 24, red);
-        auto at = [](glm::vec3 p) { return glm::translate(glm::mat4(1.f), p); };
-        pot.append(qb::torusMesh(0.36f, 0.04f, 24, 8, red), at({0.f, 0.25f, 0.f}));
-        pot.append(qb::cylinderMesh(0.33f, 0.02f, 24, soup), at({0.f, 0.22f, 0.f}));
-        pot.append(qb::boxMesh({0.14f, 0.06f, 0.1f}, red), at({0.43f, 0.16f, 0.f}));
-        pot.append(qb::boxMesh({0.14f, 0.06f, 0.1f}, red), at({-0.43f, 0.16f, 0.f}));
-        for (qb::Vertex& v : pot.vertices) v.position.y += 0.25f;  // stand on the origin
-        return std::make_shared<const qb::Mesh>(std::move(pot));
-    }();
+// A small white cloud of steam.
+std::shared_ptr<const qb::Mesh> steamPuffMesh() {
+    static const auto mesh =
+        std::make_shared<const qb::Mesh>(qb::sphereMesh(0.09f, 8, 12, {1.f, 1.f, 1.f, 1.f}));
     return mesh;
 }
 
@@ -104,15 +94,26 @@ Showcase buildStage(qb::Scene& scene) {
         menu_props::prop(t, "Ant", KitchenMesh::Ant, under({-0.536f, 0.f, -0.12f}), 0.f, 1.2f);
     qb::GameObject& mixer =
         menu_props::prop(t, "Mixer", KitchenMesh::Mixer, under({0.645f, 0.f, -0.1f}), -90.f);
-    const glm::vec3 hot = under({-0.134f, 0.f, -0.03f});
-    qb::GameObject& coffee = menu_props::prop(t, "Coffee", KitchenMesh::CoffeeCup,
-                                              hot + glm::vec3(0.f, 0.f, -0.7f), -60.f, 1.2f);
-    qb::GameObject& pot = scene.createObject("BoilingPot", &t);
-    pot.transform().setLocalPosition(hot + glm::vec3(0.f, 0.f, 0.7f));
-    pot.addComponent<qb::MeshRenderer>().mesh = potMesh();
+    // The kettle of the levels, its lid tipped up by the steam it puffs.
+    qb::GameObject& kettle = menu_props::prop(t, "Kettle", KitchenMesh::Kettle,
+                                              under({-0.134f, 0.f, -0.03f}), -90.f, 0.9f);
+    qb::GameObject& lid = menu_props::prop(kettle.transform(), "KettleLid", KitchenMesh::KettleLid,
+                                           kKettleLidPosition + glm::vec3(0.f, 0.08f, 0.f));
+    lid.transform().setLocalEulerAngles({0.f, 0.f, 25.f});
+    qb::GameObject& steam = scene.createObject("Steam", &kettle.transform());
+    steam.transform().setLocalPosition(kKettleSpoutTip + glm::vec3(0.1f, 0.1f, 0.f));
+    for (int puff = 0; puff < 3; ++puff) {
+        const float k = static_cast<float>(puff);
+        qb::GameObject& cloud = scene.createObject("SteamPuff", &steam.transform());
+        cloud.transform().setLocalPosition({0.1f * k, 0.18f * k, 0.f});
+        auto& look = cloud.addComponent<qb::MeshRenderer>();
+        look.mesh = steamPuffMesh();
+        look.material.emission = 0.5f;  // lit from within, as steam reads
+        look.castShadow = false;
+        cloud.transform().setLocalScale(glm::vec3(1.f + 0.35f * k));
+    }
 
-    return {hero,        pointer,       hidden(cake),   hidden(stars),
-            hidden(ant), hidden(mixer), hidden(coffee), hidden(pot)};
+    return {hero, pointer, hidden(cake), hidden(stars), hidden(ant), hidden(mixer), hidden(kettle)};
 }
 
 }  // namespace quibbo::tutorial

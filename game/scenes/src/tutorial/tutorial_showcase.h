@@ -15,8 +15,7 @@ struct Showcase {
     qb::GameObject& stars;
     qb::GameObject& ant;
     qb::GameObject& mixer;
-    qb::GameObject& coffee;
-    qb::GameObject& boilingPot;
+    qb::GameObject& kettle;
 };
 
 // The showcase objects start hidden; the pointer starts over the hero.

@@ -36,6 +36,8 @@ class Transform {
     // World space.
     glm::vec3 position() const;
     glm::quat rotation() const;
+    // The world stretch of each of the object's own axes (the lengths of the world matrix's
+    // columns), signed as the local scales multiplied along the way.
     glm::vec3 lossyScale() const;
     void setPosition(const glm::vec3& p);
     void setRotation(const glm::quat& q);

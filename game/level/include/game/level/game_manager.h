@@ -42,7 +42,8 @@ class GameManager : public qb::Behaviour<GameManager> {
     qb::Ref<qb::Text> loseReasonText;  // the lose panel's line naming what ended the attempt
     qb::Ref<qb::GameObject> winStars;  // template of the win-stars animation, copied per win
     qb::Ref<qb::GameObject> spinTheWeelPanel;
-    qb::Ref<qb::GameObject> scorePanel;  // the in-play HUD panel
+    qb::Ref<qb::GameObject> finalePanel;  // the game's end, after the last level
+    qb::Ref<qb::GameObject> scorePanel;   // the in-play HUD panel
     qb::Ref<qb::GameObject> notEnoughCoins;
     qb::Ref<qb::Image> winStars2;  // the extra-star picture, faded out before the first frame
     qb::Ref<qb::Slider> winingSlider;
@@ -132,7 +133,8 @@ class GameManager : public qb::Behaviour<GameManager> {
     void playLoseSound();
     // The level after this one opens when this one is the furthest unlocked (or beyond it).
     void unlockNextLevel();
-    // The level after this one, or the start scene after the last level: there is no 51.
+    // The level after this one; after the last level (there is no 51) the finale panel, or the
+    // start scene without one.
     void playTheLevelAfter();
     bool networkReachable();
     void askForAd(const char* handlerName, void (GameManager::*handler)(), bool logMissing);

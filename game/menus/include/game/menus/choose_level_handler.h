@@ -1,7 +1,8 @@
 #pragma once
 // ChooseLevelHandler: loads scenes (a level's, the endless runner's, the start scene) and
 // drives the paged level-selection screen (six pages of level buttons, a dot per page, next
-// and previous arrows). Level scenes carry one, with Enabled set, on the GameManager's object.
+// and previous arrows), which opens on the page of the furthest level the player can play.
+// Level scenes carry one, with Enabled set, on the GameManager's object.
 //
 // Loading a level: time scale 1 at once; 1 s of game time later the progress panel shows,
 // GameManager::levelToPlay takes the number and its scene loads in the background, the bar
@@ -22,6 +23,7 @@ namespace quibbo {
 class ChooseLevelHandler : public qb::Behaviour<ChooseLevelHandler, LevelLoader> {
   public:
     static constexpr int kLastPage = 5;  // the selection screen has six pages
+    static constexpr int kLevelsPerPage = 10;
 
     qb::Ref<qb::GameObject> LevelButton;                // button template kept on the scene object
     qb::Ref<qb::GameObject> buttonsParent;              // kept on the scene object

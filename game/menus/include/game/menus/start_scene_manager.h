@@ -54,7 +54,6 @@ class StartSceneManager : public qb::Behaviour<StartSceneManager> {
     void startPlay();
     void startEnddlessRunner();
     void openTutorials();
-    void openExternalLink(const std::string& link);  // opens "http://" + link
     void activePanel(qb::GameObject* target);
     void deActivePanel(qb::GameObject* target);
     // The effects slider (named "Volume Slider") writes "Volume-Level", any other slider
@@ -74,7 +73,6 @@ class StartSceneManager : public qb::Behaviour<StartSceneManager> {
     qb::Routine delayStartToPlay();
     qb::Routine startPlayEnddlessRunner();
     qb::Routine delayOpenTutorial();
-    qb::Routine delayOpenExternalLink(std::string link);
     qb::Routine delayActivePanel(qb::Ref<qb::GameObject> target);
     qb::Routine delaydeActivePanel(qb::Ref<qb::GameObject> target);
     qb::Routine delayLoadLevel(int levelnum);

@@ -1,12 +1,14 @@
 #pragma once
-// TutorialManager: the tutorial's steps and cards. Each time the primary pointer goes down (a
-// tap, or the first touch of a swipe) it shows the card of the current step; during steps 0 to
-// 4 the step moves on only once the swipe it asks for has been made (step 0 at once), from step
-// 5 on every tap moves on, and the card of step 10 ends the tutorial with Skip.
+// TutorialManager: the tutorial's steps and cards. instructionNumber is the card on the screen
+// (-1 before the first). Each time the primary pointer goes down (a tap, or the first touch of a
+// swipe) the next card shows, unless the card on the screen asks for a swipe (cards 1 to 4) that
+// has not been made yet: then nothing changes, and the tap hint, which says a tap goes on, is
+// hidden until the swipe is made. One tap after the swipe shows the next card. The card after
+// the last one (10) ends the tutorial with Skip.
 //
 // Cards: 0 "This is Our Hero"; 1 "Swipe to Right" (pointer hidden); 2 "Swipe to Left";
-// 3 "Swipe Up"; 4 "Swipe Down"; 5 the cake, the hero hidden and swipes off; 6 the stars;
-// 7 the ant (the stars' text stays); 8 the mixer; 9 the coffee and the boiling pot.
+// 3 "Swipe Up"; 4 "Swipe Down"; 5 the cake, the hero hidden and swipes off; 6 the stars; 7 the
+// ant; 8 the mixer; 9 the kettle and its steam. Each shows its own text over its own picture.
 // The instruction and story panels show 1.5 s after the start; the story panel hides at 13 s.
 
 #include "engine/core/component.h"
@@ -25,26 +27,30 @@ class TutorialManager : public qb::Behaviour<TutorialManager> {
     static constexpr int kLastSwipeStep = 4;
     static constexpr int kEndStep = 10;
 
-    int instructionNumber = 0;  // the current step, 0 to 11
-    qb::Ref<qb::Text> text;     // the instruction line
+    static constexpr int kNoCardYet = -1;
+
+    int instructionNumber = kNoCardYet;  // the card on the screen
+    qb::Ref<qb::Text> text;              // the instruction line
     qb::Ref<TutorialQuibboController> tutorialQuibboController;
     qb::Ref<qb::GameObject> ant;  // the showcase objects, hidden at first
     qb::Ref<qb::GameObject> stars;
     qb::Ref<qb::GameObject> mixer;
-    qb::Ref<qb::GameObject> coffe;
-    qb::Ref<qb::GameObject> boilingpot;
-    qb::Ref<qb::GameObject> quibbo;  // the hero's object
+    qb::Ref<qb::GameObject> boilingpot;  // the kettle
+    qb::Ref<qb::GameObject> quibbo;      // the hero's object
     qb::Ref<qb::GameObject> cake;
     qb::Ref<qb::GameObject> pointer;  // moved by its local position and orientation
     qb::Ref<qb::GameObject> InstPanel;
     qb::Ref<qb::GameObject> StoryPanel;
+    qb::Ref<qb::GameObject> tapHint;  // "Tap to continue", shown while a tap goes on
     qb::Ref<QuibboShaderController> quibboShaderController;  // found when the panels show
 
     // Ends the tutorial: "FirstTimePlay" 1, saved at once, then "Levels1-10" (not in the
     // background) on level 1.
     void Skip();
     void viewNextInstruction(int num);
-    void CheckPlayerMovement();
+    // Whether the card on the screen lets a tap go on: any card but a swipe card whose swipe
+    // has not been made.
+    bool CheckPlayerMovement() const;
     qb::Routine setInstPanelActive();
 
     void start() override;

@@ -50,8 +50,8 @@ std::optional<DateTime> fromBinary(std::int64_t code);
 // white space around it is allowed. Anything else (a zone included) does not parse.
 std::optional<DateTime> parseDateTime(std::string_view text);
 
-// The "{0:D2}:{1:D2}:{2:D2}" countdown of a span: its hours (0 to 23: whole days are not
-// shown), minutes and seconds components.
+// The countdown of a span: "HH:MM:SS" up to a day (24:00:00), "D d HH:MM" beyond, so a span
+// of more than a day never reads as a few hours.
 std::string countdownText(std::int64_t ticks);
 
 }  // namespace quibbo

@@ -5,6 +5,14 @@
 // and the sector the final angle points at wins: the digits of its id are paid into the coin
 // balance, with the coin popup. Three seconds after the stop the panel closes.
 //
+// The wheel is the moment: while it shows, the panel it opens over (coveredPanel, the win
+// panel) is hidden, so none of it shows around the wheel or takes a touch; it comes back when
+// the wheel's panel closes.
+//
+// The turn takes shortestSpin seconds for minAngle up to longestSpin for maxAngle (in
+// proportion between them) and follows spinCurve, an ease-out by default: the wheel starts
+// fast and slows to its stop, its ticks slowing with it, so the stop never looks like a freeze.
+//
 // Sector i faces the pointer while the wheel's turn, modulo 360, lies in [i × w, (i + 1) × w)
 // with w = 360 / the number of sectors.
 
@@ -51,8 +59,10 @@ class FortuneWheel : public qb::Behaviour<FortuneWheel> {
     std::vector<WheelItem> items;
     float minAngle = 360.f;  // degrees
     float maxAngle = 1080.f;
-    float rotationSpeed = 50.f;  // spin progress per second × the spin angle
-    qb::AnimationCurve spinCurve = qb::AnimationCurve::linear(0.f, 0.f, 1.f, 1.f);
+    float shortestSpin = 4.f;  // seconds a turn of minAngle takes
+    float longestSpin = 6.f;   // seconds a turn of maxAngle takes
+    // Share of the turn made at each share of the spin's time: 1 - (1 - t)^3.
+    qb::AnimationCurve spinCurve = qb::AnimationCurve({{0.f, 0.f, 0.f, 3.f}, {1.f, 1.f, 0.f, 0.f}});
     float appearDelay = 0.25f;   // seconds between sectors
     float itemShowDelay = 0.1f;  // seconds from a sector's highlight to its pop-in
     float itemScaleAmount = 1.1f;
@@ -60,6 +70,7 @@ class FortuneWheel : public qb::Behaviour<FortuneWheel> {
     qb::Ref<qb::AudioSource> rotationSource;  // the tick
     float angleToProduceSound = 5.f;          // degrees per tick
     qb::Ref<qb::GameObject> SpinTheWheelPanel;
+    qb::Ref<qb::GameObject> coveredPanel;  // may be absent
 
     bool isSpinning = false;
 
@@ -75,6 +86,7 @@ class FortuneWheel : public qb::Behaviour<FortuneWheel> {
     void onEnable() override;
 
   private:
+    float spinSeconds(float target) const;  // of a turn of `target` degrees
     qb::Routine Appear();
     qb::Routine ShowItem(std::size_t item);
     qb::Routine SpinWheel();

@@ -6,6 +6,10 @@
 // speeds the track up and adds a layer at the far end; once no camera sees it, it removes
 // itself with everything on it.
 //
+// A calm layer (the run's first stretch) holds no ant and no coffee cup in its middle row, so
+// nothing on it moves into, or stands in, the middle lane the hero starts in; the rest of its
+// filling is drawn as for any layer.
+//
 // Sides: -1 is the hero's left (-z, spots 0 to 8), +1 its right (+z, spots 9 to 17). Objects
 // are copies of the seven templates (kinds 0 to 6), children of the layer, placed in its local
 // space, turned a quarter about their own vertical axis and countering the layer's scale.
@@ -38,6 +42,7 @@ class Layer : public qb::Behaviour<Layer> {
     // Templates of kinds 0 to 6; set by the scene.
     qb::Ref<qb::GameObject> spatula, mixer, bilingpot, coffe, ant, jamDrop, star;
     std::int32_t MaxObjectsPerLayer = 2;  // upper bound of the side obstacles, 1 to 16
+    bool calm = false;                    // of the run's first stretch; set before it wakes
     qb::Ref<qb::GameObject> obj;          // the object most recently created
     std::array<Rigon, kSpots> _Rigions;   // set by the scene
     std::int32_t numberOfLeftObjects = 0;

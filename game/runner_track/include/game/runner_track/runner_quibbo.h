@@ -5,7 +5,8 @@
 // across (+-0.5 in z, refused from |z| >= 0.4 on that side) or 0.5 forward, one hop at a time,
 // each a 1 s jump of height 0.5. The command stays while a finger (or an arrow key) is held,
 // so a held finger repeats the hop each time the last one ends; lifting it clears the command
-// at the end of the frame, after the hero has looked at it.
+// at the end of the frame, after the hero has looked at it, and a stopped game (time scale 0)
+// clears it at once.
 //
 // The hop moves the hero along its arc and carries the pivot of the quarter turn under way
 // with it, so the rolling and the hop add up: each side hop ends one lane across and the
