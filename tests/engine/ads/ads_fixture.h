@@ -22,8 +22,8 @@ class AdsTest : public ::testing::Test {
     AdsTest() { engine.addSystem(std::make_unique<UiSystem>(engine)); }
 
     // Installs a house network with these settings and records the callbacks.
-    LocalAdNetwork& useNetwork(LocalAdSettings settings) {
-        ads.install(std::make_unique<LocalAdNetwork>(settings));
+    LocalAdNetwork& useNetwork(LocalAdSettings settings, HouseAdLook look = {}) {
+        ads.install(std::make_unique<LocalAdNetwork>(settings, std::move(look)));
         ads.sdkInitialized.addListener([this] { events.push_back("sdk initialised"); });
         for (AdFormat format : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded}) {
             const std::string f = adFormatName(format);
@@ -41,8 +41,8 @@ class AdsTest : public ::testing::Test {
         }
         return *ads.networkAs<LocalAdNetwork>();
     }
-    LocalAdNetwork& startedNetwork(LocalAdSettings settings = quick()) {
-        LocalAdNetwork& network = useNetwork(settings);
+    LocalAdNetwork& startedNetwork(LocalAdSettings settings = quick(), HouseAdLook look = {}) {
+        LocalAdNetwork& network = useNetwork(settings, std::move(look));
         ads.setSdkKey("key");
         ads.initializeSdk();
         engine.run(settings.initSeconds + 0.05);

@@ -43,9 +43,9 @@ TEST_F(JamProp, SlowsTheLevelHeroAndAlwaysLeavesItAt600) {
         engine.step();
         quibbo.speed = before;
         moveHero(glm::vec3(0.f));
-        EXPECT_EQ(quibbo.speed, Jam::kLevelHeroInside);
+        EXPECT_EQ(quibbo.speed, 80.f);
         moveHero({0.f, 0.f, 3.f});
-        EXPECT_EQ(quibbo.speed, Jam::kHeroLeaving) << "speed before: " << before;
+        EXPECT_EQ(quibbo.speed, 600.f) << "speed before: " << before;
     }
 }
 
@@ -56,12 +56,12 @@ TEST_F(JamProp, SlowsTheRunnerAndItsTrackThenGivesTheTrackBack) {
     engine.step();
 
     moveHero(glm::vec3(0.f));
-    EXPECT_FLOAT_EQ(runner.speed, Jam::kRunnerHeroInside);
-    EXPECT_FLOAT_EQ(path.speed, Jam::kTrackInside);
+    EXPECT_FLOAT_EQ(runner.speed, 100.f);
+    EXPECT_FLOAT_EQ(path.speed, 0.1f);
     EXPECT_FLOAT_EQ(engine.find("Jam")->getComponent<Jam>()->pathSpeed, 2.9f);
 
     moveHero({0.f, 0.f, 3.f});
-    EXPECT_FLOAT_EQ(runner.speed, Jam::kHeroLeaving);
+    EXPECT_FLOAT_EQ(runner.speed, 600.f);
     EXPECT_FLOAT_EQ(path.speed, 2.9f);
 }
 

@@ -16,10 +16,13 @@
 #include "game/rewards/daily_rewards_manager_script.h"
 #include "game/rewards/ui_controller.h"
 #include "rewards_fixture.h"
-#include "time_service_process.h"
+#include "support/time_service_process.h"
 
 namespace quibbo::test {
 namespace {
+
+using qb::test::refusedUrl;
+using qb::test::TimeServiceProcess;
 
 constexpr const char* kNow = "2026-03-10 12:00:00";
 const DateTime kNowTime = *DateTime::fromParts(2026, 3, 10, 12, 0, 0);

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "time_service_process.h"
+#include "support/time_service_process.h"
 
 namespace quibbo {
 namespace {
@@ -31,7 +31,7 @@ Command runTimeService(const std::string& arguments) {
 
 TEST(TimeServiceCommand, APortInUseIsAnErrorAndHelpPrintsTheUsage) {
     ASSERT_NE(std::getenv("QUIBBO_TIME_SERVICE"), nullptr);
-    const test::TimeServiceProcess first({});
+    const qb::test::TimeServiceProcess first({});
     // A second service on the same port would take half of the first one's requests.
     const Command second = runTimeService("--port " + std::to_string(first.port()));
     EXPECT_NE(second.status, 0) << second.output;

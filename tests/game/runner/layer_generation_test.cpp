@@ -173,7 +173,7 @@ TEST_F(Track, EveryLayerEnteredSpeedsTheTrackUpUnlessItHasStopped) {
     disarm();
     engine.run(12.0);
     // Jam holds the track at 0.1 while the hero is inside it.
-    for (int i = 0; i < 600 && path().speed == Jam::kTrackInside; ++i) engine.step();
+    for (int i = 0; i < 600 && path().speed == 0.1f; ++i) engine.step();
     const int entered = generator().LayerNumbers - 4;  // each entry adds one layer
     EXPECT_GE(entered, 3);
     EXPECT_NEAR(path().speed, 2.f + 0.3f * static_cast<float>(entered), 1e-4f);

@@ -1,6 +1,6 @@
 #pragma once
 // The real "EndlessRunner" scene, as the game registers it, in the engine the app puts
-// together (silent audio, an in-memory store), on a fixed seed, driven by frames of 1/60 s.
+// together (silent audio, a store in a fresh folder), on a fixed seed, driven by frames of 1/60 s.
 // Each run opens with its countdown, during which the game stands still.
 
 #include <memory>
@@ -18,6 +18,7 @@
 #include "game/runner_track/generated_path.h"
 #include "game/runner_track/runner_quibbo.h"
 #include "game/scenes/runner_scene.h"
+#include "game/support/saved_store.h"
 #include "support/test_engine.h"
 
 namespace quibbo::test {
@@ -27,7 +28,7 @@ class RunnerScene : public ::testing::Test {
     static constexpr std::uint64_t kSeed = 7;
 
     RunnerScene() {
-        qb::app::installGameSystems(engine, qb::Prefs::inMemory(), qb::AudioOutput::Silent);
+        qb::app::installGameSystems(engine, saved.open(), qb::AudioOutput::Silent);
         registerRunnerScene(engine);
         engine.registerScene("Start", [](qb::Scene&) {});
         engine.random().seed(kSeed);
@@ -54,6 +55,7 @@ class RunnerScene : public ::testing::Test {
             if (auto* enemy = o->getComponent<Enemy>()) engine.destroy(*enemy);
     }
 
+    SavedStore saved;  // before the engine, whose store writes into it
     qb::test::TestEngine engine;
 };
 

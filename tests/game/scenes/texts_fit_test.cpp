@@ -207,11 +207,13 @@ class TextsFit : public MenuScene,
             std::vector<qb::Ref<qb::GameObject>> opened, closed;
             for (qb::Transform* t = &panel->transform(); t; t = t->parent())
                 if (!t->gameObject().activeSelf()) opened.emplace_back(&t->gameObject());
-            // Elements in the same place take turns (the level pages, the win panel's offers).
-            for (qb::Transform* sibling : panel->transform().parent()->children())
-                if (sibling != &panel->transform() && sibling->gameObject().activeSelf() &&
-                    samePlace(*sibling, panel->transform()))
-                    closed.emplace_back(&sibling->gameObject());
+            // Elements in the same place take turns (the level pages, the win panel's offers); a
+            // hidden canvas of its own (the tutorial's, during the story) has no siblings.
+            if (qb::Transform* parent = panel->transform().parent())
+                for (qb::Transform* sibling : parent->children())
+                    if (sibling != &panel->transform() && sibling->gameObject().activeSelf() &&
+                        samePlace(*sibling, panel->transform()))
+                        closed.emplace_back(&sibling->gameObject());
             for (const qb::Ref<qb::GameObject>& o : closed) o->setActive(false);
             for (auto it = opened.rbegin(); it != opened.rend(); ++it) (*it)->setActive(true);
             engine.run(0.8);

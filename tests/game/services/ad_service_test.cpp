@@ -134,6 +134,19 @@ TEST_F(AdServiceScene, WithNoAdReadyShowingStartsALoadAndShowsNothing) {
     EXPECT_EQ(store.getInt(keys::kCoins), 0);
 }
 
+TEST_F(AdServiceScene, AnAdThatFailedToShowIsLoadedAgainAtOnce) {
+    qb::LocalAdSettings failing = quick();
+    failing.failShow = 1.0;
+    openHouse(failing);
+    const std::string unit = rewarded().adUnitId;
+    ASSERT_TRUE(ads.isRewardedAdReady(unit));
+    rewarded().ShowRewardedAd();
+    engine.step();
+    EXPECT_FALSE(ads.isRewardedAdReady(unit));
+    engine.run(0.3);  // one load's time
+    EXPECT_TRUE(ads.isRewardedAdReady(unit));
+}
+
 TEST_F(AdServiceScene, TheBannerFollowsTheSceneListUnlessTheSceneHoldsABanner) {
     qb::LocalAdSettings settings = quick();
     open(std::make_unique<qb::LocalAdNetwork>(settings), {"Start", "Levels1-10", "Shop"},

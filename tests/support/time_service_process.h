@@ -1,6 +1,6 @@
 #pragma once
-// The local time service (build/tools/time_service) started for one test on a free loopback
-// port, and stopped with the test.
+// The local time service (build/tools/time_service, named by QUIBBO_TIME_SERVICE) started for
+// one test on a free loopback port, and stopped with the test.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quibbo::test {
+namespace qb::test {
 
 class TimeServiceProcess {
   public:
@@ -71,4 +71,4 @@ inline std::string refusedUrl() {
     return "http://127.0.0.1:9/MobileGames/time.php";
 }
 
-}  // namespace quibbo::test
+}  // namespace qb::test
