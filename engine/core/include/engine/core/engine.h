@@ -123,6 +123,11 @@ class Engine {
         return found;
     }
 
+    // Changes whenever an object is created, destroyed, activated, deactivated or moved
+    // between scenes, or a component added or destroyed: what was worked out from the live
+    // objects and their components still holds while it stays the same.
+    std::uint64_t objectsStamp() const { return objectsStamp_; }
+
     // Awake of components added now waits until the matching endDeferAwake (used while a
     // scene is built or a template copied, so that fields are set before awake runs).
     void beginDeferAwake() { ++deferAwake_; }
