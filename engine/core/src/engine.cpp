@@ -2,6 +2,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 #include "engine/core/log.h"
@@ -15,6 +16,11 @@ constexpr double kStepSlack = 1e-7;
 }  // namespace
 
 // ---- construction
+
+std::uint64_t Engine::newSystemsStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 Engine::Engine()
     : activeScene_(std::make_unique<Scene>(*this, "")),
