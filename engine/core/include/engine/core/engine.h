@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -51,6 +52,7 @@ class Engine {
     S& addSystem(std::unique_ptr<S> system) {
         S& ref = *system;
         systemsByType_[std::type_index(typeid(S))] = system.get();
+        frameSystems_.add<S>(ref);
         systems_.push_back(std::move(system));
         systemsStamp_ = newSystemsStamp();
         return ref;
@@ -190,6 +192,31 @@ class Engine {
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
+    // The systems that override each per-frame hook, in the order they were added: most
+    // systems have two or three of the five, and the frame calls no empty ones. A system added
+    // as a base class of its own type is listed for every hook.
+    struct FrameSystems {
+        std::vector<EngineSystem*> beforeFrame, fixedStep, afterRoutines, afterLateUpdate,
+            endOfFrame;
+        template <class S>
+        void add(S& system) {
+            using Hook = void (EngineSystem::*)(Engine&);
+            const bool exact = typeid(system) == typeid(S);
+            const auto hears = [exact](bool declared) { return !exact || declared; };
+            if (hears(!std::is_same_v<decltype(&S::beforeFrame), Hook>))
+                beforeFrame.push_back(&system);
+            if (hears(!std::is_same_v<decltype(&S::fixedStep),
+                                      void (EngineSystem::*)(Engine&, float)>))
+                fixedStep.push_back(&system);
+            if (hears(!std::is_same_v<decltype(&S::afterRoutines), Hook>))
+                afterRoutines.push_back(&system);
+            if (hears(!std::is_same_v<decltype(&S::afterLateUpdate), Hook>))
+                afterLateUpdate.push_back(&system);
+            if (hears(!std::is_same_v<decltype(&S::endOfFrame), Hook>))
+                endOfFrame.push_back(&system);
+        }
+    };
+    FrameSystems frameSystems_;
     // Differs between any two engines and changes with every system added.
     static std::uint64_t newSystemsStamp();
     std::uint64_t systemsStamp_ = newSystemsStamp();
