@@ -40,22 +40,24 @@ struct Bench {
         engine.addSceneLoadedListener([this](qb::Scene&) { ++loads; });
     }
 
-    void step(bool timed) {
+    void step() { engine.frame(float(kFrame)); }
+    // A frame of play: out of line, so that a profile can count these frames alone.
+    [[gnu::noinline]] void playFrame() {
         engine.frame(float(kFrame));
-        if (timed) ++frames;
+        ++frames;
     }
     // The level, loaded afresh, up to its first frame.
     bool load(int level) {
         const int before = loads;
         quibbo::startLevel(engine, level);
-        for (int i = 0; i < 600 && loads == before; ++i) step(false);
-        step(false);
+        for (int i = 0; i < 600 && loads == before; ++i) step();
+        step();
         return loads > before && engine.findWithTag("Player");
     }
     // Plays the solution and the win screen's second; false when the level was not won.
     bool playRound(const quibbo::LevelLayout& level) {
-        quibbo::replaySolution(engine, level.steps, kFrame, [this] { step(true); });
-        for (double t = 0; t < kWinPanelWait; t += kFrame) step(true);
+        quibbo::replaySolution(engine, level.steps, kFrame, [this] { playFrame(); });
+        for (double t = 0; t < kWinPanelWait; t += kFrame) playFrame();
         return engine.find("WinPanel") != nullptr;
     }
 };
@@ -100,6 +102,16 @@ double measure(const quibbo::LevelLayout& level, int rounds) {
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100;
     qb::log::setStderrLevel(qb::LogLevel::Warning);
+    // One level alone, for a profile of its frames.
+    if (argc > 2) {
+        const int n = std::atoi(argv[2]);
+        const std::optional<quibbo::LevelLayout> level = layoutOf(n);
+        if (!level) {
+            std::fprintf(stderr, "level_replay_bench: there is no level %s\n", argv[2]);
+            return 1;
+        }
+        return measure(*level, rounds) < 0 ? 1 : 0;
+    }
     std::optional<quibbo::LevelLayout> baseline = layoutOf(kBaselineLevel), busiest;
     for (int n = 1; n <= kLevels; ++n)
         if (auto level = layoutOf(n);

@@ -12,7 +12,11 @@ struct RunResult {
     std::int64_t loopMicros = 0;  // the frame loop alone, set-up excluded
 };
 
+// The floor straight on Bullet: a static body for each tile, as the engine makes them, or the
+// whole table as one compound body (the floor that a static table can cost).
+enum class Table { Tiles, Compound };
+
 RunResult runOnEngine(const Size& size, int frames);
-RunResult runOnBullet(const Size& size, int frames);
+RunResult runOnBullet(const Size& size, int frames, Table table);
 
 }  // namespace level

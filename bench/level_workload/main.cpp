@@ -1,4 +1,4 @@
-// level_workload [FRAMES] [--bare] [--grid G] [--triggers T]
+// level_workload [FRAMES] [--bare [--compound]] [--grid G] [--triggers T]
 // Prints: RESULT frames=N entries=E loop_usec=T
 #include <cstdio>
 #include <cstdlib>
@@ -21,12 +21,15 @@ int count(const char* text, long most) {
 int main(int argc, char** argv) {
     int frames = level::kDefaultFrames;
     bool bare = false;
+    level::Table table = level::Table::Tiles;
     level::Size size;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         int value = 1;
         if (arg == "--bare") {
             bare = true;
+        } else if (arg == "--compound") {
+            table = level::Table::Compound;
         } else if (arg == "--grid" && i + 1 < argc) {
             size.grid = value = count(argv[++i], 1000);
         } else if (arg == "--triggers" && i + 1 < argc) {
@@ -36,8 +39,8 @@ int main(int argc, char** argv) {
         }
         if (value == 0) {
             std::fprintf(stderr,
-                         "usage: %s [FRAMES] [--bare] [--grid G] [--triggers T]  (positive "
-                         "counts)\n",
+                         "usage: %s [FRAMES] [--bare [--compound]] [--grid G] [--triggers T]  "
+                         "(positive counts)\n",
                          argv[0]);
             return 2;
         }
@@ -47,8 +50,12 @@ int main(int argc, char** argv) {
                      argv[0], size.triggers, size.tiles());
         return 2;
     }
+    if (table == level::Table::Compound && !bare) {
+        std::fprintf(stderr, "%s: --compound is a way to run bare Bullet (--bare)\n", argv[0]);
+        return 2;
+    }
     const level::RunResult r =
-        bare ? level::runOnBullet(size, frames) : level::runOnEngine(size, frames);
+        bare ? level::runOnBullet(size, frames, table) : level::runOnEngine(size, frames);
     std::printf("RESULT frames=%d entries=%d loop_usec=%lld\n", frames, r.entries,
                 static_cast<long long>(r.loopMicros));
     return 0;

@@ -69,9 +69,29 @@ void place(btRigidBody& body, const HeroPath::Pose& at) {
 
 }  // namespace
 
-RunResult runOnBullet(const Size& size, int frames) {
+// The floor as one static body of many boxes: what a table costs when Bullet meets it once.
+void compoundTable(World& w, const Size& size) {
+    auto table = std::make_unique<btCompoundShape>(true, size.tiles());
+    w.shapes.push_back(std::make_unique<btBoxShape>(bt(kTileHalfExtents)));
+    for (int i = 0; i < size.tiles(); ++i) {
+        btTransform at;
+        at.setIdentity();
+        at.setOrigin(bt(tilePosition(size, i)));
+        table->addChildShape(at, w.shapes.back().get());
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, table.get());
+    info.m_startWorldTransform.setIdentity();
+    w.shapes.push_back(std::move(table));
+    w.bodies.push_back(std::make_unique<btRigidBody>(info));
+    w.world.addRigidBody(w.bodies.back().get());
+}
+
+RunResult runOnBullet(const Size& size, int frames, Table table) {
     World w;
-    for (int i = 0; i < size.tiles(); ++i) w.box(tilePosition(size, i), kTileHalfExtents);
+    if (table == Table::Compound)
+        compoundTable(w, size);
+    else
+        for (int i = 0; i < size.tiles(); ++i) w.box(tilePosition(size, i), kTileHalfExtents);
     std::vector<const btCollisionObject*> triggers;
     for (int k = 0; k < size.triggers; ++k)
         triggers.push_back(&w.box(triggerPosition(size, k), kTriggerHalfExtents, 0.f,

@@ -45,8 +45,9 @@ struct Window {
 
 int main(int argc, char** argv) {
     const std::uint64_t seed = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 7;
-    // "steady": the track keeps its starting speed, so both windows run at the same pace and
-    // any difference comes from the run's length alone.
+    // "steady": the track keeps its starting speed, neither sped up by the layers nor slowed in
+    // jam, so every window runs at the same pace and any difference comes from the run's length
+    // alone.
     const bool steady = argc > 2 && std::string(argv[2]) == "steady";
     qb::Engine engine;
     engine.addSystem(std::make_unique<qb::Input>());
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         engine.frame(kFrame);
         const auto end = std::chrono::steady_clock::now();
-        if (steady && path->speed > startSpeed) path->speed = startSpeed;
+        if (steady) path->speed = startSpeed;
         ++frames;
         if (w) {
             ++w->frames;

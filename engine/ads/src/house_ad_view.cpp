@@ -80,6 +80,7 @@ void HouseAdView::sync(const AdsSystem& ads, LocalAdNetwork& network) {
 
 void HouseAdView::build(LocalAdNetwork& network) {
     *owner_ = &network;
+    bannerPlacedAt_.reset();
     const HouseAdLook& look = network.look();
     Engine& engine = *Engine::current();
     GameObject& root = engine.createObject("HouseAds");
@@ -162,12 +163,15 @@ void HouseAdView::syncBanner(const AdsSystem& ads, const HouseAdLook& look) {
         if (state.visible) shown = &state;
     setActive(banner_, shown != nullptr);
     if (!shown) return;
-    auto& rect = *banner_->getComponent<RectTransform>();
-    const float edge = shown->position == BannerPosition::TopCenter ? 1.f : 0.f;
-    rect.setAnchors({0.f, edge}, {1.f, edge});
-    rect.setPivot({0.5f, edge});
-    rect.setSizeDelta({0.f, kBannerHeight});
-    rect.setAnchoredPosition({0.f, 0.f});
+    if (bannerPlacedAt_ != shown->position) {
+        bannerPlacedAt_ = shown->position;
+        auto& rect = *banner_->getComponent<RectTransform>();
+        const float edge = shown->position == BannerPosition::TopCenter ? 1.f : 0.f;
+        rect.setAnchors({0.f, edge}, {1.f, edge});
+        rect.setPivot({0.5f, edge});
+        rect.setSizeDelta({0.f, kBannerHeight});
+        rect.setAnchoredPosition({0.f, 0.f});
+    }
     bannerBackground_->colour = shown->background;
     setActive(bannerAd_, shown->loaded);
     const double now = Engine::current()->time().realtimeSinceStartup;

@@ -4,6 +4,7 @@
 // close button and countdown. Built on first need; rebuilt if something removed it.
 
 #include <memory>
+#include <optional>
 
 #include "engine/ads/local_ad_network.h"
 #include "engine/core/game_object.h"
@@ -35,6 +36,8 @@ class HouseAdView {
     Ref<GameObject> banner_, bannerAd_, screen_;
     Ref<Image> bannerBackground_, bannerCard_, bannerPicture_;
     Ref<Text> bannerTitle_;
+    // Where the banner strip was last placed: it is laid out again only when that changes.
+    std::optional<BannerPosition> bannerPlacedAt_;
     Ref<Image> header_, picture_, progress_;
     Ref<Text> title_, message_, timer_, closeLabel_;
     Ref<GameObject> closeButton_, closeIcon_, progressBar_;

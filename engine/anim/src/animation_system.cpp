@@ -15,8 +15,8 @@ namespace {
 // Advancing may run event handlers that enable, disable or destroy components, which changes
 // the lists: walk a snapshot of weak references and skip whatever went away meanwhile.
 template <class T, class Step>
-void advanceAll(const std::vector<T*>& list, Step step) {
-    const std::vector<Ref<T>> snapshot(list.begin(), list.end());
+void advanceAll(const std::vector<T*>& list, std::vector<Ref<T>>& snapshot, Step step) {
+    snapshot.assign(list.begin(), list.end());
     for (const Ref<T>& ref : snapshot)
         if (T* component = ref.get(); component && component->isActiveAndEnabled())
             step(*component);
@@ -26,10 +26,10 @@ void advanceAll(const std::vector<T*>& list, Step step) {
 
 void AnimationSystem::afterRoutines(Engine& engine) {
     const float dt = engine.time().deltaTime;
-    advanceAll(animators_, [dt](Animator& a) { a.advance(dt); });
-    advanceAll(skeletons_, [dt](Skeleton& s) { s.advance(dt); });
+    advanceAll(animators_, animatorWalk_, [dt](Animator& a) { a.advance(dt); });
+    advanceAll(skeletons_, skeletonWalk_, [dt](Skeleton& s) { s.advance(dt); });
     const float realDt = engine.time().unscaledDeltaTime;
-    advanceAll(particles_,
+    advanceAll(particles_, particleWalk_,
                [dt, realDt](ParticleSystem& p) { p.simulate(p.realTime ? realDt : dt); });
 }
 

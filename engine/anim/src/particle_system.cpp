@@ -41,6 +41,18 @@ void ParticleSystem::emit(int count) {
 
 // ---- simulation
 
+const std::vector<Particle>& ParticleSystem::particles() const {
+    if (run_.looksStale) {
+        run_.looksStale = false;
+        for (Particle& p : run_.particles) {
+            const float life = p.age / p.lifetime;
+            p.size = p.startSize * sizeOverLifetime.evaluate(life);
+            p.colour = p.startColour * colourOverLifetime.evaluate(life);
+        }
+    }
+    return run_.particles;
+}
+
 void ParticleSystem::simulate(float seconds) {
     auto& live = run_.particles;
     std::erase_if(live, [&](Particle& p) {
@@ -48,11 +60,9 @@ void ParticleSystem::simulate(float seconds) {
         if (p.age >= p.lifetime) return true;
         p.velocity.y -= gravity * seconds;
         p.position += p.velocity * seconds;
-        const float life = p.age / p.lifetime;
-        p.size = p.startSize * sizeOverLifetime.evaluate(life);
-        p.colour = p.startColour * colourOverLifetime.evaluate(life);
         return false;
     });
+    run_.looksStale = true;
 
     if (isEmitting()) {
         const float cycle = std::max(duration, kShortestCycle);
@@ -118,9 +128,8 @@ void ParticleSystem::spawn() {
     p.lifetime = std::max(pick(minLifetime, maxLifetime), 1e-4f);
     p.startSize = pick(minSize, maxSize);
     p.startColour = startColour;
-    p.size = p.startSize * sizeOverLifetime.evaluate(0.f);
-    p.colour = p.startColour * colourOverLifetime.evaluate(0.f);
     run_.particles.push_back(p);
+    run_.looksStale = true;
 }
 
 // ---- lifecycle

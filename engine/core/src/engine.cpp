@@ -2,6 +2,8 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cassert>
 
 #include "engine/core/log.h"
@@ -15,6 +17,11 @@ constexpr double kStepSlack = 1e-7;
 }  // namespace
 
 // ---- construction
+
+std::uint64_t Engine::newSystemsStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 Engine::Engine()
     : activeScene_(std::make_unique<Scene>(*this, "")),
@@ -57,16 +64,18 @@ void Engine::walkComponents(std::uint8_t onlyWith, Hook hook) {
         if (onlyWith) {
             // Frame hooks walk the scene's short list. Components added meanwhile have not
             // started, so they would be skipped anyway; the list is rebuilt before the next walk.
+            auto& lists = scene->frameComponents_;
             if (scene->frameComponentsStale_) {
-                scene->frameComponents_.clear();
+                for (auto& list : lists) list.clear();
                 for (const auto& o : scene->objects_)
                     for (const auto& c : o->components_)
-                        if (c->frameHooks_) scene->frameComponents_.push_back(c.get());
+                        for (std::size_t k = 0; k < lists.size(); ++k)
+                            if (c->frameHooks_ & (1u << k)) lists[k].push_back(c.get());
                 scene->frameComponentsStale_ = false;
             }
-            const auto& walk = scene->frameComponents_;
+            const auto& walk = lists[static_cast<std::size_t>(std::countr_zero(onlyWith))];
             for (std::size_t i = 0; i < walk.size(); ++i)
-                if ((walk[i]->frameHooks_ & onlyWith) && live(*walk[i])) hook(*walk[i]);
+                if (live(*walk[i])) hook(*walk[i]);
             continue;
         }
         auto& objects = scene->objects_;
@@ -94,14 +103,14 @@ void Engine::frame(float realSeconds) {
     time_.realtimeSinceStartup += realSeconds;
     ++time_.frameCount;
 
-    for (auto& s : systems_) s->beforeFrame(*this);
+    for (EngineSystem* s : frameSystems_.beforeFrame) s->beforeFrame(*this);
     runPendingStarts();
     runFixedSteps();
     walkComponents(kUpdateHook, [](Component& c) { c.update(); });
     routines_.resumeFrame(time_);
-    for (auto& s : systems_) s->afterRoutines(*this);
+    for (EngineSystem* s : frameSystems_.afterRoutines) s->afterRoutines(*this);
     walkComponents(kLateUpdateHook, [](Component& c) { c.lateUpdate(); });
-    for (auto& s : systems_) s->afterLateUpdate(*this);
+    for (EngineSystem* s : frameSystems_.afterLateUpdate) s->afterLateUpdate(*this);
     endFrame();
 }
 
@@ -128,7 +137,7 @@ void Engine::runFixedSteps() {
         time_.inFixedStep = true;
         time_.deltaTime = step;
         walkComponents(kFixedUpdateHook, [](Component& c) { c.fixedUpdate(); });
-        for (auto& s : systems_) s->fixedStep(*this, step);
+        for (EngineSystem* s : frameSystems_.fixedStep) s->fixedStep(*this, step);
         routines_.resumeAfterFixedStep(time_);
         time_.inFixedStep = false;
         time_.deltaTime = frameDelta;
@@ -147,7 +156,7 @@ void Engine::endFrame() {
         const std::string name = std::exchange(pendingScene_, {});
         switchScene(name);
     }
-    for (auto& s : systems_) s->endOfFrame(*this);
+    for (EngineSystem* s : frameSystems_.endOfFrame) s->endOfFrame(*this);
 }
 
 // ---- application events

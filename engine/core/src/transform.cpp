@@ -15,7 +15,11 @@ namespace qb {
 
 namespace {
 float wrapDegrees(float d) {
-    d = std::fmod(d, 360.f);
+    // Within a turn either way, fmod would change nothing: most angles are.
+    if (d > -360.f && d < 0.f)
+        d += 360.f;
+    else if (!(d >= 0.f && d < 360.f))
+        d = std::fmod(d, 360.f);
     if (d < 0.f) d += 360.f;
     // Angles a hair below 360 read as 0, as a person would expect.
     return d > 359.9999f ? 0.f : d;

@@ -138,6 +138,40 @@ void BulletScene::rigidbodyRemoved(const Rigidbody& rigidbody) {
         if (body->forgetRigidbody(rigidbody)) noteChanged(*body);
 }
 
+// What btDiscreteDynamicsWorld::addRigidBody and removeRigidBody do for a static body, less its
+// place on the world's list: the same filter, the same sleep, the same broadphase proxy (its box
+// unpadded, as Bullet makes it), and the island marks Bullet's step would give it.
+void BulletScene::join(btRigidBody& body, BodyRole role) {
+    if (role != BodyRole::Static) {
+        world_->addRigidBody(&body);
+        return;
+    }
+    body.setActivationState(ISLAND_SLEEPING);
+    btVector3 low, high;
+    body.getCollisionShape()->getAabb(body.getWorldTransform(), low, high);
+    body.setBroadphaseHandle(broadphase_.createProxy(
+        low, high, body.getCollisionShape()->getShapeType(), &body, btBroadphaseProxy::StaticFilter,
+        btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter, &dispatcher_));
+    body.setIslandTag(-1);
+    body.setCompanionId(-2);
+    ++stillChanges_;
+    stepsSinceStillChange_ = 0;
+}
+
+void BulletScene::leave(btRigidBody& body, BodyRole role) {
+    if (role != BodyRole::Static) {
+        world_->removeRigidBody(&body);
+        return;
+    }
+    if (btBroadphaseProxy* proxy = body.getBroadphaseHandle()) {
+        broadphase_.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher_);
+        broadphase_.destroyProxy(proxy, &dispatcher_);
+        body.setBroadphaseHandle(nullptr);
+    }
+    ++stillChanges_;
+    stepsSinceStillChange_ = 0;
+}
+
 void BulletScene::noteChanged(ColliderBody& body) {
     if (body.listing.changed) return;
     body.listing.changed = true;
@@ -200,6 +234,19 @@ void BulletScene::step(float seconds) {
     touching_.clear();
     collectTouching();
     contacts_.update(touching_);
+    rebalanceStill();
+}
+
+// Bullet files still bodies into their tree one at a time, in the order they came (a level's
+// tiles row by row), and rebalances only a little, only at first: every moving body then walks
+// a tree about as deep as the table is wide, at every step. Once the still bodies have settled
+// there (Bullet moves a new one over within two steps) and changed by an eighth, the tree is
+// rebuilt balanced.
+void BulletScene::rebalanceStill() {
+    btDbvt& still = broadphase_.m_sets[1];
+    if (++stepsSinceStillChange_ < 2 || stillChanges_ <= still.m_leaves / 8) return;
+    still.optimizeTopDown();
+    stillChanges_ = 0;
 }
 
 // A pair that no component on either side hears of is not followed at all (most resting

@@ -32,6 +32,11 @@ class BulletScene {
     void rigidbodyRemoved(const Rigidbody& rigidbody);
     // The body's transform, or one above it, changed: it is visited at the next step or query.
     void noteChanged(ColliderBody& body);
+    // A body joins and leaves Bullet's world. A static one joins its broadphase alone: Bullet's
+    // step walks every body on its list at every step (to save kinematic state, refresh boxes,
+    // mark islands), and a still table has nothing for any of those walks, only contacts.
+    void join(btRigidBody& body, BodyRole role);
+    void leave(btRigidBody& body, BodyRole role);
 
     void step(float seconds);
     std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction,
@@ -47,6 +52,8 @@ class BulletScene {
     void attachmentsChangedOn(const GameObject& object, const Collider* except = nullptr);
     // Fills touching_ from the step's trigger overlaps and solid contacts.
     void collectTouching();
+    // After a step: rebuilds the still bodies' broadphase tree once they changed enough.
+    void rebalanceStill();
 
     struct PairFilter : btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
@@ -81,6 +88,8 @@ class BulletScene {
     ContactTracker contacts_;
     std::vector<ContactPair> touching_;
     std::vector<ColliderBody*> dynamic_;  // the dynamic bodies of the step under way
+    int stillChanges_ = 0;                // static bodies joined or left since the last rebalance
+    int stepsSinceStillChange_ = 0;       // steps since the last of those
 };
 
 }  // namespace qb::physics

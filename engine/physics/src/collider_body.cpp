@@ -122,7 +122,7 @@ void ColliderBody::releaseRigidbody() {
 
 void ColliderBody::removeFromWorld() {
     releaseRigidbody();
-    if (body_) scene_->world().removeRigidBody(body_.get());
+    if (body_) scene_->leave(*body_, plan_.role);
     body_.reset();
 }
 
@@ -154,7 +154,7 @@ void ColliderBody::rebuild(const BodyPlan& plan, const glm::vec3& position,
         body_->setLinearVelocity(toBullet(rb->velocity_));
         body_->setAngularVelocity(toBullet(rb->angularVelocity_));
     }
-    scene_->world().addRigidBody(body_.get());
+    scene_->join(*body_, plan.role);
     // After adding: the world puts static bodies to sleep, and moving ones must never sleep.
     if (plan.role != BodyRole::Static) body_->forceActivationState(DISABLE_DEACTIVATION);
     syncedPosition_ = position;

@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/view_volume.h"
 #include "gpu_mesh_cache.h"
 
 namespace qb::platform {
 
 std::vector<MeshItem> collectMeshes(Engine& engine, GpuMeshCache& cache, const FrameView& view) {
     std::vector<MeshItem> items;
+    const ViewVolume volume(view.viewProjection);
     for (MeshRenderer* renderer : engine.findObjectsOfType<MeshRenderer>()) {
         if (!renderer->isActiveAndEnabled()) continue;
         const GpuMesh* gpu = cache.get(renderer->mesh);
@@ -21,7 +22,7 @@ std::vector<MeshItem> collectMeshes(Engine& engine, GpuMeshCache& cache, const F
         item.model = renderer->transform().localToWorld();
         item.world = gpu->localBounds.transformed(item.model);
         item.transparent = renderer->material.colour.a < 0.999f;
-        item.inView = Camera::sees(view.viewProjection, item.world.min, item.world.max);
+        item.inView = volume.sees(item.world.min, item.world.max);
         items.push_back(item);
     }
     const auto distance = [&view](const MeshItem& i) {

@@ -44,24 +44,8 @@ glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world, glm::vec2 screenSiz
     return {(ndc.x * 0.5f + 0.5f) * screenSize.x, (ndc.y * 0.5f + 0.5f) * screenSize.y, depth};
 }
 
-bool Camera::sees(const glm::vec3& boxMin, const glm::vec3& boxMax, float aspect) const {
-    return sees(projectionMatrix(aspect) * viewMatrix(), boxMin, boxMax);
-}
-
-bool Camera::sees(const glm::mat4& viewProjection, const glm::vec3& boxMin,
-                  const glm::vec3& boxMax) {
-    // The box is outside when all eight corners lie beyond the same clip plane: when even the
-    // corner least beyond it, found from the box's centre and half size, is beyond it.
-    const glm::vec3 centre = 0.5f * (boxMin + boxMax);
-    const glm::vec3 half = 0.5f * (boxMax - boxMin);
-    const glm::mat4 rows = glm::transpose(viewProjection);
-    for (int plane = 0; plane < 6; ++plane) {
-        const float sign = (plane % 2) ? 1.f : -1.f;
-        const glm::vec4 beyond = sign * rows[plane / 2] - rows[3];  // > 0 beyond the plane
-        const glm::vec3 q(beyond);
-        if (glm::dot(q, centre) + beyond.w - glm::dot(glm::abs(q), half) > 0.f) return false;
-    }
-    return true;
+ViewVolume Camera::viewVolume(float aspect) const {
+    return ViewVolume(projectionMatrix(aspect) * viewMatrix());
 }
 
 }  // namespace qb

@@ -22,9 +22,21 @@ VisibilitySystem::~VisibilitySystem() {
     for (Entry& entry : entries_) entry.renderer->transform().removeWatch(*entry.watch);
 }
 
+namespace {
+
+bool someoneHears(const GameObject& object) {
+    return std::any_of(object.components().begin(), object.components().end(),
+                       [](const auto& c) { return c->hearsBecameInvisible(); });
+}
+
+}  // namespace
+
 void VisibilitySystem::track(MeshRenderer& renderer) {
-    entries_.push_back(Entry{&renderer, false, nullptr, {}, {}, std::make_unique<BoxWatch>()});
+    const bool heard = someoneHears(renderer.gameObject());
+    entries_.push_back(
+        Entry{&renderer, heard, false, nullptr, {}, {}, std::make_unique<BoxWatch>()});
     renderer.transform().addWatch(*entries_.back().watch);
+    heard_ += heard;
 }
 
 void VisibilitySystem::forget(MeshRenderer& renderer) {
@@ -32,6 +44,7 @@ void VisibilitySystem::forget(MeshRenderer& renderer) {
                            [&](const Entry& e) { return e.renderer == &renderer; });
     if (it == entries_.end()) return;
     renderer.transform().removeWatch(*it->watch);
+    heard_ -= it->heard;
     *it = std::move(entries_.back());
     entries_.pop_back();
 }
@@ -44,18 +57,32 @@ void VisibilitySystem::forget(Camera& camera) {
     std::erase(cameras_, &camera);
 }
 
-void VisibilitySystem::afterLateUpdate(Engine&) {
-    if (entries_.empty()) return;
+// Components come and go with the objects' stamp: who hears of leaving is worked out again
+// only when it changes. An object that nobody hears is not tested at all, and counts as never
+// seen until someone does.
+void VisibilitySystem::refreshHeard(const Engine& engine) {
+    if (engine.objectsStamp() == heardStamp_) return;
+    heardStamp_ = engine.objectsStamp();
+    heard_ = 0;
+    for (Entry& entry : entries_) {
+        entry.heard = someoneHears(entry.renderer->gameObject());
+        if (!entry.heard) entry.seen = false;
+        heard_ += entry.heard;
+    }
+}
+
+void VisibilitySystem::afterLateUpdate(Engine& engine) {
+    refreshHeard(engine);
+    if (heard_ == 0) return;
     views_.clear();
     for (const Camera* camera : cameras_)
-        if (!camera->gameObject().destroyPending())
-            views_.push_back(camera->projectionMatrix(aspect_) * camera->viewMatrix());
+        if (!camera->gameObject().destroyPending()) views_.push_back(camera->viewVolume(aspect_));
 
     leaving_.clear();
     for (Entry& entry : entries_) {
         const MeshRenderer& renderer = *entry.renderer;
-        if (!renderer.mesh || renderer.mesh->vertices.empty() || !renderer.enabled() ||
-            renderer.gameObject().destroyPending())
+        if (!entry.heard || !renderer.mesh || renderer.mesh->vertices.empty() ||
+            !renderer.enabled() || renderer.gameObject().destroyPending())
             continue;
         // Measuring a mesh walks all its vertices: once per mesh, not once per frame.
         if (entry.boundsOf != renderer.mesh.get()) {
@@ -68,8 +95,8 @@ void VisibilitySystem::afterLateUpdate(Engine&) {
             entry.watch->stale = false;
         }
         const Bounds& box = entry.world;
-        const bool seen = std::any_of(views_.begin(), views_.end(), [&](const glm::mat4& view) {
-            return Camera::sees(view, box.min, box.max);
+        const bool seen = std::any_of(views_.begin(), views_.end(), [&](const ViewVolume& view) {
+            return view.sees(box.min, box.max);
         });
         if (entry.seen && !seen) leaving_.emplace_back(renderer.gameObject());
         entry.seen = seen;

@@ -14,14 +14,22 @@ glm::vec2 Canvas::screenSize() const {
     return ui ? ui->screenSize() : UiSystem::kDefaultScreenSize;
 }
 
+// Every element's layout asks for it, many times a frame: it is worked out again only when the
+// screen or a setting changed.
 float Canvas::scaleFactor() const {
     const glm::vec2 screen = screenSize();
-    if (referenceResolution.x <= 0.f || referenceResolution.y <= 0.f) return 1.f;
+    Scale& kept = scale_;
+    if (kept.screen == screen && kept.reference == referenceResolution &&
+        kept.match == matchWidthOrHeight)
+        return kept.factor;
+    kept = {screen, referenceResolution, matchWidthOrHeight, 1.f};
+    if (referenceResolution.x <= 0.f || referenceResolution.y <= 0.f) return kept.factor;
     // Blending in log space keeps a half-way match fair to both axes.
     const float byWidth = std::log2(screen.x / referenceResolution.x);
     const float byHeight = std::log2(screen.y / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.f, 1.f);
-    return std::exp2(byWidth + (byHeight - byWidth) * match);
+    kept.factor = std::exp2(byWidth + (byHeight - byWidth) * match);
+    return kept.factor;
 }
 
 glm::vec2 Canvas::size() const {
@@ -50,11 +58,16 @@ glm::vec2 Canvas::worldToCanvas(const Camera& camera, const glm::vec3& world) co
     return screenToCanvas(glm::vec2(camera.worldToScreenPoint(world, screenSize())));
 }
 
+// Called at every frame: a write, even of the same pose, would have every element below work out
+// its place again.
 void Canvas::refresh() {
     Transform& t = transform();
-    t.setLocalPosition(glm::vec3(screenSize() * 0.5f, 0.f));
-    t.setLocalRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
-    t.setLocalScale(glm::vec3(scaleFactor()));
+    const glm::vec3 centre(screenSize() * 0.5f, 0.f);
+    const glm::quat upright(1.f, 0.f, 0.f, 0.f);
+    const glm::vec3 scale(scaleFactor());
+    if (t.localPosition() != centre) t.setLocalPosition(centre);
+    if (t.localRotation() != upright) t.setLocalRotation(upright);
+    if (t.localScale() != scale) t.setLocalScale(scale);
 }
 
 }  // namespace qb

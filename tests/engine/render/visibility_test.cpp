@@ -103,12 +103,12 @@ TEST(Bounds, PlacedBoxesAreBoundedByTheirCornersAndSeenByOne) {
 
     test::TestEngine engine;
     Camera& camera = engine.createObject("Camera").addComponent<Camera>();
-    const glm::mat4 view = camera.projectionMatrix(1.f) * camera.viewMatrix();
-    EXPECT_TRUE(Camera::sees(view, {0.f, 0.f, 10.f}, {1.f, 1.f, 11.f}));
-    EXPECT_FALSE(Camera::sees(view, {0.f, 0.f, -11.f}, {1.f, 1.f, -10.f}));  // behind
+    const ViewVolume view = camera.viewVolume(1.f);
+    EXPECT_TRUE(view.sees({0.f, 0.f, 10.f}, {1.f, 1.f, 11.f}));
+    EXPECT_FALSE(view.sees({0.f, 0.f, -11.f}, {1.f, 1.f, -10.f}));  // behind
     // A box beside the view, then the same box reaching into it from the side.
-    EXPECT_FALSE(Camera::sees(view, {30.f, 0.f, 10.f}, {40.f, 1.f, 11.f}));
-    EXPECT_TRUE(Camera::sees(view, {5.f, 0.f, 10.f}, {40.f, 1.f, 11.f}));
+    EXPECT_FALSE(view.sees({30.f, 0.f, 10.f}, {40.f, 1.f, 11.f}));
+    EXPECT_TRUE(view.sees({5.f, 0.f, 10.f}, {40.f, 1.f, 11.f}));
 }
 
 TEST_F(Visibility, NeverSeenNeverFiresAndNoCameraSeesNothing) {
@@ -131,6 +131,29 @@ TEST_F(Visibility, ALeavingObjectMayDestroyItselfAndOthersStillHearOfIt) {
     engine.step(2);
     EXPECT_EQ(engine.find("First"), nullptr);
     EXPECT_EQ(engine.find("Second"), nullptr);
+}
+
+// Objects where nothing hears the hook are not followed: a listener added later counts the
+// object as seen from its first frame on, never from frames before it came.
+TEST_F(Visibility, AListenerCountsFromItsFirstFrame) {
+    GameObject& early = engine.createObject("Early");
+    GameObject& late = engine.createObject("Late");
+    for (GameObject* o : {&early, &late}) {
+        o->transform().setPosition({0.f, 0.f, 10.f});
+        o->addComponent<MeshRenderer>().mesh =
+            std::make_shared<const Mesh>(boxMesh(glm::vec3(1.f)));
+    }
+    engine.step(2);
+    moveTo("Late", {0.f, 80.f, 0.f});  // seen, but by nobody who listens, then gone
+    InvisibleCounter& lateCounter = late.addComponent<InvisibleCounter>();
+    InvisibleCounter& earlyCounter = early.addComponent<InvisibleCounter>();
+    engine.step();
+    moveTo("Early", {0.f, 80.f, 0.f});
+    moveTo("Late", {0.f, 0.f, 10.f});
+    EXPECT_EQ(earlyCounter.calls, 1);
+    EXPECT_EQ(lateCounter.calls, 0);
+    moveTo("Late", {0.f, 80.f, 0.f});
+    EXPECT_EQ(lateCounter.calls, 1);
 }
 
 // The hook follows the screen's shape: a box beside the view of a tall screen is in the view

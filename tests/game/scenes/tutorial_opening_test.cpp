@@ -56,7 +56,7 @@ TEST_F(TutorialOpening, TheStoryIsToldWithTheGamesOwnHeroInItsKitchen) {
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->mesh, kitchenMesh(KitchenMesh::Hero));
     const qb::Bounds seen = model->worldBounds();
-    EXPECT_TRUE(camera->sees(seen.min, seen.max, 540.f / 1110.f));
+    EXPECT_TRUE(camera->viewVolume(540.f / 1110.f).sees(seen.min, seen.max));
     EXPECT_LT(heroIn(1).find("eyeL")->localScale().y, 0.3f) << "asleep";
     const float breath = heroIn(1).find("body")->localScale().y;
     engine.run(1.0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/engine_system.h"
+#include "engine/core/ref.h"
 
 namespace qb {
 
@@ -40,6 +41,10 @@ class AnimationSystem : public EngineSystem {
     std::vector<Animator*> animators_;
     std::vector<ParticleSystem*> particles_;
     std::vector<Skeleton*> skeletons_;
+    // Weak copies of the lists for the walk under way, kept so that a frame allocates none.
+    std::vector<Ref<Animator>> animatorWalk_;
+    std::vector<Ref<ParticleSystem>> particleWalk_;
+    std::vector<Ref<Skeleton>> skeletonWalk_;
 };
 
 }  // namespace qb

@@ -29,8 +29,10 @@ struct Particle {
     float lifetime = 1.f;     // seconds it lives
     float startSize = 1.f;
     glm::vec4 startColour{1.f};
-    float size = 1.f;       // now: startSize × sizeOverLifetime(age / lifetime)
-    glm::vec4 colour{1.f};  // now: startColour × colourOverLifetime(age / lifetime)
+    // Now: startSize × sizeOverLifetime(age / lifetime) and startColour ×
+    // colourOverLifetime(age / lifetime), as read through ParticleSystem::particles().
+    float size = 1.f;
+    glm::vec4 colour{1.f};
 };
 
 struct ParticleBurst {
@@ -85,7 +87,9 @@ class ParticleSystem : public Behaviour<ParticleSystem> {
     bool isPlaying() const { return run_.playing; }
     bool isEmitting() const { return run_.playing && !run_.cycleOver; }
     float cycleTime() const { return run_.cycleTime; }  // seconds into the current cycle
-    const std::vector<Particle>& particles() const { return run_.particles; }
+    // Sizes and colours are worked out here, when someone looks (the renderer), not at every
+    // step: headless nobody does.
+    const std::vector<Particle>& particles() const;
 
     // One step of `seconds` game time: age, move and retire particles, then emit.
     void simulate(float seconds);
@@ -100,7 +104,8 @@ class ParticleSystem : public Behaviour<ParticleSystem> {
         Run() = default;
         Run(const Run&) {}
         Run& operator=(const Run&) = delete;
-        std::vector<Particle> particles;
+        mutable std::vector<Particle> particles;
+        mutable bool looksStale = false;  // sizes and colours lag behind the ages
         std::mt19937 random;
         bool playing = false;
         bool cycleOver = false;

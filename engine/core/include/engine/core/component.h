@@ -58,6 +58,7 @@ class Component : public Object {
         : Object(other),
           frameHooks_(other.frameHooks_),
           contactHooks_(other.contactHooks_),
+          hearsBecameInvisible_(other.hearsBecameInvisible_),
           enabled_(other.enabled_) {}
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
@@ -73,6 +74,8 @@ class Component : public Object {
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     std::uint8_t contactHooks() const { return contactHooks_; }  // ContactHook bits
+    // Overrides onBecameInvisible: the visibility system tests only the objects that hear it.
+    bool hearsBecameInvisible() const { return hearsBecameInvisible_; }
 
     // Timed routines and named delayed calls in game time.
     RoutineHandle startRoutine(Routine routine);
@@ -109,6 +112,7 @@ class Component : public Object {
   protected:
     std::uint8_t frameHooks_ = kAllFrameHooks;
     std::uint8_t contactHooks_ = kAllContactHooks;
+    bool hearsBecameInvisible_ = true;
 
   private:
     friend class GameObject;
@@ -123,8 +127,9 @@ class Component : public Object {
 
 // Base for concrete components: gives them clone() from their copy constructor, and tells
 // the engine which frame and contact hooks Derived overrides, so that components without an
-// update (colliders, renderers, most of the interface) cost nothing in the frame walks, and
-// those without contact hooks nothing when their object touches something.
+// update (colliders, renderers, most of the interface) cost nothing in the frame walks, those
+// without contact hooks nothing when their object touches something, and objects where nothing
+// hears onBecameInvisible nothing to the visibility system.
 //     class Star : public qb::Behaviour<Star> { ... };
 template <class Derived, class Base = Component>
 class Behaviour : public Base {
@@ -132,6 +137,8 @@ class Behaviour : public Base {
     Behaviour() {
         this->frameHooks_ = overriddenFrameHooks();
         this->contactHooks_ = overriddenContactHooks();
+        this->hearsBecameInvisible_ =
+            !std::is_same_v<decltype(&Derived::onBecameInvisible), void (Component::*)()>;
     }
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

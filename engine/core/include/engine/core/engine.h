@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -51,13 +52,26 @@ class Engine {
     S& addSystem(std::unique_ptr<S> system) {
         S& ref = *system;
         systemsByType_[std::type_index(typeid(S))] = system.get();
+        frameSystems_.add<S>(ref);
         systems_.push_back(std::move(system));
+        systemsStamp_ = newSystemsStamp();
         return ref;
     }
+    // Components ask for systems at every frame: each type's answer is kept until the systems
+    // change or another engine asks, rather than hashing the type at every call.
     template <class S>
     S* findSystem() const {
-        auto it = systemsByType_.find(std::type_index(typeid(S)));
-        return it == systemsByType_.end() ? nullptr : static_cast<S*>(it->second);
+        struct Found {
+            std::uint64_t stamp = 0;
+            S* system = nullptr;
+        };
+        static thread_local Found found;
+        if (found.stamp != systemsStamp_) {
+            auto it = systemsByType_.find(std::type_index(typeid(S)));
+            found = {systemsStamp_,
+                     it == systemsByType_.end() ? nullptr : static_cast<S*>(it->second)};
+        }
+        return found.system;
     }
 
     void frame(float realSeconds);
@@ -95,33 +109,26 @@ class Engine {
     GameObject* find(std::string_view name) const;
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
+    // Both searched once for each change to the objects (see objectsChanged): the interface
+    // asks for its canvases at every frame, and props for the hero or the cake.
     template <class T>
     T* findObjectOfType() const {
-        T* found = nullptr;
-        forEachActiveObject([&](GameObject& o) {
-            if (!found) found = o.getComponent<T>();
-            return found == nullptr;
-        });
-        return found;
+        const std::vector<void*>& found = keptSearch<T>();
+        return found.empty() ? nullptr : static_cast<T*>(found.front());
     }
-    // Searched once for each change to the objects (see objectsChanged): the interface asks
-    // for its canvases at every frame.
     template <class T>
     std::vector<T*> findObjectsOfType() const {
-        KeptSearch& kept = keptSearches_[std::type_index(typeid(T))];
-        if (kept.stamp != objectsStamp_) {
-            kept.stamp = objectsStamp_;
-            kept.found.clear();
-            forEachActiveObject([&](GameObject& o) {
-                for (T* t : o.getComponents<T>()) kept.found.push_back(t);
-                return true;
-            });
-        }
+        const std::vector<void*>& kept = keptSearch<T>();
         std::vector<T*> found;
-        found.reserve(kept.found.size());
-        for (void* t : kept.found) found.push_back(static_cast<T*>(t));
+        found.reserve(kept.size());
+        for (void* t : kept) found.push_back(static_cast<T*>(t));
         return found;
     }
+
+    // Changes whenever an object is created, destroyed, activated, deactivated or moved
+    // between scenes, or a component added or destroyed: what was worked out from the live
+    // objects and their components still holds while it stays the same.
+    std::uint64_t objectsStamp() const { return objectsStamp_; }
 
     // Awake of components added now waits until the matching endDeferAwake (used while a
     // scene is built or a template copied, so that fields are set before awake runs).
@@ -132,6 +139,28 @@ class Engine {
   private:
     friend class GameObject;
     friend class Component;
+    // Every T on the active objects, in the order of the objects. Where each type's search is
+    // kept is itself kept, as for systems.
+    template <class T>
+    const std::vector<void*>& keptSearch() const {
+        struct Place {
+            std::uint64_t stamp = 0;
+            KeptSearch* kept = nullptr;
+        };
+        static thread_local Place place;
+        if (place.stamp != systemsStamp_)
+            place = {systemsStamp_, &keptSearches_[std::type_index(typeid(T))]};
+        KeptSearch& kept = *place.kept;
+        if (kept.stamp != objectsStamp_) {
+            kept.stamp = objectsStamp_;
+            kept.found.clear();
+            forEachActiveObject([&](GameObject& o) {
+                for (T* t : o.getComponents<T>()) kept.found.push_back(t);
+                return true;
+            });
+        }
+        return kept.found;
+    }
     void forEachActiveObject(const std::function<bool(GameObject&)>& visit) const;
     // Calls hook on every started, enabled component of an active object; with onlyWith set,
     // only on those that override that frame hook.
@@ -163,6 +192,34 @@ class Engine {
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
+    // The systems that override each per-frame hook, in the order they were added: most
+    // systems have two or three of the five, and the frame calls no empty ones. A system added
+    // as a base class of its own type is listed for every hook.
+    struct FrameSystems {
+        std::vector<EngineSystem*> beforeFrame, fixedStep, afterRoutines, afterLateUpdate,
+            endOfFrame;
+        template <class S>
+        void add(S& system) {
+            using Hook = void (EngineSystem::*)(Engine&);
+            const bool exact = typeid(system) == typeid(S);
+            const auto hears = [exact](bool declared) { return !exact || declared; };
+            if (hears(!std::is_same_v<decltype(&S::beforeFrame), Hook>))
+                beforeFrame.push_back(&system);
+            if (hears(!std::is_same_v<decltype(&S::fixedStep),
+                                      void (EngineSystem::*)(Engine&, float)>))
+                fixedStep.push_back(&system);
+            if (hears(!std::is_same_v<decltype(&S::afterRoutines), Hook>))
+                afterRoutines.push_back(&system);
+            if (hears(!std::is_same_v<decltype(&S::afterLateUpdate), Hook>))
+                afterLateUpdate.push_back(&system);
+            if (hears(!std::is_same_v<decltype(&S::endOfFrame), Hook>))
+                endOfFrame.push_back(&system);
+        }
+    };
+    FrameSystems frameSystems_;
+    // Differs between any two engines and changes with every system added.
+    static std::uint64_t newSystemsStamp();
+    std::uint64_t systemsStamp_ = newSystemsStamp();
     std::unordered_map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistent_;

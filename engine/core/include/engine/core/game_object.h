@@ -1,6 +1,8 @@
 #pragma once
 // GameObject: a named, tagged node of a scene with a transform and components.
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,13 +78,30 @@ class GameObject : public Object {
     friend class Transform;
     friend class Scene;
     // A component of a final type is that type or not: its type alone tells, without the walk
-    // up the class tree that a dynamic_cast makes for every component that is not one.
+    // up the class tree that a dynamic_cast makes for every component that is not one. For a
+    // component class that is not final, that walk is made once for each type of component
+    // and its answer kept (per thread, in a small table that a clash only refills).
     template <class T>
     static T* as(Component& c) {
-        if constexpr (std::is_final_v<T>)
+        if constexpr (std::is_final_v<T>) {
             return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
-        else
+        } else if constexpr (std::is_base_of_v<Component, T>) {
+            struct Known {
+                const std::type_info* type = nullptr;
+                bool isOne = false;
+            };
+            static thread_local std::array<Known, 16> known;
+            const std::type_info* type = &typeid(c);
+            Known& k = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % known.size()];
+            if (k.type != type) k = {type, isOne<T>(&c)};
+            return k.isOne ? static_cast<T*>(&c) : nullptr;
+        } else {
             return dynamic_cast<T*>(&c);
+        }
+    }
+    template <class T>
+    static bool isOne(const Component* c) {
+        return dynamic_cast<const T*>(c) != nullptr;
     }
     void attach(std::unique_ptr<Component> component);
     void refreshActiveInHierarchy();

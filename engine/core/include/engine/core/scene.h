@@ -1,6 +1,7 @@
 #pragma once
 // Scene: the objects that one scene builder made, plus what was created in it since.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,8 +35,9 @@ class Scene {
     Engine* engine_;
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    // The components with a frame hook, in walk order; rebuilt after structural changes.
-    std::vector<Component*> frameComponents_;
+    // The components that override update, fixedUpdate and lateUpdate, one list for each, in
+    // walk order; rebuilt after structural changes.
+    std::array<std::vector<Component*>, 3> frameComponents_;
     bool frameComponentsStale_ = true;
 };
 

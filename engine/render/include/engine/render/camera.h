@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/render/view_volume.h"
 
 namespace qb {
 
@@ -23,11 +24,9 @@ class Camera : public Behaviour<Camera> {
     glm::mat4 projectionMatrix(float aspect) const;
     // Pixels with the origin at the bottom-left; z is the distance in front of the camera.
     glm::vec3 worldToScreenPoint(const glm::vec3& world, glm::vec2 screenSize) const;
-    // Whether a world box is inside the view (for "no camera sees it any more").
-    bool sees(const glm::vec3& boxMin, const glm::vec3& boxMax, float aspect) const;
-    // The same test for a view volume already put together (projection x view).
-    static bool sees(const glm::mat4& viewProjection, const glm::vec3& boxMin,
-                     const glm::vec3& boxMax);
+    // The view's clip planes at this aspect, to test world boxes against (for "no camera sees
+    // it any more").
+    ViewVolume viewVolume(float aspect) const;
 
     // While enabled on an active object it is one of the VisibilitySystem's views.
     void onEnable() override;

@@ -7,7 +7,9 @@
 // view volume of every active, enabled Camera (at the screen's aspect). A renderer seen by some
 // camera in an earlier frame and by none now calls onBecameInvisible on every active, enabled
 // component of its object, once; it fires again only after it has been seen again. A renderer
-// never seen never fires. Objects being destroyed are left alone.
+// never seen never fires. Objects being destroyed are left alone, and so are objects where no
+// component overrides onBecameInvisible: they are not tested, and a renderer counts as seen
+// only from the first frame in which its object has such a component.
 
 #include <memory>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform_watch.h"
 #include "engine/render/mesh.h"
+#include "engine/render/view_volume.h"
 
 namespace qb {
 
@@ -52,6 +55,7 @@ class VisibilitySystem : public EngineSystem {
     };
     struct Entry {
         MeshRenderer* renderer;  // leaves the list on its onDisable, before it is freed
+        bool heard = false;      // a component on its object overrides onBecameInvisible
         bool seen = false;
         const Mesh* boundsOf = nullptr;  // the mesh `local` was measured on
         Bounds local;
@@ -60,7 +64,10 @@ class VisibilitySystem : public EngineSystem {
     };
     std::vector<Entry> entries_;
     std::vector<Camera*> cameras_;  // enabled on active objects, as renderers are
-    std::vector<glm::mat4> views_;  // reused between frames
+    void refreshHeard(const Engine& engine);
+    std::vector<ViewVolume> views_;  // reused between frames
+    std::uint64_t heardStamp_ = 0;   // the objects' stamp when `heard` was last worked out
+    std::size_t heard_ = 0;          // entries heard
     std::vector<Ref<GameObject>> leaving_;
     float aspect_ = kDefaultAspect;
 };

@@ -50,6 +50,16 @@ class Canvas final : public Behaviour<Canvas> {
     void refresh();
 
     void onEnable() override { refresh(); }
+
+  private:
+    // The scale factor and what it was worked out from.
+    struct Scale {
+        glm::vec2 screen{-1.f};
+        glm::vec2 reference{-1.f};
+        float match = -1.f;
+        float factor = 1.f;
+    };
+    mutable Scale scale_;
 };
 
 }  // namespace qb
