@@ -172,6 +172,8 @@ int run(const std::vector<std::string>& args) {
     const int status = window ? runWindowed(engine, *window, options, script.get())
                               : runHeadless(engine, options, script.get());
     engine.applicationQuit();
+    // One last try, on a fresh connection: the failed one may have held the disk's last space.
+    if (prefs().hasPendingChanges()) prefs().save();
     if (const std::string unsaved = unsavedProgressLine(prefs()); !unsaved.empty()) {
         std::cerr << "quibbo: " << unsaved << "\n";
         return status == 0 ? kUnsavedExitStatus : status;
