@@ -180,7 +180,9 @@ int run(const std::vector<std::string>& args) {
     if (options.debugCrash) crashOnPurpose(*options.debugCrash);
     const int status = window ? runWindowed(engine, *window, options, script.get())
                               : runHeadless(engine, options, script.get());
-    // The frame loop ran the quit hooks (the store's last flush among them).
+    // The frame loop ran the quit hooks (the store's last flush among them). One last try, on
+    // a fresh connection: the failed one may have held the disk's last space.
+    if (prefs().hasPendingChanges()) prefs().save();
     if (const std::string unsaved = unsavedProgressLine(prefs()); !unsaved.empty()) {
         std::cerr << "quibbo: " << unsaved << "\n";
         return status == 0 ? kUnsavedExitStatus : status;

@@ -322,6 +322,15 @@ void ScriptRunner::addStandardCommands() {
         return CommandOutcome{};
     });
 
+    addCommand("sleep", [](Engine&, const ScriptLine& l) {
+        float seconds;
+        if (l.words.size() != 2 || !toFloat(l.words[1], seconds) || seconds < 0.f)
+            return CommandOutcome::fail("sleep takes a number of seconds");
+        // The whole game stops: a tool watching the run acts on its files meanwhile.
+        std::this_thread::sleep_for(std::chrono::duration<float>(seconds));
+        return CommandOutcome{};
+    });
+
     addCommand("pause transactions", [](Engine&, const ScriptLine& l) {
         float seconds;
         if (l.words.size() != 3 || !toFloat(l.words[2], seconds) || seconds < 0.f)

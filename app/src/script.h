@@ -10,6 +10,7 @@
 //   expect active NAME | expect inactive NAME
 //   dump prefs | dump scene
 //   print TEXT                    the text on standard output, flushed (marks for tools)
+//   sleep SECONDS                 the game stops that long in real time (tools act meanwhile)
 //   pause transactions SECONDS    each later write inside a store transaction prints
 //                                 "transaction: KEY" and waits that long (kill trials)
 // Modules add more commands (the UI adds press, expect text, expect interactable; a window

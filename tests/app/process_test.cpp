@@ -437,6 +437,84 @@ TEST_F(ProcessTest, ACrashReportThatCouldNotBeWrittenIsNeverAnnounced) {
     umount2(crashes.c_str(), MNT_DETACH);
 }
 
+// Trials of the save taken from under a running game. The script stops in real time after
+// "ready" while the test takes the folder away or fills its disk, then writes a coin count and
+// quits: the count must be on disk afterwards, or the run must say it was not saved and exit 3.
+struct TakenAwayRun {
+    int status;
+    std::string output;
+};
+
+class SaveTrialTest : public ProcessTest {
+  protected:
+    TakenAwayRun play(const std::filesystem::path& data, const std::string& takeAway) {
+        const std::string script = write("trial.txt",
+                                         "wait 1\nprint ready\nsleep 1.5\nset pref Coins int "
+                                         "77\nwait 0.2\n");
+        const std::filesystem::path out = dir / "trial-out.txt";
+        std::filesystem::remove(out);
+        const GameRun r = runGame("--headless --scene Start --data-dir " + data.string() +
+                                  " --script " + script + " > " + out.string() +
+                                  " 2>&1 & game=$!; for i in $(seq 400); do grep -q ready " +
+                                  out.string() + " && break; sleep 0.025; done; " + takeAway +
+                                  "; wait $game; echo " + "status $?; cat " + out.string());
+        const std::size_t at = r.output.find("status ");
+        return {at == std::string::npos ? -1 : std::atoi(r.output.c_str() + at + 7), r.output};
+    }
+    // Nothing lost, or the loss said: the count on disk, or exit 3 with a line that names it.
+    void expectKeptOrTold(const TakenAwayRun& run, const std::filesystem::path& data,
+                          const std::string& trouble) {
+        if (run.status == 0) {
+            EXPECT_EQ(qb::Prefs::open(data)->getInt("Coins"), 77) << run.output;
+        } else {
+            EXPECT_EQ(run.status, 3) << run.output;
+            EXPECT_NE(run.output.find("quibbo: your progress was not saved (" + trouble + "): "),
+                      std::string::npos)
+                << run.output;
+            EXPECT_NE(run.output.find("Coins"), std::string::npos) << run.output;
+        }
+    }
+};
+
+TEST_F(SaveTrialTest, TheDataFolderTakenAwayMidRunLosesNothingOrSaysSo) {
+    const std::filesystem::path data = dir / "data";
+    TakenAwayRun run = play(data, "rm -rf " + data.string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("is no longer the store's file"), std::string::npos) << run.output;
+    expectKeptOrTold(run, data, "");
+
+    std::filesystem::remove_all(data);
+    run = play(data, "rm -rf " + data.string() + "; echo a file > " + data.string());
+    EXPECT_EQ(run.status, 3) << run.output;
+    expectKeptOrTold(run, data, "the save file cannot be written");
+    std::filesystem::remove(data);
+}
+
+// A small disk, filled: at the start the game stops with one line; mid-run it keeps the count
+// or says it could not. Where no disk can be mounted, the start's case is the one above with
+// every write made to fail.
+TEST_F(SaveTrialTest, AFullDiskAtTheStartOrMidRunLosesNothingSilently) {
+    const std::filesystem::path disk = dir / "disk";
+    std::filesystem::create_directories(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=512k") != 0)
+        GTEST_SKIP() << "no small disk to fill here: " << std::strerror(errno);
+    const std::filesystem::path data = disk / "data";
+    const std::string fill =
+        "dd if=/dev/zero of=" + (disk / "fill").string() + " bs=4k 2>/dev/null; sync";
+    ASSERT_GE(std::system(fill.c_str()), 0);
+    const GameRun start = runGame("--headless --quit-after 0 --data-dir " + data.string());
+    EXPECT_EQ(start.status, 2) << start.output;
+    EXPECT_NE(start.output.find("the save cannot be written there (the disk is full)"),
+              std::string::npos)
+        << start.output;
+
+    std::filesystem::remove(disk / "fill");
+    const TakenAwayRun run = play(data, fill);
+    std::filesystem::remove(disk / "fill");
+    expectKeptOrTold(run, data, "the disk is full");
+    umount2(disk.c_str(), MNT_DETACH);
+}
+
 TEST_F(ProcessTest, SeveralStartsLeaveOneReminderInTheSchedule) {
     const std::string data = "--data-dir " + (dir / "data").string();
     for (int start = 0; start < 3; ++start)

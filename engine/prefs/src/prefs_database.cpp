@@ -25,7 +25,7 @@ constexpr const char* kCreateTable =
 // file with `sqlite3`), then fail the save and keep the changes for the next one.
 constexpr int kBusyTimeoutMs = 200;
 // At start a save that cannot be read would leave the game without its progress: wait longer,
-// once (every later attempt runs between frames).
+// once. A later attempt to open runs between frames and does not wait: the next save retries.
 constexpr int kOpenBusyTimeoutMs = 2000;
 
 // The only objects the store makes: its table and the index of its primary key.
@@ -111,7 +111,7 @@ std::optional<PrefsDatabase::Problem> PrefsDatabase::setUp(const std::filesystem
     // A save file may come from anywhere: no schema code of its own runs with our rights.
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_busy_timeout(db, atStart ? kOpenBusyTimeoutMs : kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, atStart ? kOpenBusyTimeoutMs : 0);
     // Only reads until the file is known to be ours (an empty one is), so a file that is moved
     // aside keeps its journal mode and its contents as they were.
     if (auto problem = checkIntegrity()) return problem;

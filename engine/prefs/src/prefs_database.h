@@ -43,7 +43,7 @@ class PrefsDatabase {
     // `file` is the database; empty: in memory. Creates the table in a new database. At start
     // (`atStart`) waits about two seconds for another connection's lock before giving up: such
     // locks are usually brief, and a save not read leaves the game without its progress. A
-    // later attempt, on the main thread between frames, waits no longer than a save does.
+    // later attempt, on the main thread between frames, does not wait: the next save retries.
     static Opened open(const std::filesystem::path& file, bool atStart);
 
     // In one transaction: with `wipe`, deletes every row first; then writes each of `keys` with

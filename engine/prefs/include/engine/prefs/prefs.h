@@ -15,8 +15,8 @@
 // - A file that cannot be read at open (locked past a two-second wait, a full disk) is never
 //   written over with values it did not give: saves keep trying to read it first, and when one
 //   does, each saved value replaces what this run wrote to that key before; keys the file lacks
-//   keep this run's values. Only the open waits that long: a save, and every later attempt to
-//   reach the file, waits a fifth of a second for a lock at most.
+//   keep this run's values. Only the open waits that long: a later attempt to open the file
+//   does not wait at all, and a save on an open connection a fifth of a second at most.
 //
 // - A save taken away while the game runs (the file removed, the folder removed or replaced) is
 //   noticed at the next save: the store then writes everything it holds to a new file at its
