@@ -38,7 +38,8 @@ const char* usage() {
            "              [--level N | --scene NAME]\n"
            "       quibbo --list-notifications [--data-dir DIR]\n"
            "       quibbo --debug-crash signal|exception [--data-dir DIR]   (tests crash "
-           "reports)\n";
+           "reports)\n"
+           "       quibbo --version | --help\n";
 }
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
@@ -61,6 +62,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.fullscreen = o.windowRequested = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--list-notifications") {
             o.listNotifications = true;
         } else if (arg == "--debug-crash") {

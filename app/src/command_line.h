@@ -4,6 +4,7 @@
 //          [--quit-after SECONDS] [--script FILE] [--window WxH] [--fullscreen]
 //          [--screenshot FILE.png --screenshot-at SECONDS] [--level N | --scene NAME]
 //   quibbo --list-notifications [--data-dir DIR]
+//   quibbo --version | --help
 //   quibbo --debug-crash signal|exception [--data-dir DIR]
 
 #include <cstdint>
@@ -34,6 +35,7 @@ struct Options {
     std::optional<int> level;          // start in this level, through the level loading
     std::optional<std::string> scene;  // start in this scene instead of the splash
     bool help = false;
+    bool version = false;  // print the version and revision and stop
     bool listNotifications = false;
     // For checking crash reports: crash on purpose once the game has started, by a fatal
     // signal ("signal") or an uncaught exception ("exception").

@@ -64,6 +64,10 @@ int run(const std::vector<std::string>& args) {
         std::cout << usage();
         return 0;
     }
+    if (options.version) {
+        std::cout << "Quibbo " << buildVersion() << "\n";
+        return 0;
+    }
     Settings settings;
     if (options.settingsFile) {
         SettingsResult loaded = loadSettings(*options.settingsFile);

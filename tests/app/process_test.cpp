@@ -73,6 +73,18 @@ TEST_F(ProcessTest, ScriptVerdictsAndExitStatuses) {
     EXPECT_EQ(runGame("--no-such-flag").status, 2);
 }
 
+// A desktop's two questions of any program, answered on stdout without starting the game.
+TEST_F(ProcessTest, VersionAndHelpAnswerAndStop) {
+    GameRun r = runGame("--version");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.rfind("Quibbo 0.", 0), 0u) << r.output;
+    EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << "one line: " << r.output;
+    r = runGame("--help");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.rfind("usage: quibbo", 0), 0u) << r.output;
+    EXPECT_NE(r.output.find("--version"), std::string::npos) << r.output;
+}
+
 TEST_F(ProcessTest, ARunThatCannotDoItsJobStopsBeforeTheGameWithOneLine) {
     const std::string file = write("a-file", "not a folder");
     const struct {
