@@ -24,10 +24,12 @@
 #include "engine_setup.h"
 #include "first_scene.h"
 #include "frame_loops.h"
+#include "game/art/app_icon.h"
 #include "game/art/icons.h"
 #include "game/rewards/time_service_address.h"
 #include "game/scenes/scenes.h"
 #include "game/sound_recipes/game_sounds.h"
+#include "game_data.h"
 #include "network_commands.h"
 #include "notification_listing.h"
 #include "open_window.h"
@@ -40,12 +42,16 @@ namespace qb::app {
 
 namespace {
 constexpr const char* kCrashFolder = "crashes";
+constexpr int kWindowIconSize = 64;
 
-platform::WindowOptions windowOptions(const Options& options) {
+platform::WindowOptions windowOptions(const Options& options, const GameData& data) {
     platform::WindowOptions w;
     w.width = options.windowWidth;
     w.height = options.windowHeight;
     w.fullscreen = options.fullscreen;
+    w.fontPath = data.font().string();
+    w.iconRgba = quibbo::appIconPixels(kWindowIconSize);
+    w.iconSize = kWindowIconSize;
     // Tests and screenshot runs without a display ask SDL for its offscreen driver.
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     w.offscreen = driver && std::string(driver) == "offscreen";
@@ -89,6 +95,11 @@ int run(const std::vector<std::string>& args) {
 
     const std::filesystem::path dataDir = resolveDataDir(options.dataDir);
     if (options.listNotifications) return listNotifications(dataDir);
+    const GameData gameData = findGameData();
+    if (gameData.folder.empty()) {
+        std::cerr << "quibbo: " << gameData.error << "\n";
+        return 2;
+    }
     if (const std::string error = prepareDataDir(dataDir); !error.empty()) {
         std::cerr << "quibbo: " << error << "\n";
         return 2;
@@ -118,7 +129,7 @@ int run(const std::vector<std::string>& args) {
             return OpenAlBackend::openDevice();
         });
         std::string error;
-        window = openWindow(windowOptions(options), error);
+        window = openWindow(windowOptions(options, gameData), error);
         if (!window) {
             if (options.screenshot) {
                 std::cerr << "quibbo: cannot take a screenshot: " << error << "\n";
@@ -151,7 +162,7 @@ int run(const std::vector<std::string>& args) {
     }
     // Sounds made once are read again; a run without a window needs only their lengths.
     if (cacheDir) quibbo::keepGameSoundsIn(*cacheDir / "sounds", window != nullptr);
-    quibbo::registerScenes(engine);
+    quibbo::registerScenes(engine, gameData.folder);
     if (const std::string error = startFirstScene(engine, options.scene, options.level);
         !error.empty()) {
         std::cerr << "quibbo: " << error << "\n";

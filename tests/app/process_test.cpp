@@ -112,11 +112,38 @@ TEST_F(ProcessTest, ARunThatCannotDoItsJobStopsBeforeTheGameWithOneLine) {
 
 namespace {
 
+// The game's data (levels, font) is found beside the executable, as the build and an install
+// lay it out; a copy of the game without it stops with one line.
+TEST_F(ProcessTest, TheGameFindsItsDataBesideItselfOrSaysWhereItLooked) {
+    const std::filesystem::path built = std::getenv("QUIBBO_BINARY");
+    std::filesystem::create_directories(dir / "bin");
+    const std::filesystem::path copy = dir / "bin" / "quibbo";
+    std::filesystem::copy_file(built, copy);
+    const std::string script =
+        write("level.txt", "wait 1.6\nexpect scene Levels1-10\nexpect active Level1\n");
+    const std::string args =
+        "--level 1 --script " + script + " --data-dir " + (dir / "data").string();
+    GameRun r = runGameAt(copy.string(), args);
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_EQ(r.output, "quibbo: cannot find the game's data (levels/) in " +
+                            (dir / "share" / "quibbo").string() + " or " +
+                            (dir / "bin" / "share" / "quibbo").string() + "\n");
+
+    std::filesystem::copy(built.parent_path() / "share", dir / "share",
+                          std::filesystem::copy_options::recursive);
+    r = runGameAt(copy.string(), args);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
+}
+
 // The window module is looked for beside the executable: a copy of the game alone in a folder
-// has none, says so in one line and plays headless.
+// (with its data) has none, says so in one line and plays headless.
 TEST_F(ProcessTest, WithoutItsWindowModuleTheGameSaysSoInOneLineAndRunsHeadless) {
+    const std::filesystem::path built = std::getenv("QUIBBO_BINARY");
     const std::filesystem::path alone = dir / "quibbo";
-    std::filesystem::copy_file(std::getenv("QUIBBO_BINARY"), alone);
+    std::filesystem::copy_file(built, alone);
+    std::filesystem::copy(built.parent_path() / "share", dir / "share",
+                          std::filesystem::copy_options::recursive);
     const GameRun r = runGameAt(
         alone.string(), "--scene Start --quit-after 0.2 --data-dir " + (dir / "data").string());
     EXPECT_EQ(r.status, 0) << r.output;

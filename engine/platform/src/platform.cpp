@@ -156,6 +156,17 @@ bool createWindowAndContext(const WindowOptions& options, SDL_Window*& window,
     return false;
 }
 
+void setWindowIcon(SDL_Window* window, const WindowOptions& options) {
+    const int size = options.iconSize;
+    if (size <= 0 || options.iconRgba.size() != std::size_t(size) * size * 4) return;
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(options.iconRgba.data()), size,
+                                           size, 32, size * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);  // SDL copies the pixels
+    SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 std::unique_ptr<Platform> Platform::open(const WindowOptions& options, std::string& error) {
@@ -182,6 +193,7 @@ std::unique_ptr<Platform> Platform::open(const WindowOptions& options, std::stri
     }
     bool gles = false;
     if (!createWindowAndContext(options, impl->window, impl->context, gles, error)) return nullptr;
+    setWindowIcon(impl->window, options);
     SDL_GL_MakeCurrent(impl->window, impl->context);
     // Adaptive vsync where the driver has it, plain vsync else; some refuse both (and some
     // refuse to turn it off, which is harmless).

@@ -1,7 +1,9 @@
 #pragma once
 // How the app wants its window. The app parses `--window WxH` and `--fullscreen` into this.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/ui/font_file.h"
 
@@ -25,6 +27,10 @@ struct WindowOptions {
     bool gles = false;
     // The interface's font; when it cannot be read, texts use a built-in bitmap font.
     std::string fontPath = kDefaultFontPath;
+    // The window's icon in the task bar and the title: iconSize × iconSize straight-alpha RGBA8
+    // rows from the top; none when empty.
+    std::vector<std::uint8_t> iconRgba;
+    int iconSize = 0;
 };
 
 }  // namespace qb::platform
