@@ -2,7 +2,8 @@
 // The game's command line:
 //   quibbo [--headless] [--data-dir DIR] [--settings FILE] [--seed N] [--fixed-dt SECONDS]
 //          [--quit-after SECONDS] [--script FILE] [--window WxH] [--fullscreen]
-//          [--screenshot FILE.png --screenshot-at SECONDS] [--level N | --scene NAME]
+//          [--screenshot FILE.png --screenshot-at SECONDS]
+//          [--level N | --scene NAME | --level-file FILE [--level N]]
 //   quibbo --list-notifications [--data-dir DIR]
 //   quibbo --version | --help
 //   quibbo --debug-crash signal|exception [--data-dir DIR]
@@ -34,6 +35,8 @@ struct Options {
     double screenshotAt = 1.0;
     std::optional<int> level;          // start in this level, through the level loading
     std::optional<std::string> scene;  // start in this scene instead of the splash
+    // Play a level of this level file in the real scene, and again when it changes on disk.
+    std::optional<std::string> levelFile;
     bool help = false;
     bool version = false;  // print the version and revision and stop
     bool listNotifications = false;

@@ -163,7 +163,8 @@ int run(const std::vector<std::string>& args) {
     // Sounds made once are read again; a run without a window needs only their lengths.
     if (cacheDir) quibbo::keepGameSoundsIn(*cacheDir / "sounds", window != nullptr);
     quibbo::registerScenes(engine, gameData.folder);
-    if (const std::string error = startFirstScene(engine, options.scene, options.level);
+    if (const std::string error =
+            startFirstScene(engine, options.scene, options.level, options.levelFile);
         !error.empty()) {
         std::cerr << "quibbo: " << error << "\n";
         return 2;

@@ -136,6 +136,37 @@ TEST_F(ProcessTest, TheGameFindsItsDataBesideItselfOrSaysWhereItLooked) {
     EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
 }
 
+// A designer's own file, in no folder the game knows, played in the real level scene.
+TEST_F(ProcessTest, ALevelFileOfOnesOwnPlaysInTheRealScene) {
+    const std::string level = write("mine.level",
+                                    "scene: Levels1-10\n"
+                                    "level: 4\ntitle: Mine\ntable:\n"
+                                    "...........\n...........\n...........\n....=C=....\n"
+                                    "....=*=....\n....=*=....\n....=H=....\n...........\n"
+                                    "...........\n...........\n...........\n"
+                                    "solution: up up up\n");
+    const std::string script = write("play.txt",
+                                     "wait 1.6\nexpect scene Levels1-10\nexpect active Level4\n"
+                                     "expect text LevelTitle Level 4: Mine\n"
+                                     "swipe up\nwait 0.4\nswipe up\nwait 0.4\nswipe up\n"
+                                     "wait 1.5\nexpect active WinPanel\n"
+                                     "expect pref Level4CollectedStars 2\n");
+    const std::string data = " --data-dir " + (dir / "data").string();
+    GameRun r = runGame("--level-file " + level + " --script " + script + data);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
+
+    r = runGame("--headless --level-file " + level + " --level 7 --quit-after 0" + data);
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("quibbo: " + level + ": holds levels 4, not level 7"),
+              std::string::npos)
+        << r.output;
+    r = runGame("--headless --level-file " + (dir / "none.level").string() + " --quit-after 0" +
+                data);
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("cannot read the level file"), std::string::npos) << r.output;
+}
+
 // The window module is looked for beside the executable: a copy of the game alone in a folder
 // (with its data) has none, says so in one line and plays headless.
 TEST_F(ProcessTest, WithoutItsWindowModuleTheGameSaysSoInOneLineAndRunsHeadless) {
