@@ -31,14 +31,7 @@ Canvas drawIcon(int size) {
 }  // namespace
 
 std::vector<std::uint8_t> appIconPixels(int size) {
-    std::vector<std::uint8_t> rgba = drawIcon(size).rgba8();
-    // The canvas keeps premultiplied alpha; files and window systems want it straight.
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
-        const int a = rgba[i + 3];
-        if (a == 0 || a == 255) continue;
-        for (int c = 0; c < 3; ++c) rgba[i + c] = std::uint8_t((rgba[i + c] * 255 + a / 2) / a);
-    }
-    return rgba;
+    return drawIcon(size).straightRgba8();
 }
 
 }  // namespace quibbo
