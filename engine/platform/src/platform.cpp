@@ -20,6 +20,7 @@
 #include "game_controllers.h"
 #include "png_writer.h"
 #include "renderer.h"
+#include "window_keys.h"
 
 namespace qb::platform {
 
@@ -42,6 +43,8 @@ class WindowPlatform final : public Platform {
     bool saveScreenshot(const std::string& path) override;
     glm::ivec2 drawableSize() const override;
     glm::ivec2 windowSize() const override;
+    bool fullscreen() const override;
+    void setFullscreen(bool on) override;
     bool inBackground() const override;
     const std::string& graphicsDescription() const override;
 
@@ -65,6 +68,10 @@ struct WindowPlatform::Impl {
 
     // Every event goes to the pump; controller events also to the controllers.
     void feed(const SDL_Event& event, Input& input) {
+        if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && isFullscreenKey(event.key)) {
+            if (event.type == SDL_KEYDOWN && !event.key.repeat) setFullscreen(!fullscreen());
+            return;
+        }
         pump.handle(event, input);
         if (controllers) controllers->handle(event, input, pump.inBackground());
     }
@@ -87,6 +94,13 @@ struct WindowPlatform::Impl {
         int w = 0, h = 0;
         SDL_GetWindowSize(window, &w, &h);
         return {std::max(w, 1), std::max(h, 1)};
+    }
+    bool fullscreen() const {
+        return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    }
+    void setFullscreen(bool on) {
+        if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            log::warning(std::string("Cannot change to or from fullscreen: ") + SDL_GetError());
     }
 };
 
@@ -320,6 +334,12 @@ glm::ivec2 WindowPlatform::drawableSize() const {
 }
 glm::ivec2 WindowPlatform::windowSize() const {
     return impl_->windowSize();
+}
+bool WindowPlatform::fullscreen() const {
+    return impl_->fullscreen();
+}
+void WindowPlatform::setFullscreen(bool on) {
+    impl_->setFullscreen(on);
 }
 bool WindowPlatform::inBackground() const {
     return impl_->pump.inBackground();

@@ -109,6 +109,10 @@ class Platform {
 
     virtual glm::ivec2 drawableSize() const = 0;  // pixels
     virtual glm::ivec2 windowSize() const = 0;    // screen points
+    // Borderless at the desktop's size, or a window. pumpEvents toggles it on F11 and
+    // Alt+Return, which the game does not see.
+    virtual bool fullscreen() const = 0;
+    virtual void setFullscreen(bool on) = 0;
     virtual bool inBackground() const = 0;
     // "OpenGL 4.5 (Core Profile) Mesa ... / llvmpipe", for the start-up log line.
     virtual const std::string& graphicsDescription() const = 0;
