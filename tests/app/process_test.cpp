@@ -136,6 +136,20 @@ TEST_F(ProcessTest, TheGameFindsItsDataBesideItselfOrSaysWhereItLooked) {
     EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
 }
 
+// Going back from the start scene asks first; the keys answer, and Quit ends the run the normal
+// way (a script that went on would fail at its last line).
+TEST_F(ProcessTest, GoingBackFromTheStartSceneAsksAndQuitQuits) {
+    const std::string script = write("quit.txt",
+                                     "wait 1\nkey escape\nwait 0.2\nexpect active QuitPanel\n"
+                                     "key right\nexpect selected StayButton\nkey right\n"
+                                     "expect selected QuitGameButton\nkey return\nwait 2\n"
+                                     "expect scene Nowhere\n");
+    const GameRun r =
+        runGame("--scene Start --script " + script + " --data-dir " + (dir / "data").string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("script:"), std::string::npos) << r.output;
+}
+
 // A designer's own file, in no folder the game knows, played in the real level scene.
 TEST_F(ProcessTest, ALevelFileOfOnesOwnPlaysInTheRealScene) {
     const std::string level = write("mine.level",

@@ -67,6 +67,7 @@ void buildTutorialScene(qb::Scene& scene) {
         ui.transform(), "SkipButton", Place::at({1.f, 0.f}, {-50.f, 650.f}, {340.f, 160.f}),
         widgets::ButtonStyle::labelled(colour::kCoral, {}, "Skip", 70.f));
     widgets::bindClick(skip, manager, &TutorialManager::Skip);
+    skip.isCancel = true;  // going back leaves the tutorial
 
     // A newcomer meets Quibbo in a short story first; the first card follows it.
     managerObject.setActive(false);
