@@ -131,7 +131,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 result.error = "--window takes WIDTHxHEIGHT, not '" + v + "'";
                 break;
             }
-            o.windowRequested = true;
+            o.windowRequested = o.windowSizeGiven = true;
         } else {
             result.error = "unknown argument '" + arg + "'";
             break;

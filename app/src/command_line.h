@@ -31,6 +31,7 @@ struct Options {
     int windowHeight = 1110;
     bool fullscreen = false;
     bool windowRequested = false;  // --window or --fullscreen given: scripts then play in it
+    bool windowSizeGiven = false;  // --window given: the remembered size does not apply
     std::optional<std::string> screenshot;
     double screenshotAt = 1.0;
     std::optional<int> level;          // start in this level, through the level loading

@@ -37,6 +37,7 @@
 #include "settings.h"
 #include "ui_commands.h"
 #include "window_commands.h"
+#include "window_place.h"
 
 namespace qb::app {
 
@@ -44,11 +45,21 @@ namespace {
 constexpr const char* kCrashFolder = "crashes";
 constexpr int kWindowIconSize = 64;
 
-platform::WindowOptions windowOptions(const Options& options, const GameData& data) {
+// As asked on the command line, else as the window was left (window_place.h).
+platform::WindowOptions windowOptions(const Options& options, const GameData& data,
+                                      const std::optional<WindowPlace>& remembered) {
     platform::WindowOptions w;
     w.width = options.windowWidth;
     w.height = options.windowHeight;
     w.fullscreen = options.fullscreen;
+    if (remembered) {
+        w.position = remembered->position;
+        if (!options.windowSizeGiven) {
+            w.width = remembered->size.x;
+            w.height = remembered->size.y;
+        }
+        if (!options.windowRequested) w.fullscreen = remembered->fullscreen;
+    }
     w.fontPath = data.font().string();
     w.iconRgba = quibbo::appIconPixels(kWindowIconSize);
     w.iconSize = kWindowIconSize;
@@ -56,6 +67,17 @@ platform::WindowOptions windowOptions(const Options& options, const GameData& da
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     w.offscreen = driver && std::string(driver) == "offscreen";
     return w;
+}
+// A fullscreen window keeps the windowed size and place it was opened with.
+void keepWindowPlace(const std::filesystem::path& dataDir, const platform::Platform& window) {
+    WindowPlace place{window.windowPosition(), window.windowSize(), window.fullscreen()};
+    if (place.fullscreen) {
+        const std::optional<WindowPlace> before = loadWindowPlace(dataDir);
+        if (!before) return;
+        place.position = before->position;
+        place.size = before->size;
+    }
+    saveWindowPlace(dataDir, place);
 }
 }  // namespace
 
@@ -129,7 +151,7 @@ int run(const std::vector<std::string>& args) {
             return OpenAlBackend::openDevice();
         });
         std::string error;
-        window = openWindow(windowOptions(options, gameData), error);
+        window = openWindow(windowOptions(options, gameData, loadWindowPlace(dataDir)), error);
         if (!window) {
             if (options.screenshot) {
                 std::cerr << "quibbo: cannot take a screenshot: " << error << "\n";
@@ -173,6 +195,7 @@ int run(const std::vector<std::string>& args) {
     if (options.debugCrash) crashOnPurpose(*options.debugCrash);
     const int status = window ? runWindowed(engine, *window, options, script.get())
                               : runHeadless(engine, options, script.get());
+    if (window) keepWindowPlace(dataDir, *window);
     engine.applicationQuit();
     return status;
 }

@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+#include <glm/vec2.hpp>
+
 #include "engine/prefs/prefs.h"
 #include "support/temp_folder.h"
 
@@ -148,6 +150,32 @@ TEST_F(ProcessTest, GoingBackFromTheStartSceneAsksAndQuitQuits) {
         runGame("--scene Start --script " + script + " --data-dir " + (dir / "data").string());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(r.output.find("script:"), std::string::npos) << r.output;
+}
+
+// The size of a PNG picture, from its header.
+glm::ivec2 pictureSize(const std::filesystem::path& png) {
+    std::ifstream in(png, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto word = [&](int at) {
+        return int(header[at]) << 24 | int(header[at + 1]) << 16 | int(header[at + 2]) << 8 |
+               int(header[at + 3]);
+    };
+    return {word(16), word(20)};
+}
+
+// A window opens as it was left: the next run without --window has the last one's size.
+TEST_F(ProcessTest, TheWindowOpensAtTheSizeItWasLeft) {
+    const std::string data = " --data-dir " + (dir / "data").string();
+    const std::string shot = (dir / "shot.png").string();
+    GameRun r = runGame("--scene Start --window 300x620 --quit-after 0.3" + data);
+    if (r.output.find("no display") != std::string::npos)
+        GTEST_SKIP() << "no window here: " << r.output;
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(std::filesystem::exists(dir / "data" / "window.json"));
+    r = runGame("--scene Start --screenshot " + shot + " --screenshot-at 0.3" + data);
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(pictureSize(shot), glm::ivec2(300, 620));
 }
 
 // A designer's own file, in no folder the game knows, played in the real level scene.

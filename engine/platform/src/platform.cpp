@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/device/quit_signals.h"
 #include "engine/input/input.h"
+#include "engine/platform/window_fit.h"
 #include "engine/render/visibility_system.h"
 #include "engine/ui/ui_system.h"
 #include "event_pump.h"
@@ -43,6 +44,7 @@ class WindowPlatform final : public Platform {
     bool saveScreenshot(const std::string& path) override;
     glm::ivec2 drawableSize() const override;
     glm::ivec2 windowSize() const override;
+    glm::ivec2 windowPosition() const override;
     bool fullscreen() const override;
     void setFullscreen(bool on) override;
     bool inBackground() const override;
@@ -134,11 +136,37 @@ void setContextAttributes(const ContextKind& kind) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, kind.samples > 1 ? kind.samples : 0);
 }
 
+// The screens' usable parts (the desktop less its panels); none for the offscreen driver.
+std::vector<ScreenRect> usableScreens(bool offscreen) {
+    std::vector<ScreenRect> screens;
+    if (offscreen) return screens;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) screens.push_back({{r.x, r.y}, {r.w, r.h}});
+    }
+    return screens;
+}
+
+// The window's size and place: inside the screen it opens on, where it was when that is still
+// on a screen, else centred on the first.
+SDL_Rect placeWindow(const WindowOptions& options, bool offscreen) {
+    glm::ivec2 size{std::max(options.width, 1), std::max(options.height, 1)};
+    const std::vector<ScreenRect> screens = usableScreens(offscreen);
+    const std::optional<glm::ivec2> at = placeOnScreens(options.position, size, screens);
+    const ScreenRect* screen = screens.empty() ? nullptr : &screens.front();
+    for (const ScreenRect& s : screens)
+        if (at && s.contains(*at + glm::ivec2(size.x / 2, 8))) screen = &s;
+    if (screen) size = fitInside(size, screen->size);
+    return {at ? at->x : int(SDL_WINDOWPOS_CENTERED), at ? at->y : int(SDL_WINDOWPOS_CENTERED),
+            size.x, size.y};
+}
+
 // Tries GL 3.3 core and GLES 3.0 (in the order asked for), each with and then without
 // multisampling; the window is made anew for each try because its pixel format is fixed
 // when it is created.
-bool createWindowAndContext(const WindowOptions& options, SDL_Window*& window,
+bool createWindowAndContext(const WindowOptions& options, bool offscreen, SDL_Window*& window,
                             SDL_GLContext& context, bool& gles, std::string& error) {
+    const SDL_Rect place = placeWindow(options, offscreen);
     // Hidden until the first frame: the game's start-up reads no events, so a window shown
     // meanwhile could be closed and not answer until the start-up is over.
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
@@ -151,9 +179,7 @@ bool createWindowAndContext(const WindowOptions& options, SDL_Window*& window,
     }
     for (const ContextKind& kind : kinds) {
         setContextAttributes(kind);
-        window =
-            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::max(options.width, 1), std::max(options.height, 1), flags);
+        window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
         if (!window) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             continue;
@@ -206,7 +232,9 @@ std::unique_ptr<Platform> Platform::open(const WindowOptions& options, std::stri
         return nullptr;
     }
     bool gles = false;
-    if (!createWindowAndContext(options, impl->window, impl->context, gles, error)) return nullptr;
+    if (!createWindowAndContext(options, std::strcmp(driver, "offscreen") == 0, impl->window,
+                                impl->context, gles, error))
+        return nullptr;
     setWindowIcon(impl->window, options);
     SDL_GL_MakeCurrent(impl->window, impl->context);
     // Adaptive vsync where the driver has it, plain vsync else; some refuse both (and some
@@ -334,6 +362,11 @@ glm::ivec2 WindowPlatform::drawableSize() const {
 }
 glm::ivec2 WindowPlatform::windowSize() const {
     return impl_->windowSize();
+}
+glm::ivec2 WindowPlatform::windowPosition() const {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(impl_->window, &x, &y);
+    return {x, y};
 }
 bool WindowPlatform::fullscreen() const {
     return impl_->fullscreen();

@@ -2,8 +2,11 @@
 // How the app wants its window. The app parses `--window WxH` and `--fullscreen` into this.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "engine/ui/font_file.h"
 
@@ -12,7 +15,11 @@ namespace qb::platform {
 struct WindowOptions {
     std::string title = "Quibbo";
     int width = 540;  // window size in screen points; a high-DPI drawable has more pixels
+    // On a real screen the size shrinks, shape kept, to fit the screen's usable part (see
+    // window_fit.h); the offscreen driver has no screen and keeps it.
     int height = 1110;
+    // Its top-left corner on the desktop, when it is still on a screen; else centred.
+    std::optional<glm::ivec2> position;
     bool fullscreen = false;  // borderless, at the desktop's resolution
     bool resizable = true;
     // Renders without a display through SDL's offscreen driver (EGL): tests, benchmarks,
