@@ -178,6 +178,22 @@ TEST_F(ProcessTest, TheWindowOpensAtTheSizeItWasLeft) {
     EXPECT_EQ(pictureSize(shot), glm::ivec2(300, 620));
 }
 
+// A machine without sound says so in one line: neither ALSA nor OpenAL print their own search
+// for a device (eight "ALSA lib" lines at every start where there is no card).
+TEST_F(ProcessTest, AWindowWithoutASoundDeviceSaysSoInOneCalmLine) {
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // Mesa's leftovers, as below
+    // The real device search, not the tests' silent OpenAL driver.
+    const GameRun r = runGameAt(
+        std::string("env -u ALSOFT_DRIVERS ") + std::getenv("QUIBBO_BINARY"),
+        "--scene Start --window 270x555 --quit-after 0.5 --data-dir " + (dir / "data").string());
+    unsetenv("ASAN_OPTIONS");
+    if (r.output.find("no display") != std::string::npos)
+        GTEST_SKIP() << "no window here: " << r.output;
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("ALSA lib"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("AL lib"), std::string::npos) << r.output;
+}
+
 // A designer's own file, in no folder the game knows, played in the real level scene.
 TEST_F(ProcessTest, ALevelFileOfOnesOwnPlaysInTheRealScene) {
     const std::string level = write("mine.level",
