@@ -30,6 +30,7 @@
 #include "game/scenes/scenes.h"
 #include "game/sound_recipes/game_sounds.h"
 #include "game_data.h"
+#include "log_file.h"
 #include "network_commands.h"
 #include "notification_listing.h"
 #include "open_window.h"
@@ -126,6 +127,7 @@ int run(const std::vector<std::string>& args) {
         std::cerr << "quibbo: " << error << "\n";
         return 2;
     }
+    const std::unique_ptr<LogFile> logFile = LogFile::start(dataDir);
     log::info("Quibbo " + buildVersion());
     announceCrashReports(dataDir / kCrashFolder);
     startCrashReports(dataDir / kCrashFolder, buildVersion());

@@ -194,6 +194,25 @@ TEST_F(ProcessTest, AWindowWithoutASoundDeviceSaysSoInOneCalmLine) {
     EXPECT_EQ(r.output.find("AL lib"), std::string::npos) << r.output;
 }
 
+// Each run leaves its log in the data folder, lines with their times, the last few kept.
+TEST_F(ProcessTest, TheLastFewRunsLeaveTheirLogsInTheDataFolder) {
+    const std::string args = "--headless --quit-after 0 --data-dir " + (dir / "data").string();
+    for (int run = 0; run < 7; ++run) ASSERT_EQ(runGame(args).status, 0);
+    std::vector<std::filesystem::path> logs;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "data" / "logs"))
+        logs.push_back(entry.path());
+    ASSERT_EQ(logs.size(), 5u);
+    std::ifstream in(logs.front());
+    std::string first;
+    std::getline(in, first);
+    // "2027-01-04 07:21:48.123 [info] Quibbo 0.9.0 (...)"
+    ASSERT_GT(first.size(), 24u) << first;
+    EXPECT_EQ(first.substr(4, 1) + first.substr(7, 1) + first.substr(13, 1) + first.substr(19, 1),
+              "--:.")
+        << first;
+    EXPECT_EQ(first.substr(23).rfind(" [info] Quibbo 0.", 0), 0u) << first;
+}
+
 // A designer's own file, in no folder the game knows, played in the real level scene.
 TEST_F(ProcessTest, ALevelFileOfOnesOwnPlaysInTheRealScene) {
     const std::string level = write("mine.level",
