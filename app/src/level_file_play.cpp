@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/content/level_file_loader.h"
@@ -26,22 +27,28 @@ std::filesystem::file_time_type stampOf(const std::filesystem::path& file) {
     return ec ? std::filesystem::file_time_type::min() : stamp;
 }
 
-// A line at the top of the screen, above every scene's interface, kept across scene loads.
+// A dark band below the level's top bar, above every scene's interface, kept across scene
+// loads; shown only while there is something to say.
 Text& noteText(Engine& engine) {
     if (GameObject* kept = engine.persistentScene().findByName(kNoteName))
-        return *kept->transform().child(0)->gameObject().getComponent<Text>();
+        return *kept->transform().child(0)->child(0)->gameObject().getComponent<Text>();
     GameObject& root = engine.createObject(kNoteName);
     engine.dontDestroyOnLoad(root);
     root.addComponent<Canvas>().sortingOrder = 1000;
-    GameObject& line = engine.createObject("Note", &root.transform());
-    auto& rect = line.addComponent<RectTransform>();
+    GameObject& band = engine.createObject("NoteBand", &root.transform());
+    auto& rect = band.addComponent<RectTransform>();
     rect.setAnchors({0.f, 1.f}, {1.f, 1.f});
     rect.setPivot({0.5f, 1.f});
-    rect.setSizeDelta({-60.f, 220.f});
-    rect.setAnchoredPosition({0.f, -30.f});
+    rect.setSizeDelta({-80.f, 240.f});
+    rect.setAnchoredPosition({0.f, -360.f});
+    band.addComponent<Image>().colour = {0.231f, 0.184f, 0.290f, 0.9f};
+    GameObject& line = engine.createObject("Note", &band.transform());
+    auto& inner = line.addComponent<RectTransform>();
+    inner.setAnchors({0.f, 0.f}, {1.f, 1.f});
+    inner.setSizeDelta({-60.f, -30.f});
     auto& text = line.addComponent<Text>();
-    text.fontSize = 56.f;
-    text.alignment = TextAnchor::UpperCenter;
+    text.fontSize = 52.f;
+    band.setActive(false);
     return text;
 }
 }  // namespace
@@ -108,7 +115,9 @@ void LevelFilePlay::reload(Engine& engine) {
 void LevelFilePlay::show(Engine& engine, std::string text, double seconds) {
     note_ = std::move(text);
     noteUntil_ = engine.time().realtimeSinceStartup + seconds;
-    noteText(engine).text = note_;
+    Text& shown = noteText(engine);
+    shown.text = note_;
+    shown.transform().parent()->gameObject().setActive(!note_.empty());
 }
 
 }  // namespace qb::app
