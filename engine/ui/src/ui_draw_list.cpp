@@ -52,12 +52,12 @@ void describeWobble(const GameObject& object, UiDrawItem& item) {
 }
 
 // A frame around the button the keys selected, over everything: four plain bars, a little
-// outside its rectangle, as thick as a hundredth of the screen's short side.
+// outside its rectangle, as thick as 0.6% of the screen's short side (3 px at least).
 void markSelection(const GameObject& selected, glm::vec2 screen, std::vector<UiDrawItem>& items) {
     const RectTransform* rect = selected.getComponent<RectTransform>();
     if (!rect) return;
     const ScreenQuad quad = rect->screenQuad();
-    const float width = std::max(3.f, 0.01f * std::min(screen.x, screen.y));
+    const float width = std::max(3.f, 0.006f * std::min(screen.x, screen.y));
     glm::vec2 low = quad.corners[0], high = quad.corners[0];
     for (const glm::vec2& corner : quad.corners)
         low = glm::min(low, corner), high = glm::max(high, corner);
