@@ -35,10 +35,12 @@ for file in bin/quibbo lib/quibbo/libquibbo_window.so share/quibbo/levels/Levels
     share/doc/quibbo/THIRD_PARTY_NOTICES.md; do
   [ -s "$root/$file" ] || fail "$file is not installed"
 done
-grep -qx "Exec=quibbo" "$root/share/applications/org.quibbo.Quibbo.desktop" ||
-  fail "the menu entry does not start the game"
-grep -qx "Icon=org.quibbo.Quibbo" "$root/share/applications/org.quibbo.Quibbo.desktop" ||
-  fail "the menu entry names another icon"
+entry=$root/share/applications/org.quibbo.Quibbo.desktop
+grep -qx "Exec=quibbo" "$entry" || fail "the menu entry does not start the game"
+grep -qx "Icon=org.quibbo.Quibbo" "$entry" || fail "the menu entry names another icon"
+desktop-file-validate "$entry" || fail "the menu entry is not a valid desktop entry"
+appstreamcli validate --no-net "$root/share/metainfo/org.quibbo.Quibbo.metainfo.xml" >/dev/null ||
+  fail "the AppStream metainfo does not validate"
 
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
