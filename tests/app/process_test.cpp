@@ -168,12 +168,14 @@ glm::ivec2 pictureSize(const std::filesystem::path& png) {
 TEST_F(ProcessTest, TheWindowOpensAtTheSizeItWasLeft) {
     const std::string data = " --data-dir " + (dir / "data").string();
     const std::string shot = (dir / "shot.png").string();
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // Mesa's leftovers, as above
     GameRun r = runGame("--scene Start --window 300x620 --quit-after 0.3" + data);
     if (r.output.find("no display") != std::string::npos)
         GTEST_SKIP() << "no window here: " << r.output;
     ASSERT_EQ(r.status, 0) << r.output;
     ASSERT_TRUE(std::filesystem::exists(dir / "data" / "window.json"));
     r = runGame("--scene Start --screenshot " + shot + " --screenshot-at 0.3" + data);
+    unsetenv("ASAN_OPTIONS");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(pictureSize(shot), glm::ivec2(300, 620));
 }
