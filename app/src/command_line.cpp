@@ -43,10 +43,11 @@ const char* usage() {
            "              [--fixed-dt SECONDS] [--quit-after SECONDS] [--script FILE]\n"
            "              [--window WxH] [--fullscreen]\n"
            "              [--screenshot FILE.png [--screenshot-at SECONDS]]\n"
-           "              [--level N | --scene NAME]\n"
+           "              [--level N | --scene NAME | --level-file FILE [--level N]]\n"
            "       quibbo --list-notifications [--data-dir DIR]\n"
            "       quibbo --debug-crash signal|exception [--data-dir DIR]   (tests crash "
-           "reports)\n";
+           "reports)\n"
+           "       quibbo --version | --help\n";
 }
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
@@ -69,6 +70,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.fullscreen = o.windowRequested = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--list-notifications") {
             o.listNotifications = true;
 #ifndef NDEBUG
@@ -97,6 +100,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--scene") {
             if (!value(v)) break;
             o.scene = v;
+        } else if (arg == "--level-file") {
+            if (!value(v)) break;
+            o.levelFile = v;
         } else if (arg == "--level") {
             if (!value(v)) break;
             int level;
@@ -137,7 +143,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 result.error = "--window takes WIDTHxHEIGHT, not '" + v + "'";
                 break;
             }
-            o.windowRequested = true;
+            o.windowRequested = o.windowSizeGiven = true;
         } else {
             result.error = "unknown argument '" + arg + "'";
             break;
@@ -145,6 +151,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     }
     if (result.error.empty() && o.level && o.scene)
         result.error = "--level and --scene cannot be used together";
+    if (result.error.empty() && o.levelFile && o.scene)
+        result.error = "--level-file and --scene cannot be used together";
     if (result.error.empty() && o.headless && o.screenshot)
         result.error = "--screenshot needs a window, and --headless has none";
     if (result.error.empty() && o.dataDir && o.dataDir->empty())

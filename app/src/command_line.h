@@ -2,8 +2,10 @@
 // The game's command line:
 //   quibbo [--headless] [--data-dir DIR] [--settings FILE] [--seed N] [--fixed-dt SECONDS]
 //          [--quit-after SECONDS] [--script FILE] [--window WxH] [--fullscreen]
-//          [--screenshot FILE.png --screenshot-at SECONDS] [--level N | --scene NAME]
+//          [--screenshot FILE.png --screenshot-at SECONDS]
+//          [--level N | --scene NAME | --level-file FILE [--level N]]
 //   quibbo --list-notifications [--data-dir DIR]
+//   quibbo --version | --help
 //   quibbo --debug-crash signal|exception [--data-dir DIR]
 
 #include <cstdint>
@@ -29,11 +31,15 @@ struct Options {
     int windowHeight = 1110;
     bool fullscreen = false;
     bool windowRequested = false;  // --window or --fullscreen given: scripts then play in it
+    bool windowSizeGiven = false;  // --window given: the remembered size does not apply
     std::optional<std::string> screenshot;
     double screenshotAt = 1.0;
     std::optional<int> level;          // start in this level, through the level loading
     std::optional<std::string> scene;  // start in this scene instead of the splash
+    // Play a level of this level file in the real scene, and again when it changes on disk.
+    std::optional<std::string> levelFile;
     bool help = false;
+    bool version = false;  // print the version and revision and stop
     bool listNotifications = false;
     // --cheats, taken by debug builds only: the start scene's key A sets the coins to 70.
     bool cheats = false;

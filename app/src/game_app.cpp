@@ -27,12 +27,15 @@
 #include "engine_setup.h"
 #include "first_scene.h"
 #include "frame_loops.h"
+#include "game/art/app_icon.h"
 #include "game/art/icons.h"
 #include "game/menus/game_links.h"
 #include "game/menus/start_scene_manager.h"
 #include "game/rewards/time_service_address.h"
 #include "game/scenes/scenes.h"
 #include "game/sound_recipes/game_sounds.h"
+#include "game_data.h"
+#include "log_file.h"
 #include "network_commands.h"
 #include "notification_listing.h"
 #include "open_window.h"
@@ -42,21 +45,47 @@
 #include "ui_commands.h"
 #include "unsaved_progress.h"
 #include "window_commands.h"
+#include "window_place.h"
 
 namespace qb::app {
 
 namespace {
 constexpr const char* kCrashFolder = "crashes";
+constexpr int kWindowIconSize = 64;
 
-platform::WindowOptions windowOptions(const Options& options) {
+// As asked on the command line, else as the window was left (window_place.h).
+platform::WindowOptions windowOptions(const Options& options, const GameData& data,
+                                      const std::optional<WindowPlace>& remembered) {
     platform::WindowOptions w;
     w.width = options.windowWidth;
     w.height = options.windowHeight;
     w.fullscreen = options.fullscreen;
+    if (remembered) {
+        w.position = remembered->position;
+        if (!options.windowSizeGiven) {
+            w.width = remembered->size.x;
+            w.height = remembered->size.y;
+        }
+        if (!options.windowRequested) w.fullscreen = remembered->fullscreen;
+    }
+    w.fontPath = data.font().string();
+    w.iconRgba = quibbo::appIconPixels(kWindowIconSize);
+    w.iconSize = kWindowIconSize;
     // Tests and screenshot runs without a display ask SDL for its offscreen driver.
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     w.offscreen = driver && std::string(driver) == "offscreen";
     return w;
+}
+// A fullscreen window keeps the windowed size and place it was opened with.
+void keepWindowPlace(const std::filesystem::path& dataDir, const platform::Platform& window) {
+    WindowPlace place{window.windowPosition(), window.windowSize(), window.fullscreen()};
+    if (place.fullscreen) {
+        const std::optional<WindowPlace> before = loadWindowPlace(dataDir);
+        if (!before) return;
+        place.position = before->position;
+        place.size = before->size;
+    }
+    saveWindowPlace(dataDir, place);
 }
 }  // namespace
 
@@ -69,6 +98,10 @@ int run(const std::vector<std::string>& args) {
     const Options& options = parsed.options;
     if (options.help) {
         std::cout << usage();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "Quibbo " << buildVersion() << "\n";
         return 0;
     }
     Settings settings;
@@ -92,6 +125,11 @@ int run(const std::vector<std::string>& args) {
 
     const std::filesystem::path dataDir = resolveDataDir(options.dataDir);
     if (options.listNotifications) return listNotifications(dataDir);
+    const GameData gameData = findGameData();
+    if (gameData.folder.empty()) {
+        std::cerr << "quibbo: " << gameData.error << "\n";
+        return 2;
+    }
     if (const std::string error = prepareDataDir(dataDir); !error.empty()) {
         std::cerr << "quibbo: " << error << "\n";
         return 2;
@@ -107,6 +145,8 @@ int run(const std::vector<std::string>& args) {
         std::cerr << "quibbo: " << error << "\n";
         return 2;
     }
+    // After the lock: a second start on the folder must not turn the first one's logs over.
+    const std::unique_ptr<LogFile> logFile = LogFile::start(dataDir);
     log::info("Quibbo " + buildVersion());
     announceCrashReports(dataDir / kCrashFolder);
     startCrashReports(dataDir / kCrashFolder, buildVersion());
@@ -134,7 +174,7 @@ int run(const std::vector<std::string>& args) {
             return OpenAlBackend::openDevice();
         });
         std::string error;
-        window = openWindow(windowOptions(options), error);
+        window = openWindow(windowOptions(options, gameData, loadWindowPlace(dataDir)), error);
         if (!window) {
             if (options.screenshot) {
                 std::cerr << "quibbo: cannot take a screenshot: " << error << "\n";
@@ -170,8 +210,9 @@ int run(const std::vector<std::string>& args) {
     }
     // Sounds made once are read again; a run without a window needs only their lengths.
     if (cacheDir) quibbo::keepGameSoundsIn(*cacheDir / "sounds", window != nullptr);
-    quibbo::registerScenes(engine);
-    if (const std::string error = startFirstScene(engine, options.scene, options.level);
+    quibbo::registerScenes(engine, gameData.folder);
+    if (const std::string error =
+            startFirstScene(engine, options.scene, options.level, options.levelFile);
         !error.empty()) {
         std::cerr << "quibbo: " << error << "\n";
         return 2;
@@ -180,6 +221,7 @@ int run(const std::vector<std::string>& args) {
     if (options.debugCrash) crashOnPurpose(*options.debugCrash);
     const int status = window ? runWindowed(engine, *window, options, script.get())
                               : runHeadless(engine, options, script.get());
+    if (window) keepWindowPlace(dataDir, *window);
     // The frame loop ran the quit hooks (the store's last flush among them). One last try, on
     // a fresh connection: the failed one may have held the disk's last space.
     if (prefs().hasPendingChanges()) prefs().save();

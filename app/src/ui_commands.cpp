@@ -1,6 +1,8 @@
 #include "ui_commands.h"
 
+#include "engine/core/engine.h"
 #include "engine/ui/ui_script.h"
+#include "engine/ui/ui_system.h"
 
 namespace qb::app {
 
@@ -41,6 +43,16 @@ void addUiCommands(ScriptRunner& runner) {
         if (*found == expected) return CommandOutcome{};
         return CommandOutcome::fail("expected '" + name + "' interactable " + l.words[3] +
                                     ", found " + (*found ? "true" : "false"));
+    });
+
+    runner.addCommand("expect selected", [](Engine& e, const ScriptLine& l) {
+        if (l.words.size() != 3) return CommandOutcome::fail("expect selected takes NAME|none");
+        const UiSystem* ui = e.findSystem<UiSystem>();
+        const GameObject* shown = ui ? ui->shownSelection() : nullptr;
+        const std::string found = shown ? shown->name() : "none";
+        if (found == l.words[2]) return CommandOutcome{};
+        return CommandOutcome::fail("expected the keys' selection on '" + l.words[2] + "', found " +
+                                    (shown ? "'" + found + "'" : "none"));
     });
 }
 

@@ -4,6 +4,7 @@
 //                                  real touch routing (fails if there is none or it is covered)
 //   expect text NAME VALUE         the element's text (or its label's)
 //   expect interactable NAME true|false
+//   expect selected NAME|none      the button the keys selected (with the arrows), or none
 
 #include "script.h"
 

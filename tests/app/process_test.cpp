@@ -16,6 +16,8 @@
 
 #include <sys/stat.h>
 
+#include <glm/vec2.hpp>
+
 #include "engine/prefs/prefs.h"
 #include "support/temp_folder.h"
 
@@ -83,6 +85,18 @@ TEST_F(ProcessTest, ScriptVerdictsAndExitStatuses) {
     EXPECT_EQ(runGame("--no-such-flag").status, 2);
 }
 
+// A desktop's two questions of any program, answered on stdout without starting the game.
+TEST_F(ProcessTest, VersionAndHelpAnswerAndStop) {
+    GameRun r = runGame("--version");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.rfind("Quibbo 0.", 0), 0u) << r.output;
+    EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << "one line: " << r.output;
+    r = runGame("--help");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.rfind("usage: quibbo", 0), 0u) << r.output;
+    EXPECT_NE(r.output.find("--version"), std::string::npos) << r.output;
+}
+
 TEST_F(ProcessTest, ARunThatCannotDoItsJobStopsBeforeTheGameWithOneLine) {
     const std::string file = write("a-file", "not a folder");
     const struct {
@@ -124,11 +138,146 @@ TEST_F(ProcessTest, AFolderWhoseSaveCannotBeWrittenStopsTheStart) {
 
 namespace {
 
+// The game's data (levels, font) is found beside the executable, as the build and an install
+// lay it out; a copy of the game without it stops with one line.
+TEST_F(ProcessTest, TheGameFindsItsDataBesideItselfOrSaysWhereItLooked) {
+    const std::filesystem::path built = std::getenv("QUIBBO_BINARY");
+    std::filesystem::create_directories(dir / "bin");
+    const std::filesystem::path copy = dir / "bin" / "quibbo";
+    std::filesystem::copy_file(built, copy);
+    const std::string script =
+        write("level.txt", "wait 1.6\nexpect scene Levels1-10\nexpect active Level1\n");
+    const std::string args =
+        "--level 1 --script " + script + " --data-dir " + (dir / "data").string();
+    GameRun r = runGameAt(copy.string(), args);
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_EQ(r.output, "quibbo: cannot find the game's data (levels/) in " +
+                            (dir / "share" / "quibbo").string() + " or " +
+                            (dir / "bin" / "share" / "quibbo").string() + "\n");
+
+    std::filesystem::copy(built.parent_path() / "share", dir / "share",
+                          std::filesystem::copy_options::recursive);
+    r = runGameAt(copy.string(), args);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
+}
+
+// Going back from the start scene asks first; the keys answer, and Quit ends the run the normal
+// way (a script that went on would fail at its last line).
+TEST_F(ProcessTest, GoingBackFromTheStartSceneAsksAndQuitQuits) {
+    const std::string script = write("quit.txt",
+                                     "wait 1\nkey escape\nwait 0.2\nexpect active QuitPanel\n"
+                                     "key right\nexpect selected StayButton\nkey right\n"
+                                     "expect selected QuitGameButton\nkey return\nwait 2\n"
+                                     "expect scene Nowhere\n");
+    const GameRun r =
+        runGame("--scene Start --script " + script + " --data-dir " + (dir / "data").string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("script:"), std::string::npos) << r.output;
+}
+
+// The size of a PNG picture, from its header.
+glm::ivec2 pictureSize(const std::filesystem::path& png) {
+    std::ifstream in(png, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto word = [&](int at) {
+        return int(header[at]) << 24 | int(header[at + 1]) << 16 | int(header[at + 2]) << 8 |
+               int(header[at + 3]);
+    };
+    return {word(16), word(20)};
+}
+
+// A window opens as it was left: the next run without --window has the last one's size.
+TEST_F(ProcessTest, TheWindowOpensAtTheSizeItWasLeft) {
+    const std::string data = " --data-dir " + (dir / "data").string();
+    const std::string shot = (dir / "shot.png").string();
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // Mesa's leftovers, as above
+    GameRun r = runGame("--scene Start --window 300x620 --quit-after 0.3" + data);
+    if (r.output.find("no display") != std::string::npos)
+        GTEST_SKIP() << "no window here: " << r.output;
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(std::filesystem::exists(dir / "data" / "window.json"));
+    r = runGame("--scene Start --screenshot " + shot + " --screenshot-at 0.3" + data);
+    unsetenv("ASAN_OPTIONS");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(pictureSize(shot), glm::ivec2(300, 620));
+}
+
+// A machine without sound says so in one line: neither ALSA nor OpenAL print their own search
+// for a device (eight "ALSA lib" lines at every start where there is no card).
+TEST_F(ProcessTest, AWindowWithoutASoundDeviceSaysSoInOneCalmLine) {
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // Mesa's leftovers, as below
+    // The real device search, not the tests' silent OpenAL driver.
+    const GameRun r = runGameAt(
+        std::string("env -u ALSOFT_DRIVERS ") + std::getenv("QUIBBO_BINARY"),
+        "--scene Start --window 270x555 --quit-after 0.5 --data-dir " + (dir / "data").string());
+    unsetenv("ASAN_OPTIONS");
+    if (r.output.find("no display") != std::string::npos)
+        GTEST_SKIP() << "no window here: " << r.output;
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.find("ALSA lib"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("AL lib"), std::string::npos) << r.output;
+}
+
+// Each run leaves its log in the data folder, lines with their times, the last few kept.
+TEST_F(ProcessTest, TheLastFewRunsLeaveTheirLogsInTheDataFolder) {
+    const std::string args = "--headless --quit-after 0 --data-dir " + (dir / "data").string();
+    for (int run = 0; run < 7; ++run) ASSERT_EQ(runGame(args).status, 0);
+    std::vector<std::filesystem::path> logs;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "data" / "logs"))
+        logs.push_back(entry.path());
+    ASSERT_EQ(logs.size(), 5u);
+    std::ifstream in(logs.front());
+    std::string first;
+    std::getline(in, first);
+    // "2027-01-04 07:21:48.123 [info] Quibbo 0.9.0 (...)"
+    ASSERT_GT(first.size(), 24u) << first;
+    EXPECT_EQ(first.substr(4, 1) + first.substr(7, 1) + first.substr(13, 1) + first.substr(19, 1),
+              "--:.")
+        << first;
+    EXPECT_EQ(first.substr(23).rfind(" [info] Quibbo 0.", 0), 0u) << first;
+}
+
+// A designer's own file, in no folder the game knows, played in the real level scene.
+TEST_F(ProcessTest, ALevelFileOfOnesOwnPlaysInTheRealScene) {
+    const std::string level = write("mine.level",
+                                    "scene: Levels1-10\n"
+                                    "level: 4\ntitle: Mine\ntable:\n"
+                                    "...........\n...........\n...........\n....=C=....\n"
+                                    "....=*=....\n....=*=....\n....=H=....\n...........\n"
+                                    "...........\n...........\n...........\n"
+                                    "solution: up up up\n");
+    const std::string script = write("play.txt",
+                                     "wait 1.6\nexpect scene Levels1-10\nexpect active Level4\n"
+                                     "expect text LevelTitle Level 4: Mine\n"
+                                     "swipe up\nwait 0.4\nswipe up\nwait 0.4\nswipe up\n"
+                                     "wait 1.5\nexpect active WinPanel\n"
+                                     "expect pref Level4CollectedStars 2\n");
+    const std::string data = " --data-dir " + (dir / "data").string();
+    GameRun r = runGame("--level-file " + level + " --script " + script + data);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("script passed"), std::string::npos) << r.output;
+
+    r = runGame("--headless --level-file " + level + " --level 7 --quit-after 0" + data);
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("quibbo: " + level + ": holds levels 4, not level 7"),
+              std::string::npos)
+        << r.output;
+    r = runGame("--headless --level-file " + (dir / "none.level").string() + " --quit-after 0" +
+                data);
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("cannot read the level file"), std::string::npos) << r.output;
+}
+
 // The window module is looked for beside the executable: a copy of the game alone in a folder
-// has none, says so in one line and plays headless.
+// (with its data) has none, says so in one line and plays headless.
 TEST_F(ProcessTest, WithoutItsWindowModuleTheGameSaysSoInOneLineAndRunsHeadless) {
+    const std::filesystem::path built = std::getenv("QUIBBO_BINARY");
     const std::filesystem::path alone = dir / "quibbo";
-    std::filesystem::copy_file(std::getenv("QUIBBO_BINARY"), alone);
+    std::filesystem::copy_file(built, alone);
+    std::filesystem::copy(built.parent_path() / "share", dir / "share",
+                          std::filesystem::copy_options::recursive);
     const GameRun r = runGameAt(
         alone.string(), "--scene Start --quit-after 0.2 --data-dir " + (dir / "data").string());
     EXPECT_EQ(r.status, 0) << r.output;

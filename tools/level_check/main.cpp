@@ -1,11 +1,13 @@
-// level_check [--table | --jitter SECONDS [--seeds N]] [FILE...]: see tools/CMakeLists.txt. One
-// line per level:
+// level_check [--table | --jitter SECONDS [--seeds N] | --png DIR | --json] [FILE...]: see
+// tools/CMakeLists.txt. One line per level:
 //   Levels11-20.level level 12 "Title": won, 3 stars, 14 moves, 9.8 s; shortest 12 moves;
 //   route 12 moves, 2 hazards (1 timed), bot 153/1000
 // With --table, the difficulty table of the levels README instead. With --jitter, each level's
 // solution is replayed N times (20 unless --seeds says), seeds 1 to N, every move shifted at
 // random by up to +-SECONDS (jitter.h), and the share of three-star wins is printed:
 //   Levels11-20.level level 14 "Title" (timed props): +-0.10 s, 3-star wins 17/20 (85%)
+// With --png DIR, a picture of each level (level_picture.h) in DIR/level-NN.png instead; with
+// --json, the lines' facts as one JSON array of objects, one per level, on standard output.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +31,9 @@
 #include "game/scenes/solution_replay.h"
 #include "game/scenes/start_level.h"
 #include "jitter.h"
+#include "level_picture.h"
+#include "nlohmann/json.hpp"
+#include "png_file.h"
 
 namespace {
 
@@ -121,6 +126,22 @@ std::optional<double> numberAfter(int& i, int argc, char** argv, const char* opt
     return value;
 }
 
+// DIR/level-NN.png; false, with a line, when it cannot be written.
+bool writePicture(const std::filesystem::path& folder, const quibbo::LevelLayout& level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "level-%02d.png", level.number);
+    const quibbo::tools::LevelPicture picture = quibbo::tools::drawLevel(level);
+    const std::string failure =
+        quibbo::preview::writePng(folder / name, picture.width, picture.height, picture.rgba);
+    if (!failure.empty()) {
+        std::fprintf(stderr, "level_check: cannot write %s: %s\n", (folder / name).c_str(),
+                     failure.c_str());
+        return false;
+    }
+    std::printf("wrote %s\n", (folder / name).c_str());
+    return true;
+}
+
 void printTableHead() {
     std::printf("| level | title | shortest route | hazards on it | timed | bot 3-star wins |\n");
     std::printf("|---:|---|---:|---:|---:|---:|\n");
@@ -134,10 +155,28 @@ int main(int argc, char** argv) {
     bool table = false;
     std::optional<double> jitter;
     int seeds = 20;
+    std::optional<std::filesystem::path> pictures;
+    bool json = false;
+    nlohmann::json report = nlohmann::json::array();
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--table") {
             table = true;
+        } else if (arg == "--json") {
+            json = true;
+        } else if (arg == "--png") {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "level_check: --png needs a folder\n");
+                return 2;
+            }
+            pictures = argv[++i];
+            std::error_code error;
+            std::filesystem::create_directories(*pictures, error);
+            if (error) {
+                std::fprintf(stderr, "level_check: cannot make %s: %s\n", pictures->c_str(),
+                             error.message().c_str());
+                return 1;
+            }
         } else if (arg == "--jitter") {
             jitter = numberAfter(i, argc, argv, "--jitter", 0.0, 1.0);
             if (!jitter) return 2;
@@ -168,6 +207,10 @@ int main(int argc, char** argv) {
             continue;
         }
         for (const quibbo::LevelLayout& level : result.file.levels) {
+            if (pictures) {
+                allGood = writePicture(*pictures, level) && allGood;
+                continue;
+            }
             if (jitter) {
                 printJitter(path, result.file, level, *jitter, seeds);
                 continue;
@@ -182,6 +225,27 @@ int main(int argc, char** argv) {
                 replay(result.file, level, quibbo::replaySchedule(level.steps, kFrame));
             const bool good = wonWithThreeStars(r);
             allGood = allGood && good;
+            if (json) {
+                const auto best =
+                    level.hasTimedProps() ? std::nullopt : quibbo::shortestThreeStarWin(level);
+                report.push_back(
+                    {{"file", path.filename().string()},
+                     {"scene", result.file.scene},
+                     {"level", level.number},
+                     {"title", level.title},
+                     {"won", r.won},
+                     {"stars", r.stars},
+                     {"moves", level.solution.size()},
+                     {"seconds", quibbo::replaySeconds(level.steps)},
+                     {"timedProps", level.hasTimedProps()},
+                     {"shortest", best ? nlohmann::json(best->size()) : nullptr},
+                     {"route", d.shortestRoute ? nlohmann::json(*d.shortestRoute) : nullptr},
+                     {"hazardsOnRoute", d.hazardsOnRoute},
+                     {"timedOnRoute", d.timedOnRoute},
+                     {"botWins", d.botWins},
+                     {"botPlayers", quibbo::tools::kBotPlayers}});
+                continue;
+            }
             std::printf(
                 "%s level %d \"%s\": %s%s, %d stars, %zu moves, %.1f s; %s; route %s moves, "
                 "%d hazards (%d timed), bot %d/%d\n",
@@ -191,5 +255,6 @@ int main(int argc, char** argv) {
                 d.hazardsOnRoute, d.timedOnRoute, d.botWins, quibbo::tools::kBotPlayers);
         }
     }
+    if (json) std::printf("%s\n", report.dump(2).c_str());
     return allGood ? 0 : 1;
 }

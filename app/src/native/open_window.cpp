@@ -5,14 +5,22 @@
 
 #include "engine/core/shared_library.h"
 #include "engine/platform/window_module_entry.h"
+#include "game_data.h"
 
 namespace qb::app {
 
 namespace {
+// Beside the executable in the build folder; in lib/quibbo/ when installed (bin/ holds only
+// programs).
 std::filesystem::path moduleFile() {
+    const std::filesystem::path bin = executableFolder();
+    const std::filesystem::path installed =
+        bin.parent_path() / "lib" / "quibbo" / platform::kWindowModuleFile;
     std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return (ec ? std::filesystem::path() : self.parent_path()) / platform::kWindowModuleFile;
+    if (!std::filesystem::exists(bin / platform::kWindowModuleFile, ec) &&
+        std::filesystem::exists(installed, ec))
+        return installed;
+    return bin / platform::kWindowModuleFile;
 }
 }  // namespace
 

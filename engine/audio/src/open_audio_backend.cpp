@@ -1,6 +1,7 @@
 #include "engine/audio/open_audio_backend.h"
 
 #include "engine/audio/openal_backend.h"
+#include "engine/audio/reopening_backend.h"
 #include "engine/audio/silent_backend.h"
 #include "engine/core/log.h"
 
@@ -12,9 +13,9 @@ std::unique_ptr<AudioBackend> openAudioBackend(AudioOutput output) {
 }
 
 std::unique_ptr<AudioBackend> soundDeviceOrSilent(std::unique_ptr<AudioBackend> device) {
-    if (device) return device;
-    log::warning("Audio: no sound device could be opened; the game runs silent");
-    return std::make_unique<SilentBackend>();
+    if (!device) log::warning("Audio: no sound device could be opened; the game runs silent");
+    return std::make_unique<ReopeningBackend>(std::move(device),
+                                              [] { return OpenAlBackend::openDevice(); });
 }
 
 }  // namespace qb

@@ -25,6 +25,13 @@ bool loadOpenAl() {
     if (!al) log::error("OpenAL: " + error);
     return al != nullptr;
 }
+
+// The device the system plays on now; empty when OpenAL cannot tell.
+std::string defaultDeviceName() {
+    if (!al->alcIsExtensionPresent(nullptr, "ALC_ENUMERATE_ALL_EXT")) return {};
+    const ALCchar* name = al->alcGetString(nullptr, ALC_DEFAULT_ALL_DEVICES_SPECIFIER);
+    return name ? name : "";
+}
 }  // namespace
 
 // ---- the device and what lives on it
@@ -33,6 +40,7 @@ struct OpenAlBackend::Device {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     LPALCRENDERSAMPLESSOFT renderSamples = nullptr;  // loopback devices only
+    std::string defaultAtOpen;                       // the system's default device then
     VoiceSlots slots{kVoices};
     std::vector<ALuint> sources;
     std::vector<AudioClipPtr> playing = std::vector<AudioClipPtr>(kVoices);  // per voice
@@ -148,6 +156,7 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::openDevice() {
     auto device = std::make_unique<Device>();
     device->device = al->alcOpenDevice(nullptr);
     if (!device->device || !device->prepare(nullptr)) return nullptr;
+    device->defaultAtOpen = defaultDeviceName();
     return std::unique_ptr<OpenAlBackend>(new OpenAlBackend(std::move(device)));
 }
 
@@ -184,6 +193,17 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::openLoopback(int sampleRate) {
         return nullptr;
     }
     return std::unique_ptr<OpenAlBackend>(new OpenAlBackend(std::move(device)));
+}
+
+bool OpenAlBackend::deviceChanged() const {
+    const Device& d = *device_;
+    if (d.renderSamples) return false;  // a loopback device plays nowhere
+    if (al->alcIsExtensionPresent(d.device, "ALC_EXT_disconnect")) {
+        ALCint connected = ALC_TRUE;
+        al->alcGetIntegerv(d.device, ALC_CONNECTED, 1, &connected);
+        if (connected == ALC_FALSE) return true;
+    }
+    return defaultDeviceName() != d.defaultAtOpen;
 }
 
 std::vector<float> OpenAlBackend::render(int frames) {

@@ -16,7 +16,8 @@ namespace qb {
     X(alGetError) X(alGetSourcei) X(alSource3f) X(alSourcePause) X(alSourcePlay)              \
     X(alSourceStop) X(alSourcef) X(alSourcei)                                                 \
     X(alcCloseDevice) X(alcCreateContext) X(alcDestroyContext) X(alcGetCurrentContext)       \
-    X(alcGetProcAddress) X(alcIsExtensionPresent) X(alcMakeContextCurrent) X(alcOpenDevice)
+    X(alcGetIntegerv) X(alcGetProcAddress) X(alcGetString) X(alcIsExtensionPresent)          \
+    X(alcMakeContextCurrent) X(alcOpenDevice)
 // clang-format on
 
 // The functions under their own names: `al->alSourcePlay(source)`.

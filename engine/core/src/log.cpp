@@ -36,18 +36,29 @@ State& state() {
 }
 }  // namespace
 
-void write(LogLevel level, std::string_view message) {
+namespace {
+void writeShown(LogLevel level, std::string_view message, LogLevel shownLevel,
+                std::string_view shown) {
     State& s = state();
     const std::lock_guard lock(s.mutex);
-    if (level >= s.stderrLevel) {
-        std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), static_cast<int>(message.size()),
-                     message.data());
+    if (shownLevel >= s.stderrLevel) {
+        std::fprintf(stderr, "[%s] %.*s\n", logLevelName(shownLevel),
+                     static_cast<int>(shown.size()), shown.data());
     }
     if (s.sinks.empty()) return;
     const std::string text(message);
     // A sink may detach itself while it runs, so walk a copy.
     const auto sinks = s.sinks;
     for (const auto& [id, sink] : sinks) sink(level, text);
+}
+}  // namespace
+
+void write(LogLevel level, std::string_view message) {
+    writeShown(level, message, level, message);
+}
+
+void warningShownAs(std::string_view message, std::string_view shown) {
+    writeShown(LogLevel::Warning, message, LogLevel::Info, shown);
 }
 
 void debug(std::string_view message) {

@@ -14,12 +14,14 @@
 #include "engine/core/log.h"
 #include "engine/device/quit_signals.h"
 #include "engine/input/input.h"
+#include "engine/platform/window_fit.h"
 #include "engine/render/visibility_system.h"
 #include "engine/ui/ui_system.h"
 #include "event_pump.h"
 #include "game_controllers.h"
 #include "png_writer.h"
 #include "renderer.h"
+#include "window_keys.h"
 
 namespace qb::platform {
 
@@ -42,6 +44,9 @@ class WindowPlatform final : public Platform {
     bool saveScreenshot(const std::string& path) override;
     glm::ivec2 drawableSize() const override;
     glm::ivec2 windowSize() const override;
+    glm::ivec2 windowPosition() const override;
+    bool fullscreen() const override;
+    void setFullscreen(bool on) override;
     bool inBackground() const override;
     const std::string& graphicsDescription() const override;
 
@@ -65,6 +70,10 @@ struct WindowPlatform::Impl {
 
     // Every event goes to the pump; controller events also to the controllers.
     void feed(const SDL_Event& event, Input& input) {
+        if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && isFullscreenKey(event.key)) {
+            if (event.type == SDL_KEYDOWN && !event.key.repeat) setFullscreen(!fullscreen());
+            return;
+        }
         pump.handle(event, input);
         if (controllers) controllers->handle(event, input, pump.inBackground());
     }
@@ -87,6 +96,13 @@ struct WindowPlatform::Impl {
         int w = 0, h = 0;
         SDL_GetWindowSize(window, &w, &h);
         return {std::max(w, 1), std::max(h, 1)};
+    }
+    bool fullscreen() const {
+        return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    }
+    void setFullscreen(bool on) {
+        if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            log::warning(std::string("Cannot change to or from fullscreen: ") + SDL_GetError());
     }
 };
 
@@ -120,11 +136,37 @@ void setContextAttributes(const ContextKind& kind) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, kind.samples > 1 ? kind.samples : 0);
 }
 
+// The screens' usable parts (the desktop less its panels); none for the offscreen driver.
+std::vector<ScreenRect> usableScreens(bool offscreen) {
+    std::vector<ScreenRect> screens;
+    if (offscreen) return screens;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) screens.push_back({{r.x, r.y}, {r.w, r.h}});
+    }
+    return screens;
+}
+
+// The window's size and place: inside the screen it opens on, where it was when that is still
+// on a screen, else centred on the first.
+SDL_Rect placeWindow(const WindowOptions& options, bool offscreen) {
+    glm::ivec2 size{std::max(options.width, 1), std::max(options.height, 1)};
+    const std::vector<ScreenRect> screens = usableScreens(offscreen);
+    const std::optional<glm::ivec2> at = placeOnScreens(options.position, size, screens);
+    const ScreenRect* screen = screens.empty() ? nullptr : &screens.front();
+    for (const ScreenRect& s : screens)
+        if (at && s.contains(*at + glm::ivec2(size.x / 2, 8))) screen = &s;
+    if (screen) size = fitInside(size, screen->size);
+    return {at ? at->x : int(SDL_WINDOWPOS_CENTERED), at ? at->y : int(SDL_WINDOWPOS_CENTERED),
+            size.x, size.y};
+}
+
 // Tries GL 3.3 core and GLES 3.0 (in the order asked for), each with and then without
 // multisampling; the window is made anew for each try because its pixel format is fixed
 // when it is created.
-bool createWindowAndContext(const WindowOptions& options, SDL_Window*& window,
+bool createWindowAndContext(const WindowOptions& options, bool offscreen, SDL_Window*& window,
                             SDL_GLContext& context, bool& gles, std::string& error) {
+    const SDL_Rect place = placeWindow(options, offscreen);
     // Hidden until the first frame: the game's start-up reads no events, so a window shown
     // meanwhile could be closed and not answer until the start-up is over.
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
@@ -137,9 +179,7 @@ bool createWindowAndContext(const WindowOptions& options, SDL_Window*& window,
     }
     for (const ContextKind& kind : kinds) {
         setContextAttributes(kind);
-        window =
-            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::max(options.width, 1), std::max(options.height, 1), flags);
+        window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
         if (!window) {
             error = std::string("cannot open a window: ") + SDL_GetError();
             continue;
@@ -154,6 +194,17 @@ bool createWindowAndContext(const WindowOptions& options, SDL_Window*& window,
         window = nullptr;
     }
     return false;
+}
+
+void setWindowIcon(SDL_Window* window, const WindowOptions& options) {
+    const int size = options.iconSize;
+    if (size <= 0 || options.iconRgba.size() != std::size_t(size) * size * 4) return;
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(options.iconRgba.data()), size,
+                                           size, 32, size * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);  // SDL copies the pixels
+    SDL_FreeSurface(icon);
 }
 
 }  // namespace
@@ -181,7 +232,10 @@ std::unique_ptr<Platform> Platform::open(const WindowOptions& options, std::stri
         return nullptr;
     }
     bool gles = false;
-    if (!createWindowAndContext(options, impl->window, impl->context, gles, error)) return nullptr;
+    if (!createWindowAndContext(options, std::strcmp(driver, "offscreen") == 0, impl->window,
+                                impl->context, gles, error))
+        return nullptr;
+    setWindowIcon(impl->window, options);
     SDL_GL_MakeCurrent(impl->window, impl->context);
     // Adaptive vsync where the driver has it, plain vsync else; some refuse both (and some
     // refuse to turn it off, which is harmless).
@@ -316,6 +370,17 @@ glm::ivec2 WindowPlatform::drawableSize() const {
 }
 glm::ivec2 WindowPlatform::windowSize() const {
     return impl_->windowSize();
+}
+glm::ivec2 WindowPlatform::windowPosition() const {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(impl_->window, &x, &y);
+    return {x, y};
+}
+bool WindowPlatform::fullscreen() const {
+    return impl_->fullscreen();
+}
+void WindowPlatform::setFullscreen(bool on) {
+    impl_->setFullscreen(on);
 }
 bool WindowPlatform::inBackground() const {
     return impl_->pump.inBackground();

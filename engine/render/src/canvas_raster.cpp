@@ -239,4 +239,18 @@ std::vector<std::uint8_t> Canvas::rgba8() const {
     return bytes;
 }
 
+std::vector<std::uint8_t> Canvas::straightRgba8() const {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(pixels_.size() * 4);
+    for (const glm::vec4& p : pixels_) {
+        const float a = std::clamp(p.a, 0.f, 1.f);
+        for (int k = 0; k < 3; ++k) {
+            const float straight = a > 0.f ? std::clamp(p[k] / a, 0.f, 1.f) : 0.f;
+            bytes.push_back(static_cast<std::uint8_t>(std::lround(straight * 255.f)));
+        }
+        bytes.push_back(static_cast<std::uint8_t>(std::lround(a * 255.f)));
+    }
+    return bytes;
+}
+
 }  // namespace qb::raster

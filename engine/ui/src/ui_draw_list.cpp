@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_system.h"
 #include "ui_walk.h"
 
 namespace qb {
@@ -47,6 +48,33 @@ void describeWobble(const GameObject& object, UiDrawItem& item) {
         item.wobbleCentre = quad.center();
         item.wobbleSize = std::max(size.x, size.y);
         return;
+    }
+}
+
+// A frame around the button the keys selected, over everything: four plain bars, a little
+// outside its rectangle, as thick as 0.6% of the screen's short side (3 px at least).
+void markSelection(const GameObject& selected, glm::vec2 screen, std::vector<UiDrawItem>& items) {
+    const RectTransform* rect = selected.getComponent<RectTransform>();
+    if (!rect) return;
+    const ScreenQuad quad = rect->screenQuad();
+    const float width = std::max(3.f, 0.006f * std::min(screen.x, screen.y));
+    glm::vec2 low = quad.corners[0], high = quad.corners[0];
+    for (const glm::vec2& corner : quad.corners)
+        low = glm::min(low, corner), high = glm::max(high, corner);
+    low -= glm::vec2(width);
+    high += glm::vec2(width);
+    const glm::vec2 bars[4][2] = {{low, {high.x, low.y + width}},
+                                  {{low.x, high.y - width}, high},
+                                  {low, {low.x + width, high.y}},
+                                  {{high.x - width, low.y}, high}};
+    for (const auto& bar : bars) {
+        UiDrawItem item;
+        item.corners = {bar[0], glm::vec2(bar[0].x, bar[1].y), bar[1],
+                        glm::vec2(bar[1].x, bar[0].y)};
+        item.center = (bar[0] + bar[1]) * 0.5f;
+        item.size = bar[1] - bar[0];
+        item.colour = kSelectionColour;
+        items.push_back(std::move(item));
     }
 }
 
@@ -96,6 +124,9 @@ std::vector<UiDrawItem> buildUiDrawList(const Engine& engine) {
             }
         });
     }
+    if (const UiSystem* ui = engine.findSystem<UiSystem>())
+        if (const GameObject* selected = ui->shownSelection())
+            markSelection(*selected, ui->screenSize(), items);
     return items;
 }
 

@@ -1,11 +1,15 @@
-// The confirm key: press the selection, or the default button of the panel on top.
+// The keys that press buttons: Return presses the selection or the default button of the panel
+// on top; Escape presses the way back of the panel on top, else does what the scene's
+// BackAction says.
 
+#include <algorithm>
+
+#include "buttons_on_offer.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/back_action.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
-#include "ui_walk.h"
 
 namespace qb {
 
@@ -13,32 +17,42 @@ namespace {
 bool usable(const Button* button) {
     return button && button->isActiveAndEnabled() && button->isInteractable();
 }
+
+// The last one on offer is the one on top.
+Button* topOnOffer(const std::vector<OfferedButton>& offer, bool Button::*flag) {
+    Button* top = nullptr;
+    for (const OfferedButton& offered : offer)
+        if (offered.button->*flag) top = offered.button;
+    return top;
+}
 }  // namespace
 
 bool UiSystem::submit() {
+    const std::vector<OfferedButton> offer = buttonsOnOffer(*engine_, screenSize_);
+    // The selection, unless a panel has come over it since.
     if (GameObject* selected = selected_.get()) {
-        if (Button* button = selected->getComponent<Button>(); usable(button)) {
+        Button* button = selected->getComponent<Button>();
+        if (usable(button) && std::any_of(offer.begin(), offer.end(), [&](const OfferedButton& o) {
+                return o.button == button;
+            })) {
             button->onClick.invoke();
             return true;
         }
     }
-    // The last one met in draw order is the one on top.
-    Button* top = nullptr;
-    for (Canvas* canvas : detail::rootCanvases(*engine_)) {
-        detail::walkCanvas(*canvas, [&](const detail::UiNode& node) {
-            Button* button = node.object->getComponent<Button>();
-            if (!button || !button->isDefault || node.alpha <= 0.f || !node.blocksRaycasts ||
-                !usable(button))
-                return;
-            // A panel slid off the screen keeps its buttons; they are not on offer.
-            const glm::vec2 centre = detail::quadOf(node).center();
-            if (centre.x >= 0.f && centre.y >= 0.f && centre.x <= screenSize_.x &&
-                centre.y <= screenSize_.y)
-                top = button;
-        });
-    }
+    Button* top = topOnOffer(offer, &Button::isDefault);
     if (!top) return false;
     top->onClick.invoke();
+    return true;
+}
+
+bool UiSystem::back() {
+    if (Button* top = topOnOffer(buttonsOnOffer(*engine_, screenSize_), &Button::isCancel)) {
+        top->onClick.invoke();
+        return true;
+    }
+    BackAction* action = engine_->findObjectOfType<BackAction>();
+    if (!action || !action->isActiveAndEnabled()) return false;
+    action->onBack.invoke();
     return true;
 }
 

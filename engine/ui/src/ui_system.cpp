@@ -146,7 +146,10 @@ void UiSystem::beforeFrame(Engine& engine) {
         if (receiver && receiverAt(touch.position) == receiver)
             pressedOver_.push_back(receiver->handle());
     }
+    for (Key arrow : {Key::Up, Key::Down, Key::Left, Key::Right})
+        if (input->getKeyDown(arrow)) moveSelection(arrow);
     if (input->getKeyDown(Key::Return)) submit();
+    if (input->getKeyDown(Key::Escape)) back();
 }
 
 void UiSystem::begin(const Touch& touch) {
@@ -154,6 +157,7 @@ void UiSystem::begin(const Touch& touch) {
     // Pressing anything but the selection clears it; an interactable selectable then takes it.
     const Selectable* selectable = selectableAtOrAbove(target);
     if (!selectable || &selectable->gameObject() != selected_.get()) selected_ = nullptr;
+    selectedByKeys_ = false;
 
     GameObject* receiver = detail::pointerReceiverOf(target);
     std::erase_if(presses_, [&](const Press& p) { return p.fingerId == touch.fingerId; });

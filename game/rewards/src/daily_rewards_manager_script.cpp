@@ -71,7 +71,10 @@ qb::Routine DailyRewardsManagerScript::GetBackendTime() {
     co_await qb::waitUntil(answered);
 
     if (!request->succeeded()) {
-        qb::log::warning("Server Error, switching to Offline: " + request->error);
+        // No time service at all is how most desktops start: a calm line for the terminal.
+        qb::log::warningShownAs(
+            "Server Error, switching to Offline: " + request->error,
+            "The time service is not answering; the daily calendar goes by this computer's clock");
         HandleOfflineMode();
         co_return;
     }

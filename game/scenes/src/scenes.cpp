@@ -7,9 +7,9 @@
 
 namespace quibbo {
 
-void registerScenes(qb::Engine& engine) {
+void registerScenes(qb::Engine& engine, const std::filesystem::path& contentDir) {
     registerMenuScenes(engine);  // "Splash" (the first scene), "Start", "Tutorial"
-    registerLevelScenes(engine);
+    registerLevelScenes(engine, contentDir);
     registerRunnerScene(engine);
     addSaveTroubleLineToEveryScene(engine);
 }

@@ -29,3 +29,23 @@ TEST(LogTest, LinesFromSeveralThreadsArriveWholeAndNoneIsLost) {
 
 }  // namespace
 }  // namespace qb
+
+namespace qb {
+namespace {
+
+// An expected state of the machine: its exact warning for the log's readers, a calm line for
+// the person at the terminal.
+TEST(LogTest, AWarningShownAsACalmLineKeepsItsTextForTheSinks) {
+    LogCapture capture;
+    log::setStderrLevel(LogLevel::Info);
+    testing::internal::CaptureStderr();
+    log::warningShownAs("Server Error, switching to Offline: refused", "No service; fine");
+    const std::string shown = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(shown, "[info] No service; fine\n");
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(capture.lines()[0].level, LogLevel::Warning);
+    EXPECT_EQ(capture.lines()[0].message, "Server Error, switching to Offline: refused");
+}
+
+}  // namespace
+}  // namespace qb

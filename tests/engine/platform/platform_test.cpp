@@ -210,6 +210,31 @@ TEST_F(PlatformTest, PushedMouseEventsArriveAsABottomLeftTouch) {
     EXPECT_TRUE(engine->input().getKeyDown(Key::W));
 }
 
+// The desktop's fullscreen keys are the window's: they toggle it and never reach the game.
+TEST_F(PlatformTest, F11AndAltReturnToggleFullscreenUnseenByTheGame) {
+    const auto press = [](SDL_Keycode code, Uint16 mod) {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event key{};
+            key.type = type;
+            key.key.keysym.sym = code;
+            key.key.keysym.mod = mod;
+            SDL_PushEvent(&key);
+        }
+    };
+    ASSERT_FALSE(platform->fullscreen());
+    press(SDLK_F11, KMOD_NONE);
+    frame();
+    EXPECT_TRUE(platform->fullscreen());
+    press(SDLK_RETURN, KMOD_LALT);
+    frame();
+    EXPECT_FALSE(platform->fullscreen());
+    EXPECT_FALSE(engine->input().getKeyDown(Key::Return)) << "Alt+Return pressed no button";
+    press(SDLK_RETURN, KMOD_NONE);
+    frame();
+    EXPECT_FALSE(platform->fullscreen());
+    EXPECT_TRUE(engine->input().getKeyDown(Key::Return));
+}
+
 // Counts what the engine tells the systems about the app going away and coming back.
 struct PauseRecorder : EngineSystem {
     std::vector<bool> calls;

@@ -100,6 +100,9 @@ TEST(CanvasTest, CompositesSourceOverInPremultipliedAlpha) {
     glass.fill(roundedRect({0.f, 0.f}, {1.f, 1.f}, 0.f), {1.f, 1.f, 1.f, 0.5f});
     const std::vector<std::uint8_t> bytes = glass.rgba8();
     EXPECT_EQ(bytes, (std::vector<std::uint8_t>{128, 128, 128, 128}));
+    // Picture files take the colour apart from its coverage; nothing covered has no colour.
+    EXPECT_EQ(glass.straightRgba8(), (std::vector<std::uint8_t>{255, 255, 255, 128}));
+    EXPECT_EQ(Canvas(1, 1).straightRgba8(), (std::vector<std::uint8_t>{0, 0, 0, 0}));
 }
 
 TEST(CanvasTest, GradientsRunFromTheirFirstPointToTheirSecond) {

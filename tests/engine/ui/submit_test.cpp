@@ -1,4 +1,6 @@
-// The confirm key presses the selection, else the default button on top that is on offer.
+// The confirm key presses the selection, else the default button on top that is on offer; the
+// back key presses the way back of the panel on top, else does what the scene says.
+#include "engine/ui/back_action.h"
 #include "ui_scene.h"
 
 namespace qb {
@@ -31,6 +33,37 @@ TEST_F(UiTest, ReturnPressesTheSelectionElseTheDefaultButtonOnTop) {
     EXPECT_EQ(other, 2);
     EXPECT_EQ(offscreen, 0);
     EXPECT_EQ(next, 1);
+}
+
+// A key press, sampled in one frame and released in the next.
+void press(test::UiScene& scene, Key key) {
+    scene.engine.input().keyDown(key);
+    scene.engine.step();
+    scene.engine.input().keyUp(key);
+    scene.engine.step();
+}
+
+TEST_F(UiTest, EscapeClosesThePanelOnTopElseDoesWhatTheSceneSays) {
+    int pause = 0, resume = 0, scene = 0;
+    button("Pause", {1200.f, 2700.f}, {150.f, 150.f}, pause).isCancel = true;
+    GameObject& panel = layer("Panel");
+    panel.addComponent<Image>();  // the panel's dim layer takes the taps behind it
+    button("Resume", {684.f, 1400.f}, {500.f, 200.f}, resume, &panel).isCancel = true;
+    GameObject& away = engine.createObject("Back");
+    away.addComponent<BackAction>().onBack.addListener([&] { ++scene; });
+
+    press(*this, Key::Escape);
+    EXPECT_EQ(resume, 1) << "the open panel's way back";
+    EXPECT_EQ(pause, 0) << "the button under the panel's dim layer is not on offer";
+    panel.setActive(false);
+    press(*this, Key::Escape);
+    EXPECT_EQ(pause, 1);
+    engine.find("Pause")->setActive(false);
+    press(*this, Key::Escape);
+    EXPECT_EQ(scene, 1) << "no panel offers a way back: the scene's own";
+    away.setActive(false);
+    press(*this, Key::Escape);
+    EXPECT_EQ(scene + pause + resume, 3) << "nothing to do";
 }
 
 }  // namespace

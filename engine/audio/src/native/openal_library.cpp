@@ -1,5 +1,7 @@
 #include "openal_library.h"
 
+#include <cstdlib>
+
 #include "engine/core/shared_library.h"
 
 namespace qb {
@@ -10,8 +12,25 @@ struct Loaded {
     std::string error;  // empty once loaded
 };
 
+// ALSA's own complaints, as OpenAL looks for a device that is not there ("ALSA lib pcm.c: ...
+// Unknown PCM", eight of them on a machine without sound), would be printed at every start:
+// the game's one log line says what matters.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void silenceTheSoundLibraries() {
+    // OpenAL's log, unless someone asked for it; read when the library loads.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    int (*setHandler)(ErrorHandler) = nullptr;
+    // Kept open: OpenAL opens the same library and so gets the quiet handler.
+    static SharedLibrary alsa("libasound.so.2");
+    alsa.find("snd_lib_error_set_handler", setHandler);
+    if (setHandler) setHandler(quietAlsa);
+}
+
 Loaded load() {
     Loaded loaded;
+    silenceTheSoundLibraries();
     SharedLibrary openAl("libopenal.so.1");
 #define QB_OPENAL_FIND(name) openAl.find(#name, loaded.library.name);
     QB_OPENAL_FUNCTIONS(QB_OPENAL_FIND)

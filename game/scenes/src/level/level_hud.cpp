@@ -62,6 +62,7 @@ void buildScorePanel(qb::Transform& canvas, ScoreLevelUIManager& hud, const std:
         top, "PauseButton", Place::at({0.5f, 1.f}, {480.f, kRowY + 4.f}, {170.f, 170.f}),
         widgets::ButtonStyle::roundIcon(colour::kSky, icon::kPause));
     widgets::bindClick(pause, hud, &ScoreLevelUIManager::pause);
+    pause.isCancel = true;  // going back pauses the level
 }
 
 // A rule the tutorial does not show, told once on the level that first asks for it; a player
@@ -103,7 +104,7 @@ void buildPausePanel(qb::Transform& canvas, ScoreLevelUIManager& hud, GameManage
         widgets::candyButton(c, "ResumeButton", Place::centre({0.f, 500.f}, size),
                              widgets::ButtonStyle::labelled(colour::kMint, icon::kPlay, "Resume"));
     widgets::bindClick(resume, hud, &ScoreLevelUIManager::play);
-    resume.isDefault = true;
+    resume.isDefault = resume.isCancel = true;
     // The game goes on while the ghost shows the way; the real hero stays where it is.
     qb::Button& hint = widgets::candyButton(
         c, "HintButton", Place::centre({0.f, 295.f}, size),

@@ -25,6 +25,7 @@ void buildScorePanel(qb::Transform& canvas, RunnerHud& hud) {
         top, "PauseButton", Place::at({1.f, 0.5f}, {-40.f, 0.f}, {180.f, 180.f}),
         widgets::ButtonStyle::roundIcon(colour::kSky, icon::kPause));
     widgets::bindClick(pause, hud, &RunnerHud::pause);
+    pause.isCancel = true;  // going back pauses the run
     widgets::caption(scorePanel.transform(), "SteerHint",
                      Place::at({0.5f, 0.f}, {0.f, 90.f}, {1200.f, 110.f}),
                      "Swipe left or right to change lanes, up to hop", 52.f, colour::kInk);
@@ -58,6 +59,7 @@ void buildPausePanel(qb::Transform& canvas, RunnerHud& hud) {
         widgets::candyButton(c, "ResumeButton", Place::centre({0.f, 60.f}, size),
                              widgets::ButtonStyle::labelled(colour::kMint, icon::kPlay, "Resume"));
     widgets::bindClick(resume, hud, &RunnerHud::resume);
+    resume.isCancel = true;
     qb::Button& home =
         widgets::candyButton(c, "PauseHomeButton", Place::centre({0.f, -220.f}, size),
                              widgets::ButtonStyle::labelled(colour::kCoral, icon::kHome, "Home"));

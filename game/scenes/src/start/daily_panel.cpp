@@ -110,10 +110,11 @@ void dailyRewards(qb::Transform& canvas, qb::Transform& menu) {
 
     auto& switcher = calendarObject.addComponent<UIController>();
     switcher.dailyRewardPanel = panel;
-    widgets::bindClick(
+    qb::Button& close =
         widgets::candyButton(c, "CloseDaily", Place::at({1.f, 1.f}, {40.f, 40.f}, {170.f, 170.f}),
-                             widgets::ButtonStyle::roundIcon(colour::kCoral, icon::kClose)),
-        switcher, &UIController::CloseDailyReward);
+                             widgets::ButtonStyle::roundIcon(colour::kCoral, icon::kClose));
+    widgets::bindClick(close, switcher, &UIController::CloseDailyReward);
+    close.isCancel = true;
 
     qb::Button& open = widgets::candyButton(
         menu, "DailyButton", Place::at({0.f, 1.f}, {520.f, -55.f}, {330.f, 160.f}),

@@ -93,10 +93,11 @@ qb::GameObject& levelSelect(qb::Transform& canvas, const Parts& parts) {
     qb::Transform& card = cardObject.transform();
     widgets::caption(card, "LevelSelectTitle", Place::at({0.5f, 1.f}, {0.f, -60.f}, {900.f, 160.f}),
                      "Choose a Level", 110.f);
-    widgets::candyButton(card, "LevelSelectBackButton",
-                         Place::at({1.f, 1.f}, {-40.f, -40.f}, {170.f, 170.f}),
-                         widgets::ButtonStyle::roundIcon(colour::kPink, icon::kClose))
-        .onClick.addListener(callWith(screen, [](qb::GameObject& o) { o.setActive(false); }));
+    qb::Button& back = widgets::candyButton(
+        card, "LevelSelectBackButton", Place::at({1.f, 1.f}, {-40.f, -40.f}, {170.f, 170.f}),
+        widgets::ButtonStyle::roundIcon(colour::kPink, icon::kClose));
+    back.onClick.addListener(callWith(screen, [](qb::GameObject& o) { o.setActive(false); }));
+    back.isCancel = true;
 
     ChooseLevelHandler& levels = parts.levels;
     for (int p = 0; p < kPages; ++p) {

@@ -308,6 +308,7 @@ qb::GameObject& prizeMachineScreen(qb::Scene& scene, qb::Transform& canvas) {
         s, "CloseMachine", Place::at({1.f, 1.f}, {-40.f, -60.f}, {170.f, 170.f}),
         widgets::ButtonStyle::roundIcon(colour::kCoral, icon::kClose));
     close.onClick.addListener(callWith(screen, [](qb::GameObject& o) { o.setActive(false); }));
+    close.isCancel = true;
     tabs(s, body);
     // Made last, so its dim covers the close button too: a prize is collected before leaving.
     machine.rewardWindow = rewardWindow(s);

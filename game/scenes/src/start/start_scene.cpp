@@ -11,6 +11,7 @@
 #include "kit/widgets.h"
 #include "start/daily_panel.h"
 #include "start/prize_machine_screen.h"
+#include "start/quit_panel.h"
 #include "start/start_menu_parts.h"
 
 namespace quibbo {
@@ -80,6 +81,7 @@ void buildStartScene(qb::Scene& scene) {
     start_menu::dailyRewards(canvas, *canvas.find("MainMenu"));
     start_menu::prizeMachineScreen(scene, canvas);
     start_menu::loadingPanel(canvas, parts);
+    start_menu::quitPanel(scene, canvas);  // the scene's way back
     buildCoinPopup(scene);
     menu_audio::tapCueOnEveryButton(scene);
 }

@@ -44,9 +44,11 @@ qb::GameObject& slidingPanel(qb::Transform& canvas, std::string name, glm::vec2 
 }
 
 qb::Button& backButton(qb::Transform& card, std::string name) {
-    return widgets::candyButton(card, std::move(name),
-                                Place::at({0.f, 1.f}, {40.f, -50.f}, {170.f, 170.f}),
-                                widgets::ButtonStyle::roundIcon(colour::kPink, icon::kArrowLeft));
+    qb::Button& back = widgets::candyButton(
+        card, std::move(name), Place::at({0.f, 1.f}, {40.f, -50.f}, {170.f, 170.f}),
+        widgets::ButtonStyle::roundIcon(colour::kPink, icon::kArrowLeft));
+    back.isCancel = true;
+    return back;
 }
 
 // A coloured bubble with a white symbol on it; the symbol's own image is the button's, so the

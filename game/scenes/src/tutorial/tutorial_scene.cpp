@@ -78,6 +78,7 @@ void buildTutorialScene(qb::Scene& scene) {
     auto& loader = home.gameObject().addComponent<ChooseLevelHandler>();
     loader.Enabled = true;
     widgets::bindClick(home, loader, &ChooseLevelHandler::backtoStart);
+    home.isCancel = true;  // going back leaves the tutorial for the menu
 
     // A newcomer meets Quibbo in a short story first, seen through its own cameras; the first
     // card follows it.

@@ -52,6 +52,11 @@ class AudioBackend {
 
     // Once per frame with the real seconds since the last frame.
     virtual void advance(double realSeconds) = 0;
+
+    // True once the device no longer plays where the player listens: it went away, or the
+    // system's default device is another one now (ReopeningBackend asks, now and then; it may
+    // take a few milliseconds). A backend without a device never changes.
+    virtual bool deviceChanged() const { return false; }
 };
 
 }  // namespace qb

@@ -12,8 +12,9 @@ enum class AudioOutput {
     Silent        // headless runs and tests
 };
 
-// SoundDevice falls back to the silent backend when no device opens, and says so in one log
-// line; the game then runs on, silent.
+// SoundDevice falls back to silence when no device opens, and says so in one log line; the
+// game then runs on, silent. Either way the device is opened again when it goes away, when the
+// system's default changes or when one comes (reopening_backend.h).
 std::unique_ptr<AudioBackend> openAudioBackend(AudioOutput output);
 // The same fallback for a sound device opened ahead (null when none opened).
 std::unique_ptr<AudioBackend> soundDeviceOrSilent(std::unique_ptr<AudioBackend> device);

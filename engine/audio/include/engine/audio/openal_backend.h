@@ -33,6 +33,9 @@ class OpenAlBackend : public AudioBackend {
     VoiceState state(VoiceId voice) const override;
     double position(VoiceId voice) const override;
     void advance(double realSeconds) override;
+    // Disconnected (ALC_EXT_disconnect), or the system's default device is another one than
+    // when this one opened; never for a loopback device.
+    bool deviceChanged() const override;
 
     // Loopback devices only: mixes the next `frames` frames of output, interleaved stereo
     // floats at the device's rate (empty for a real device).

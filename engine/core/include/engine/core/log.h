@@ -24,6 +24,10 @@ void info(std::string_view message);
 void warning(std::string_view message);
 void error(std::string_view message);
 void write(LogLevel level, std::string_view message);
+// A warning whose exact text is for the log's readers (the sinks: tests, the log file), shown
+// on stderr, which a person at the terminal reads, as `shown`, an info line: for an expected
+// state of the machine (no local service running) that the game answers by itself.
+void warningShownAs(std::string_view message, std::string_view shown);
 
 // Returns an id for detachSink. Sinks see every line, debug included.
 int attachSink(Sink sink);

@@ -107,8 +107,13 @@ class Platform {
     // written; a file already there is then left as it was.
     virtual bool saveScreenshot(const std::string& path) = 0;
 
-    virtual glm::ivec2 drawableSize() const = 0;  // pixels
-    virtual glm::ivec2 windowSize() const = 0;    // screen points
+    virtual glm::ivec2 drawableSize() const = 0;    // pixels
+    virtual glm::ivec2 windowSize() const = 0;      // screen points
+    virtual glm::ivec2 windowPosition() const = 0;  // top-left on the desktop, screen points
+    // Borderless at the desktop's size, or a window. pumpEvents toggles it on F11 and
+    // Alt+Return, which the game does not see.
+    virtual bool fullscreen() const = 0;
+    virtual void setFullscreen(bool on) = 0;
     virtual bool inBackground() const = 0;
     // "OpenGL 4.5 (Core Profile) Mesa ... / llvmpipe", for the start-up log line.
     virtual const std::string& graphicsDescription() const = 0;

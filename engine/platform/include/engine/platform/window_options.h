@@ -1,7 +1,12 @@
 #pragma once
 // How the app wants its window. The app parses `--window WxH` and `--fullscreen` into this.
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "engine/ui/font_file.h"
 
@@ -10,7 +15,11 @@ namespace qb::platform {
 struct WindowOptions {
     std::string title = "Quibbo";
     int width = 540;  // window size in screen points; a high-DPI drawable has more pixels
+    // On a real screen the size shrinks, shape kept, to fit the screen's usable part (see
+    // window_fit.h); the offscreen driver has no screen and keeps it.
     int height = 1110;
+    // Its top-left corner on the desktop, when it is still on a screen; else centred.
+    std::optional<glm::ivec2> position;
     bool fullscreen = false;  // borderless, at the desktop's resolution
     bool resizable = true;
     // Renders without a display through SDL's offscreen driver (EGL): tests, benchmarks,
@@ -25,6 +34,10 @@ struct WindowOptions {
     bool gles = false;
     // The interface's font; when it cannot be read, texts use a built-in bitmap font.
     std::string fontPath = kDefaultFontPath;
+    // The window's icon in the task bar and the title: iconSize × iconSize straight-alpha RGBA8
+    // rows from the top; none when empty.
+    std::vector<std::uint8_t> iconRgba;
+    int iconSize = 0;
 };
 
 }  // namespace qb::platform

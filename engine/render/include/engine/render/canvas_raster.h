@@ -64,6 +64,8 @@ class Canvas {
     glm::vec4 pixel(int x, int y) const;  // premultiplied alpha, 0 to 1
     // Rows from the top, four bytes per pixel, premultiplied alpha.
     std::vector<std::uint8_t> rgba8() const;
+    // The same with straight alpha, as picture files and window icons take it.
+    std::vector<std::uint8_t> straightRgba8() const;
 
   private:
     void paint(const Shape& shape, float blur, const std::function<glm::vec4(glm::vec2)>& colour);

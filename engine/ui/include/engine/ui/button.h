@@ -13,6 +13,9 @@ class Button : public Behaviour<Button, Selectable> {
     // The button a confirm key (Return, a game controller's A) presses when nothing is
     // selected: a panel's main choice ("Next", "Play", "Resume"). See UiSystem::submit.
     bool isDefault = false;
+    // The way back out of its panel ("Close", "Resume", "Back"), which going back (Escape, a
+    // controller's B, a phone's Back) presses when its panel is on top. See UiSystem::back.
+    bool isCancel = false;
 
     void onPointerClick(const PointerEvent& event) override;
 };

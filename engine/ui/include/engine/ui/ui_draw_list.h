@@ -6,7 +6,8 @@
 // Items come in draw order (draw them first to last, each over the earlier ones): canvases by
 // sortingOrder, then depth first through each canvas, every Image and Text of an object in
 // component order. Only active objects and enabled graphics appear; a graphic whose final
-// alpha is 0 or whose text is empty is left out.
+// alpha is 0 or whose text is empty is left out. Last come four plain bars in
+// kSelectionColour framing the button the keys selected (UiSystem::shownSelection), if any.
 
 #include <array>
 #include <string>
@@ -24,6 +25,8 @@ namespace qb {
 class Engine;
 
 enum class UiDrawKind { Image, Text };
+
+inline constexpr glm::vec4 kSelectionColour{1.f, 0.82f, 0.16f, 1.f};  // a warm gold
 
 struct UiDrawItem {
     UiDrawKind kind = UiDrawKind::Image;

@@ -19,8 +19,9 @@
 //     it still drags and ends, but it clicks nothing, even back over its receiver.
 //   - The current selection is the last interactable Button or Slider pressed; a touch that
 //     begins anywhere else clears it.
-//   - Key::Return pressed this frame submits (see submit()), so the game plays from a
-//     keyboard or a sofa.
+//   - Key::Return pressed this frame submits (see submit()), Key::Escape goes back (see
+//     back()) and the arrow keys move the selection (see moveSelection()), so the game plays
+//     from a keyboard or a sofa.
 
 #include <string_view>
 #include <vector>
@@ -37,6 +38,7 @@ namespace qb {
 
 class Camera;
 class Canvas;
+enum class Key;
 class RectTransform;
 struct Touch;
 
@@ -70,12 +72,29 @@ class UiSystem : public EngineSystem {
 
     // A confirm key (Key::Return, which a game controller's A button also sends) presses the
     // current selection when it is an active, interactable Button; otherwise the top-most
-    // visible, interactable Button marked isDefault whose centre is on the screen. Returns
-    // whether one was pressed.
+    // Button marked isDefault that is on offer: visible, interactable, its centre on the
+    // screen and reached by a tap there. Returns whether one was pressed.
     bool submit();
+    // Going back (Key::Escape, which a controller's B and Back and a phone's Back also send)
+    // presses the top-most Button marked isCancel that is on offer (its panel's way back),
+    // else runs the scene's BackAction (back_action.h). Returns whether anything was done.
+    bool back();
+
+    // An arrow key (Key::Up, Down, Left, Right; a controller's d-pad and stick send them)
+    // moves the selection to the nearest button on offer that way, in line before aside. The
+    // first press selects the panel's main choice (isDefault), else the button nearest the
+    // top-left corner. Nothing happens while fewer than two buttons are on offer: a game that
+    // steers with the arrows shows its pause button at most. Returns whether it moved.
+    bool moveSelection(Key arrow);
+    // The selection the keys made, while its button is on offer: the draw list marks it. A
+    // touch hides it (the selection is then the touched button, shown as pressed).
+    GameObject* shownSelection() const;
 
     GameObject* currentSelected() const { return selected_.get(); }
-    void setSelected(GameObject* object) { selected_ = object; }
+    void setSelected(GameObject* object) {
+        selected_ = object;
+        selectedByKeys_ = false;
+    }
 
     // The top-most touch target at a screen point (the graphic's object), or null.
     GameObject* touchTargetAt(glm::vec2 screenPoint) const;
@@ -119,6 +138,7 @@ class UiSystem : public EngineSystem {
     std::vector<Press> presses_;
     std::vector<Handle> pressedOver_;  // receivers held by a touch that is over them
     Ref<GameObject> selected_;
+    bool selectedByKeys_ = false;
 };
 
 }  // namespace qb

@@ -1,5 +1,6 @@
 #pragma once
-// Reads the text of a level file (one per level scene, e.g. Levels1-10.level).
+// Reads the text of a level file (one per level scene, e.g. Levels1-10.level); the format with
+// an example of every prop is game/content/data/levels/FORMAT.md.
 //
 //   scene: Levels1-10          first, before any level
 //   level: 3                   starts a level: its number in the game, inside the scene's ten

@@ -1,0 +1,31 @@
+#include "game_data.h"
+
+#include <system_error>
+
+namespace qb::app {
+
+std::filesystem::path executableFolder() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : self.parent_path();
+}
+
+GameData findGameDataBeside(const std::filesystem::path& executableFolder) {
+    const std::filesystem::path candidates[] = {
+        executableFolder.parent_path() / "share" / "quibbo",
+        executableFolder / "share" / "quibbo",
+    };
+    for (const auto& folder : candidates) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(folder / "levels", ec)) return {folder, {}};
+    }
+    return {{},
+            "cannot find the game's data (levels/) in " + candidates[0].string() + " or " +
+                candidates[1].string()};
+}
+
+GameData findGameData() {
+    return findGameDataBeside(executableFolder());
+}
+
+}  // namespace qb::app
