@@ -24,7 +24,12 @@ std::vector<Hazard> hazardsOf(const LevelLayout& level) {
     for (const PropLayout& p : level.props) {
         switch (p.kind) {
             case PropKind::Flame:
+            case PropKind::Water:
                 hazards.push_back({p.cells});
+                break;
+            case PropKind::Knife:
+            case PropKind::Teapot:
+                hazards.push_back({{p.front()}, true, p.lasts / p.every});
                 break;
             case PropKind::Kettle:
                 hazards.push_back({{p.front()}, true, p.open / (p.open + p.closed)});

@@ -20,10 +20,12 @@
 //
 // Props (kinds and settings in level_layout.h, PropKind): a letter with no prop line, a prop
 // line whose letter is not on the table, an unknown kind or setting, a timer or speed that is
-// not a positive number, a prop on several cells (only flames and jam may), steam, a whisk or
-// a slot over a hole or on the hero, the cake or another prop, a mover whose path leaves the
-// table, a button wired to nothing or to a letter that is not a door (opens=) or flames
-// (douses=), and a door or flames that no button drives are all errors at their line.
+// not a positive number, a knife's or teapot's chop or puff that is not shorter than its beat, a
+// prop on several cells (only flames, jam and water may), steam, a whisk, a cleaver or a slot
+// over a hole or on the hero, the cake or another prop, a mover whose path leaves the table, a
+// button wired to nothing or to a letter that is not a door (opens=, toggles=) or flames
+// (douses=), a second button that lowers the cake or one beside a dome or a plate, a door or
+// flames that no button drives and a door both toggled and opened are all errors at their line.
 
 #include <string>
 #include <string_view>
