@@ -24,25 +24,67 @@ std::set<GridCell> timingCells(const LevelLayout& level) {
     return cells;
 }
 
-// The schedule with move `k` `frames` later (or earlier, negative) and the moves after it
-// keeping their beat, as a player who waits a little longer or shorter before it.
-ReplaySchedule shifted(const ReplaySchedule& schedule, std::size_t k, int frames) {
-    ReplaySchedule s = schedule;
-    for (std::size_t i = k; i < s.moves.size(); ++i) s.moves[i].frame += frames;
-    s.frames += frames;
+// The replay of a solution, with the frames of waiting written after each of its moves.
+struct Plan {
+    ReplaySchedule schedule;
+    std::vector<int> waitAfter;  // frames, by move
+};
+
+Plan planOf(const LevelLayout& level, double frameSeconds) {
+    Plan plan{replaySchedule(level.steps, frameSeconds), {}};
+    for (const SolutionStep& step : level.steps) {
+        if (step.move)
+            plan.waitAfter.push_back(0);
+        else if (!plan.waitAfter.empty())
+            plan.waitAfter.back() += static_cast<int>(std::lround(step.waitSeconds / frameSeconds));
+    }
+    return plan;
+}
+
+// The schedule with move `k` `frames` later (or earlier, negative), as a player who waited a
+// little longer or shorter before it: the moves after it keep their beat up to the next wait,
+// which the player then shortens or lengthens to meet the props again (a wait cannot shrink
+// below nothing, so what it cannot take pushes the rest on).
+ReplaySchedule shifted(const Plan& plan, std::size_t k, int frames) {
+    ReplaySchedule s = plan.schedule;
+    int shift = frames;
+    for (std::size_t i = k; i < s.moves.size(); ++i) {
+        s.moves[i].frame += shift;
+        if (plan.waitAfter[i] > 0) shift = std::max(0, shift - plan.waitAfter[i]);
+    }
+    s.frames += shift;
     return s;
 }
 
-// The most frames (up to `cap`) by which move `k` may be shifted towards `sign` and still win.
-int room(const ReplaySchedule& schedule, std::size_t k, int sign, int cap, const Wins& wins) {
-    if (cap <= 0) return 0;
-    if (wins(shifted(schedule, k, sign * cap))) return cap;
-    int good = 0, bad = cap;
-    while (bad - good > 1) {
-        const int mid = (good + bad) / 2;
-        (wins(shifted(schedule, k, sign * mid)) ? good : bad) = mid;
+// The most frames (up to `cap`) by which move `k` may be shifted towards `sign` and still win,
+// every shift up to it winning too: a timed prop comes round again, so a shift past a losing
+// one may win. Out in steps of a few frames, then to the frame.
+int room(const Plan& plan, std::size_t k, int sign, int cap, const Wins& wins) {
+    constexpr int kStep = 4;
+    int good = 0;
+    while (good < cap) {
+        const int next = std::min(cap, good + kStep);
+        if (!wins(shifted(plan, k, sign * next))) {
+            for (int f = good + 1; f < next && wins(shifted(plan, k, sign * f)); ++f) good = f;
+            return good;
+        }
+        good = next;
     }
     return good;
+}
+
+// The first move after each wait token of the solution (by the token's index in the steps),
+// when a move follows it.
+std::vector<std::pair<std::size_t, std::size_t>> waitsBeforeMoves(const LevelLayout& level) {
+    std::vector<std::pair<std::size_t, std::size_t>> waits;
+    std::size_t moves = 0;
+    for (std::size_t i = 0; i < level.steps.size(); ++i) {
+        if (level.steps[i].move)
+            ++moves;
+        else if (moves < level.solution.size())
+            waits.emplace_back(i, moves);
+    }
+    return waits;
 }
 
 }  // namespace
@@ -62,21 +104,15 @@ std::vector<std::size_t> timedMoves(const LevelLayout& level) {
 }
 
 std::vector<WaitRoom> waitRooms(const LevelLayout& level, const Wins& wins, double frameSeconds) {
-    const ReplaySchedule schedule = replaySchedule(level.steps, frameSeconds);
+    const Plan plan = planOf(level, frameSeconds);
     const int cap = static_cast<int>(std::lround(kSlackCap / frameSeconds));
     std::vector<WaitRoom> rooms;
-    std::size_t movesBefore = 0;
-    for (std::size_t i = 0; i < level.steps.size(); ++i) {
-        if (level.steps[i].move) {
-            ++movesBefore;
-            continue;
-        }
-        if (movesBefore == schedule.moves.size()) break;  // a tail after the last move
-        const int written =
-            static_cast<int>(std::lround(level.steps[i].waitSeconds / frameSeconds));
-        WaitRoom r{i, level.steps[i].waitSeconds};
-        r.shorter = room(schedule, movesBefore, -1, std::min(cap, written), wins) * frameSeconds;
-        r.longer = room(schedule, movesBefore, 1, cap, wins) * frameSeconds;
+    for (const auto& [step, move] : waitsBeforeMoves(level)) {
+        const float seconds = level.steps[step].waitSeconds;
+        const int written = static_cast<int>(std::lround(seconds / frameSeconds));
+        WaitRoom r{step, seconds};
+        r.shorter = room(plan, move, -1, std::min(cap, written), wins) * frameSeconds;
+        r.longer = room(plan, move, 1, cap, wins) * frameSeconds;
         rooms.push_back(r);
     }
     return rooms;
@@ -84,27 +120,27 @@ std::vector<WaitRoom> waitRooms(const LevelLayout& level, const Wins& wins, doub
 
 Tolerance measureTolerance(const LevelLayout& level, const Wins& wins, double frameSeconds) {
     Tolerance t;
-    const ReplaySchedule schedule = replaySchedule(level.steps, frameSeconds);
+    const Plan plan = planOf(level, frameSeconds);
     for (int seed = 1; seed <= kJitterSeeds; ++seed) {
         qb::Random random(static_cast<std::uint64_t>(seed));
         ++t.jitterRuns;
-        if (wins(jittered(schedule, kJitterSeconds, frameSeconds, random))) ++t.jitterWins;
+        if (wins(jittered(plan.schedule, kJitterSeconds, frameSeconds, random))) ++t.jitterWins;
     }
-    for (std::size_t i = 0; i < level.steps.size(); ++i) {
-        if (level.steps[i].move) continue;
-        for (double shift : {-kWaitShift, kWaitShift}) {
-            std::vector<SolutionStep> steps = level.steps;
-            steps[i].waitSeconds = std::max(0.f, steps[i].waitSeconds + float(shift));
+    const int waitShift = static_cast<int>(std::lround(kWaitShift / frameSeconds));
+    for (const auto& [step, move] : waitsBeforeMoves(level)) {
+        const int written =
+            static_cast<int>(std::lround(level.steps[step].waitSeconds / frameSeconds));
+        for (int shift : {-std::min(waitShift, written), waitShift}) {
             ++t.waitRuns;
-            if (wins(replaySchedule(steps, frameSeconds))) ++t.waitWins;
+            if (wins(shifted(plan, move, shift))) ++t.waitWins;
         }
     }
     const int cap = static_cast<int>(std::lround(kSlackCap / frameSeconds));
     for (std::size_t k : timedMoves(level)) {
-        const int earliest = k == 0 ? 0 : schedule.moves[k - 1].frame + kReplaySwipeFrames;
+        const int earliest = k == 0 ? 0 : plan.schedule.moves[k - 1].frame + kReplaySwipeFrames;
         const int early =
-            room(schedule, k, -1, std::min(cap, schedule.moves[k].frame - earliest), wins);
-        const int late = room(schedule, k, 1, cap, wins);
+            room(plan, k, -1, std::min(cap, plan.schedule.moves[k].frame - earliest), wins);
+        const int late = room(plan, k, 1, cap, wins);
         const MoveSlack slack{k, early * frameSeconds, late * frameSeconds};
         if (!t.tightest ||
             std::min(slack.early, slack.late) < std::min(t.tightest->early, t.tightest->late))

@@ -5,9 +5,11 @@
 //  - so must the solution with each wait token alone kWaitShift seconds shorter or longer;
 //  - the slack of a timed move (one that starts or ends where a timed prop strikes, or starts
 //    in jam, on a toaster's slot or on the button that lowers the cake) is how much earlier and
-//    how much later it may come and still win, the moves after it keeping their beat (a longer
-//    or shorter wait before it), each side up to kSlackCap, to the frame, and never before the
-//    last move's swipe is over; its window is the two together.
+//    how much later it may come and still win, each side up to kSlackCap, to the frame, and
+//    never before the last move's swipe is over; its window is the two together.
+// A move or a wait shifted so is a player who waited a little longer or shorter: the moves after
+// it keep their beat up to the next wait token, which the player shortens or lengthens to meet
+// the props again, as a player who watches them does.
 // Header and source are the tool's own; `wins` replays a schedule in the real scene.
 
 #include <cstddef>
@@ -44,8 +46,8 @@ struct Tolerance {
 
 using Wins = std::function<bool(const ReplaySchedule&)>;
 
-// How far one wait token alone may shrink (down to none) or grow, the moves after it keeping
-// their beat, each side up to kSlackCap: where the written wait sits in its window.
+// How far one wait token alone may shrink (down to none) or grow, each side up to kSlackCap:
+// where the written wait sits in its window.
 struct WaitRoom {
     std::size_t step = 0;  // its index in the solution's steps
     float seconds = 0.f;   // as written
