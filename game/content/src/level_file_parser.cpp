@@ -389,10 +389,11 @@ bool Parser::checkProps() {
             return fail(prop.line, name + " stands nowhere: its letter is not on the table");
         prop.cells = found->second;
         const bool spreads = prop.kind == PropKind::Flame || prop.kind == PropKind::Jam ||
-                             prop.kind == PropKind::Water;
+                             prop.kind == PropKind::Water || prop.kind == PropKind::Ball;
         if (!spreads && prop.cells.size() > 1)
-            return fail(prop.line, name + " stands on " + std::to_string(prop.cells.size()) +
-                                       " cells; only flames, jam and water may cover several");
+            return fail(prop.line,
+                        name + " stands on " + std::to_string(prop.cells.size()) +
+                            " cells; only flames, jam, water and balls may cover several");
         if (prop.reachesFront()) {
             const GridCell f = prop.front();
             const char* what = prop.kind == PropKind::Mixer     ? "whisk"

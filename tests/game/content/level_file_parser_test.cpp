@@ -270,8 +270,8 @@ std::vector<BrokenFile> brokenFiles() {
          "t.level:17: the steam of kettle 'k' lies on the hero's start, the cake or another prop"},
         {"kettle on two cells",
          fileText(levelText(replaced(kettleRows, "=C=", "kC=")) + "prop: k kettle facing=up\n"),
-         "t.level:17: kettle 'k' stands on 2 cells; only flames, jam and water may cover "
-         "several"},
+         "t.level:17: kettle 'k' stands on 2 cells; only flames, jam, water and balls may "
+         "cover several"},
         {"button wired to nothing", fileText(levelText(kettleRows) + "prop: k button\n"),
          "t.level:17: button 'k' is wired to nothing: give it opens=, douses=, toggles=, "
          "uncovers or lowers"},

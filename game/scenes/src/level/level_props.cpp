@@ -350,25 +350,26 @@ void addWater(qb::Transform& level, const PropLayout& p) {
     }
 }
 
-// A ball in a glass bowl: the bowl's walls keep the hero out and the ball in, and the ball rolls
-// about inside as the arrow keys or a stick steer (BallRoller).
-void addBall(qb::Transform& level, const PropLayout& p) {
-    qb::GameObject& bowl = child(level, "Bowl", cellCentre(p.cell(), 0.f));
-    draw(child(bowl.transform(), "Glass", {0.f, 0.16f, 0.f}),
-         qb::torusMesh(0.42f, 0.05f, 32, 6, kBowlGlass))
-        .castShadow = false;
-    for (const glm::vec3 side : {glm::vec3(0.43f, 0.f, 0.f), glm::vec3(-0.43f, 0.f, 0.f),
-                                 glm::vec3(0.f, 0.f, 0.43f), glm::vec3(0.f, 0.f, -0.43f)}) {
-        qb::GameObject& wall = child(bowl.transform(), "Wall", side, kObstacle);
-        const bool acrossX = side.x != 0.f;
-        solid(wall, {acrossX ? 0.06f : 0.92f, 0.9f, acrossX ? 0.92f : 0.06f});
+// A ball in a glass bowl on each cell: the bowl's walls keep the hero out and the ball in, and
+// the ball rolls about inside as the arrow keys or a stick steer (BallRoller).
+void addBalls(qb::Transform& level, const PropLayout& p) {
+    for (GridCell c : p.cells) {
+        qb::GameObject& bowl = child(level, "Bowl", cellCentre(c, 0.f));
+        draw(child(bowl.transform(), "Glass", {0.f, 0.16f, 0.f}),
+             qb::torusMesh(0.42f, 0.05f, 32, 6, kBowlGlass))
+            .castShadow = false;
+        for (const glm::vec3 side : {glm::vec3(0.43f, 0.f, 0.f), glm::vec3(-0.43f, 0.f, 0.f),
+                                     glm::vec3(0.f, 0.f, 0.43f), glm::vec3(0.f, 0.f, -0.43f)}) {
+            qb::GameObject& wall = child(bowl.transform(), "Wall", side, kObstacle);
+            const bool acrossX = side.x != 0.f;
+            solid(wall, {acrossX ? 0.06f : 0.92f, 0.9f, acrossX ? 0.92f : 0.06f});
+        }
+        qb::GameObject& ball = child(bowl.transform(), "Ball", {0.f, 0.2f, 0.f}, kObstacle);
+        draw(ball, qb::sphereMesh(0.18f, 12, 24, kBallRed)).material.shininess = 0.6f;
+        ball.addComponent<qb::SphereCollider>().radius = 0.18f;
+        ball.addComponent<qb::Rigidbody>().mass = 0.2f;
+        ball.addComponent<BallRoller>().speed = 1.2f;
     }
-    qb::GameObject& ball = child(bowl.transform(), "Ball", {0.f, 0.2f, 0.f}, kObstacle);
-    draw(ball, qb::sphereMesh(0.18f, 12, 24, kBallRed)).material.shininess = 0.6f;
-    ball.addComponent<qb::SphereCollider>().radius = 0.18f;
-    auto& body = ball.addComponent<qb::Rigidbody>();
-    body.mass = 0.2f;
-    ball.addComponent<BallRoller>().speed = 1.2f;
 }
 
 // The cake stands high on a stretched stand until its button is held (CakeVerticalMover). The
@@ -458,7 +459,7 @@ BuiltProps addProps(qb::Transform& level, const LevelLayout& layout, qb::GameObj
                 addWater(level, p);
                 break;
             case PropKind::Ball:
-                addBall(level, p);
+                addBalls(level, p);
                 break;
         }
     }

@@ -36,13 +36,14 @@ enum class PropKind {
     Teapot,   // a solid teapot that puffs steam over the next cell towards `facing` for `for`
               // seconds every `every` seconds (deadly there), the first puff `every` after start
     Water,    // a sink of water (several cells): the hero that rolls in sinks with a splash
-    Ball,     // a ball in its bowl, rolled about by the arrow keys or a stick: solid
+    Ball,     // balls in their bowls (several cells), rolled about by the arrow keys or a stick:
+              // solid
 };
 
 struct PropLayout {
     char symbol = 0;  // its letter in the picture, 'a' to 'z'
     PropKind kind = PropKind::Jam;
-    std::vector<GridCell> cells;  // sorted; one cell except for flames and jam
+    std::vector<GridCell> cells;  // sorted; one cell except for flames, jam, water and balls
     int line = 0;                 // of its "prop:" line in the file
     Move facing = Move::Down;     // kettle, mixer, toaster
     float open = 2.f;             // kettle, seconds
