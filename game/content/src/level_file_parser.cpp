@@ -93,6 +93,7 @@ class Parser {
         int titleLine = 0;
         int tableLine = 0;
         int solutionLine = 0;
+        int tipLine = 0;
         int tableRows = 0;
         int heroes = 0;
         int cakes = 0;
@@ -151,7 +152,7 @@ bool Parser::line(int number, std::string_view raw) {
 bool Parser::keyLine(int number, std::string_view key, std::string_view value) {
     const std::string quoted = "'" + std::string(key) + "'";
     if (key != "scene" && key != "level" && key != "title" && key != "table" && key != "solution" &&
-        key != "prop")
+        key != "prop" && key != "tip")
         return fail(number, "unknown key " + quoted);
     if (key == "table" && !value.empty())
         return fail(number, "'table' takes no value: its rows follow on the next lines");
@@ -163,6 +164,7 @@ bool Parser::keyLine(int number, std::string_view key, std::string_view value) {
 
     int& seenOn = key == "title"   ? level_->titleLine
                   : key == "table" ? level_->tableLine
+                  : key == "tip"   ? level_->tipLine
                                    : level_->solutionLine;
     if (seenOn != 0) return fail(number, levelName() + " has a second " + quoted);
     seenOn = number;
@@ -173,6 +175,14 @@ bool Parser::keyLine(int number, std::string_view key, std::string_view value) {
     }
     if (key == "title") {
         level_->layout.title = value;
+        return true;
+    }
+    if (key == "tip") {
+        if (value.size() > kMaxTipLength)
+            return fail(number, "the tip of " + levelName() + " has " +
+                                    std::to_string(value.size()) + " characters; one line holds " +
+                                    std::to_string(kMaxTipLength));
+        level_->layout.tip = value;
         return true;
     }
     return solutionLine(number, value);

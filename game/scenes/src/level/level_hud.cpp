@@ -59,12 +59,11 @@ void buildScorePanel(qb::Transform& canvas, ScoreLevelUIManager& hud, const std:
     widgets::bindClick(pause, hud, &ScoreLevelUIManager::pause);
 }
 
-// A rule the tutorial does not show, told once on the level that first asks for it.
-void buildRuleTip(qb::GameObject& canvas, const std::string& name, int level,
-                  const std::string& text) {
-    qb::GameObject& tip = widgets::panel(canvas.transform(), name,
+// A rule or a prop the tutorial does not show, told once on the level that first asks for it.
+void buildRuleTip(qb::GameObject& canvas, int level, const std::string& text) {
+    qb::GameObject& tip = widgets::panel(canvas.transform(), "RuleTip",
                                          Place::at({0.5f, 1.f}, {0.f, -380.f}, {1100.f, 170.f}));
-    widgets::caption(tip.transform(), name + "Text", Place::fill(), text, 58.f);
+    widgets::caption(tip.transform(), "RuleTipText", Place::fill(), text, 58.f);
     auto& rule = canvas.addComponent<RuleTip>();
     rule.tip = tip;
     rule.level = level;
@@ -114,13 +113,12 @@ void buildPausePanel(qb::Transform& canvas, ScoreLevelUIManager& hud, GameManage
 }  // namespace
 
 ScoreLevelUIManager& buildLevelHud(qb::Scene& scene, GameManager& manager,
-                                   ChooseLevelHandler& loader, const std::string& title) {
+                                   ChooseLevelHandler& loader, const std::string& title,
+                                   const std::string& tip) {
     qb::GameObject& canvas = widgets::canvas(scene, "Levels_Canvas");
     auto& hud = canvas.addComponent<ScoreLevelUIManager>();
     buildScorePanel(canvas.transform(), hud, title);
-    // Nothing else says that a starless arrival loses.
-    buildRuleTip(canvas, "RuleTip", 1, "Take two stars, then roll onto the cake!");
-    buildRuleTip(canvas, "SpatulaTip", 6, "A spatula only stings: roll on past it!");
+    if (!tip.empty()) buildRuleTip(canvas, GameManager::levelToPlay, tip);
     buildPausePanel(canvas.transform(), hud, manager);
     buildResultPanels(canvas.transform(), manager);
     buildLoadingPanel(canvas.transform(), loader);

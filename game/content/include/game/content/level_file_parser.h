@@ -12,6 +12,8 @@
 //   solution: up wait:1.5 ...  the known winning moves (up, down, left, right) and waits of
 //                              a positive number of seconds, no spaces inside a token
 //   prop: k kettle facing=up   one line per prop letter of the table: its kind and settings
+//   tip: Mind the knife!       optional: a line of at most kMaxTipLength characters told the
+//                              first time the level is played (where a prop is new)
 //
 // Table symbols: '.' no table, '=' table, and on a table cell 'H' the hero's start, '*' a
 // star, 'C' the cake, 'M' a mixer, 'S' a spatula, 'a' to 'z' a prop. Each level needs one
@@ -35,6 +37,7 @@
 namespace quibbo {
 
 inline constexpr int kTableSide = 2 * kTableHalfSize + 1;  // rows and columns of a table
+inline constexpr std::size_t kMaxTipLength = 44;           // one line of the HUD's tip panel
 
 struct LevelFileResult {
     LevelFile file;     // empty when there is an error

@@ -81,6 +81,7 @@ struct SolutionStep {
 struct LevelLayout {
     int number = 0;  // the level's 1-based number in the game (1 to 50)
     std::string title;
+    std::string tip;  // one line told the first time the level is played, or empty
     std::vector<GridCell> table;  // cells with a table top, sorted by (x, z)
     GridCell hero;                // start cell
     GridCell cake;
