@@ -1,9 +1,15 @@
 // The kitchen props in the real level scenes, with the real hero, through swipes: what blocks,
 // what kills and when, what slows and what throws.
+#include <algorithm>
+#include <optional>
+
+#include "game/content/level_simulator.h"
+#include "game/level/game_manager.h"
 #include "game/level/kettle_animation.h"
 #include "game/level/level_numbers.h"
 #include "game/level/linear_move_manager.h"
 #include "game/level/mixers_animation_manager.h"
+#include "game/level/plate.h"
 #include "game/scenes/start_level.h"
 #include "game/support/level_scene_fixture.h"
 
@@ -11,6 +17,20 @@ namespace quibbo::test {
 namespace {
 
 using enum Move;
+
+Move opposite(Move m) {
+    switch (m) {
+        case Up:
+            return Down;
+        case Down:
+            return Up;
+        case Left:
+            return Right;
+        case Right:
+            break;
+    }
+    return Left;
+}
 
 class PropsInLevels : public LevelSceneTest {
   protected:
@@ -118,6 +138,40 @@ TEST_F(PropsInLevels, ThePlateFlingsTheHeroOntoTheCake) {
     EXPECT_EQ(log.count("Win"), 1);
     engine.run(1.1);
     EXPECT_TRUE(active("WinPanel"));
+}
+
+// The plate's throw carries the hero over the table to the cake and takes no star on the way:
+// a throw that passed a star would let a short way to the plate win with one star more than
+// the level means. Every level with a plate, from every side the plate can be reached, the
+// hazards taken away and the dome already lifted.
+TEST_F(PropsInLevels, ThePlatesThrowTakesNoStar) {
+    for (int n : {17, 27, 29, 30, 37}) {
+        const LevelLayout layout = layoutOf(n);
+        const auto plate =
+            std::find_if(layout.props.begin(), layout.props.end(),
+                         [](const PropLayout& p) { return p.kind == PropKind::Plate; });
+        ASSERT_NE(plate, layout.props.end());
+        for (Move onto : {Move::Up, Move::Down, Move::Left, Move::Right}) {
+            const GridCell from = rolledCell(plate->cell(), opposite(onto));
+            const PropLayout* there = layout.propAt(from);
+            if (!layout.hasTable(from) || (there && there->solid()) ||
+                std::count(layout.stars.begin(), layout.stars.end(), from))
+                continue;
+            SCOPED_TRACE("level " + std::to_string(n) + ", onto the plate " +
+                         std::string(moveName(onto)));
+            playLevel(n);
+            for (qb::GameObject* hazard : engine.findGameObjectsWithTag("Mixer"))
+                hazard->setActive(false);
+            heroObject()->transform().setPosition(glm::vec3(float(from.x), 0.5f, float(from.z)));
+            prop<Plate>().isCakeCovered = false;
+            engine.step(2);
+            swipe(onto);
+            engine.run(2.5);
+            EXPECT_EQ(log.count("trig for winanimation"), 1);
+            EXPECT_EQ(GameManager::Instance->currentlevelCollectedStars, 0);
+            log.clear();
+        }
+    }
 }
 
 // A pause changes nothing of a kettle's, a whisk's or an ant's rhythm, not even a change that
