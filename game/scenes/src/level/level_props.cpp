@@ -345,8 +345,12 @@ void addWater(qb::Transform& level, const PropLayout& p) {
         draw(child(water.transform(), "Rim", {0.f, 0.02f, 0.f}),
              qb::torusMesh(0.45f, 0.04f, 32, 6, kSteel))
             .castShadow = false;
-        deadly(water, {0.f, 0.3f, 0.f}, glm::vec3(kPickupTrigger), DeathCause::Water);
+        // The surface splashes as the hero tips in over it; it sinks at the bottom, a few frames
+        // later, once the splash has been made.
+        trigger(water, {0.f, 0.5f, 0.f});
         water.addComponent<WaterSkin>().dropInWaterEffect = splash;
+        deadly(child(water.transform(), "Sink", glm::vec3(0.f)), {0.f, 0.1f, 0.f},
+               {0.3f, 0.2f, 0.3f}, DeathCause::Water);
     }
 }
 
