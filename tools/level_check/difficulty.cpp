@@ -19,8 +19,8 @@ struct Hazard {
 
 std::vector<Hazard> hazardsOf(const LevelLayout& level) {
     std::vector<Hazard> hazards;
+    // A spatula only stings: no hazard.
     for (GridCell c : level.mixers) hazards.push_back({{c}});
-    for (GridCell c : level.spatulas) hazards.push_back({{c}});
     for (const PropLayout& p : level.props) {
         switch (p.kind) {
             case PropKind::Flame:
