@@ -284,13 +284,13 @@ qb::Ref<AnimatorRunManager> addKnife(qb::Transform& level, const PropLayout& p) 
     solid(knife, {0.8f, 0.8f, 0.8f});
     const GridCell f = p.front();
     const glm::vec3 ahead(f.x - p.cell().x, prop_animations::kCleaverHigh, f.z - p.cell().z);
+    // Broadside to the camera, whichever way the knife faces, so the blade reads from above.
     qb::GameObject& cleaver = child(knife.transform(), "Cleaver", ahead);
-    cleaver.transform().setLocalRotation(towards(p.facing));
     draw(child(cleaver.transform(), "Blade", {0.f, 0.22f, 0.f}),
-         qb::boxMesh({0.75f, 0.4f, 0.05f}, kSteel))
+         qb::boxMesh({0.05f, 0.4f, 0.75f}, kSteel))
         .material.shininess = 0.9f;
     draw(child(cleaver.transform(), "Grip", {0.f, 0.52f, 0.f}),
-         qb::boxMesh({0.2f, 0.2f, 0.08f}, kWood));
+         qb::boxMesh({0.08f, 0.2f, 0.2f}, kWood));
     deadly(cleaver, {0.f, 0.2f, 0.f}, glm::vec3(kPickupTrigger), DeathCause::Knife);
     auto controller = prop_animations::knife(p.lasts);
     animator(knife, controller);
