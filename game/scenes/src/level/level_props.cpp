@@ -403,13 +403,14 @@ void addCover(qb::GameObject& cake, std::vector<qb::Ref<qb::Animator>>& covers) 
     covers.push_back(animator(cover, prop_animations::cakeCover()));
 }
 
-}  // namespace
-
+// Whether a switch swings `door` (it then takes the controller a switch can close again).
 bool toggled(const LevelLayout& layout, char door) {
     for (const PropLayout& p : layout.props)
         if (p.toggles == door) return true;
     return false;
 }
+
+}  // namespace
 
 BuiltProps addProps(qb::Transform& level, const LevelLayout& layout, qb::GameObject& cake,
                     qb::GameObject* spatulas) {
