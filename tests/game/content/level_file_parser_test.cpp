@@ -302,8 +302,8 @@ std::vector<BrokenFile> brokenFiles() {
          "t.level:17: mover 'k' would walk off the table at column -3"},
         {"second tip", fileText(levelText() + "tip: Roll!\ntip: Again!\n"),
          "t.level:18: level 1 has a second 'tip'"},
-        {"tip longer than a line", fileText(levelText() + "tip: " + std::string(45, 'a') + "\n"),
-         "t.level:17: the tip of level 1 has 45 characters; one line holds 44"},
+        {"tip longer than a line", fileText(levelText() + "tip: " + std::string(41, 'a') + "\n"),
+         "t.level:17: the tip of level 1 has 41 characters; one line holds 40"},
         {"empty file", "", "t.level:1: the file holds no levels"},
         {"scene only", "scene: Levels1-10\n# nothing yet\n", "t.level:2: the file holds no levels"},
     };

@@ -23,8 +23,8 @@
 // Props (kinds and settings in level_layout.h, PropKind): a letter with no prop line, a prop
 // line whose letter is not on the table, an unknown kind or setting, a timer or speed that is
 // not a positive number, a knife's or teapot's chop or puff that is not shorter than its beat, a
-// prop on several cells (only flames, jam, water and balls may), steam, a whisk, a cleaver or a slot
-// over a hole or on the hero, the cake or another prop, a mover whose path leaves the table, a
+// prop on several cells (only flames, jam, water and balls may), steam, a whisk, a cleaver or a
+// slot over a hole or on the hero, the cake or another prop, a mover whose path leaves the table, a
 // button wired to nothing or to a letter that is not a door (opens=, toggles=) or flames
 // (douses=), a second button that lowers the cake or one beside a dome or a plate, a door or
 // flames that no button drives and a door both toggled and opened are all errors at their line.
@@ -37,7 +37,7 @@
 namespace quibbo {
 
 inline constexpr int kTableSide = 2 * kTableHalfSize + 1;  // rows and columns of a table
-inline constexpr std::size_t kMaxTipLength = 44;           // one line of the HUD's tip panel
+inline constexpr std::size_t kMaxTipLength = 40;           // one line of the HUD's tip panel
 
 struct LevelFileResult {
     LevelFile file;     // empty when there is an error
