@@ -19,12 +19,17 @@ struct Hazard {
 
 std::vector<Hazard> hazardsOf(const LevelLayout& level) {
     std::vector<Hazard> hazards;
+    // A spatula only stings: no hazard.
     for (GridCell c : level.mixers) hazards.push_back({{c}});
-    for (GridCell c : level.spatulas) hazards.push_back({{c}});
     for (const PropLayout& p : level.props) {
         switch (p.kind) {
             case PropKind::Flame:
+            case PropKind::Water:
                 hazards.push_back({p.cells});
+                break;
+            case PropKind::Knife:
+            case PropKind::Teapot:
+                hazards.push_back({{p.front()}, true, p.lasts / p.every});
                 break;
             case PropKind::Kettle:
                 hazards.push_back({{p.front()}, true, p.open / (p.open + p.closed)});

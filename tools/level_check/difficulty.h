@@ -12,9 +12,9 @@ namespace quibbo::tools {
 
 struct Difficulty {
     std::optional<int> shortestRoute;  // moves; none when the grid allows no three-star win
-    int hazardsOnRoute = 0;            // mixers, spatulas, flames, steam, whisks and ants met
-    int timedOnRoute = 0;              // of those, the ones that act on a timer
-    int botWins = 0;                   // of `kBotPlayers`, with three stars
+    int hazardsOnRoute = 0;  // mixers, flames, water, steam, whisks, cleavers and ants met
+    int timedOnRoute = 0;    // of those, the ones that act on a timer
+    int botWins = 0;         // of `kBotPlayers`, with three stars
 };
 
 inline constexpr int kBotPlayers = 1000;

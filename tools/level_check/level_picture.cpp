@@ -57,7 +57,20 @@ void drawProp(Canvas& canvas, const PropLayout& prop) {
         canvas.fill(stripes(struck), rgb(0xe0453a, 0.55f));
     switch (prop.kind) {
         case PropKind::Kettle:
+        case PropKind::Teapot:
             canvas.fill(circle(c, 17.f), rgb(0x98a4b3));
+            break;
+        case PropKind::Knife:
+            canvas.fill(roundedRect(c - glm::vec2(8.f, 17.f), c + glm::vec2(8.f, 17.f), 3.f),
+                        rgb(0x8a5a3c));
+            break;
+        case PropKind::Water:
+            for (const GridCell& cell : prop.cells)
+                canvas.fill(cellBox(cell, 4.f), rgb(0x4aa3df, 0.7f));
+            break;
+        case PropKind::Ball:
+            for (const GridCell& cell : prop.cells)
+                canvas.fill(circle(centreOf(cell), 12.f), rgb(0xf2c14e));
             break;
         case PropKind::Mixer:
             canvas.fill(circle(c, 17.f), rgb(0xc3b1f2));

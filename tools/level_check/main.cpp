@@ -1,13 +1,18 @@
-// level_check [--table | --jitter SECONDS [--seeds N] | --png DIR | --json] [FILE...]: see
-// tools/CMakeLists.txt. One line per level:
-//   Levels11-20.level level 12 "Title": won, 3 stars, 14 moves, 9.8 s; shortest 12 moves;
-//   route 12 moves, 2 hazards (1 timed), bot 153/1000
+// level_check [--table | --jitter SECONDS [--seeds N] | --png DIR | --json] [--jobs N] [FILE...]:
+// see tools/CMakeLists.txt. One line per level:
+//   Levels11-20.level level 14 "Title": won, 3 stars, 11 moves, 9.8 s; timed props: no grid
+//   shortest; route 11 moves, 1 hazards (1 timed), bot 160/1000; hand: jitter 20/20, waits 2/2;
+//   tightest move 4 (up) -0.35/+0.52 s; narrowest window 0.87 s (move 4)
 // With --table, the difficulty table of the levels README instead. With --jitter, each level's
 // solution is replayed N times (20 unless --seeds says), seeds 1 to N, every move shifted at
 // random by up to +-SECONDS (jitter.h), and the share of three-star wins is printed:
 //   Levels11-20.level level 14 "Title" (timed props): +-0.10 s, 3-star wins 17/20 (85%)
 // With --png DIR, a picture of each level (level_picture.h) in DIR/level-NN.png instead; with
 // --json, the lines' facts as one JSON array of objects, one per level, on standard output.
+// The levels are checked in child processes, --jobs at once (4 unless it says); --level N checks
+// only level N; --waits adds a line per wait token: how much shorter and longer it may be and the
+// middle of that room:
+//   level 14, step 4: wait:2.9, room -0.30/+0.80 s, middle 3.15 s
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,10 +35,12 @@
 #include "game/scenes/scenes.h"
 #include "game/scenes/solution_replay.h"
 #include "game/scenes/start_level.h"
+#include "in_children.h"
 #include "jitter.h"
 #include "level_picture.h"
 #include "nlohmann/json.hpp"
 #include "png_file.h"
+#include "tolerance.h"
 
 namespace {
 
@@ -98,8 +105,8 @@ bool wonWithThreeStars(const Replay& r) {
     return r.won && r.stars == quibbo::kMaxStars;
 }
 
-void printJitter(const std::filesystem::path& path, const quibbo::LevelFile& file,
-                 const quibbo::LevelLayout& level, double seconds, int seeds) {
+std::string jitterLine(const std::filesystem::path& path, const quibbo::LevelFile& file,
+                       const quibbo::LevelLayout& level, double seconds, int seeds) {
     const quibbo::ReplaySchedule schedule = quibbo::replaySchedule(level.steps, kFrame);
     int wins = 0;
     for (int seed = 1; seed <= seeds; ++seed) {
@@ -107,10 +114,101 @@ void printJitter(const std::filesystem::path& path, const quibbo::LevelFile& fil
         const auto shifted = quibbo::tools::jittered(schedule, seconds, kFrame, random);
         if (wonWithThreeStars(replay(file, level, shifted))) ++wins;
     }
-    std::printf("%s level %d \"%s\"%s: +-%.2f s, 3-star wins %d/%d (%d%%)\n",
-                path.filename().string().c_str(), level.number, level.title.c_str(),
-                level.hasTimedProps() ? " (timed props)" : "", seconds, wins, seeds,
-                (100 * wins + seeds / 2) / seeds);
+    char line[512];
+    std::snprintf(line, sizeof line, "%s level %d \"%s\"%s: +-%.2f s, 3-star wins %d/%d (%d%%)\n",
+                  path.filename().string().c_str(), level.number, level.title.c_str(),
+                  level.hasTimedProps() ? " (timed props)" : "", seconds, wins, seeds,
+                  (100 * wins + seeds / 2) / seeds);
+    return line;
+}
+
+std::string format(const char* pattern, auto... values) {
+    char text[1024];
+    std::snprintf(text, sizeof text, pattern, values...);
+    return text;
+}
+
+std::string windowText(const quibbo::tools::Tolerance& t) {
+    return t.narrowest ? format("%.2f s", t.narrowest->window()) : "-";
+}
+
+std::string slackText(const quibbo::tools::Tolerance& t) {
+    return t.tightest ? format("-%.2f/+%.2f s", t.tightest->early, t.tightest->late) : "-";
+}
+
+// The hand's line: the tolerance runs, then the tightest move and the narrowest window.
+std::string handText(const quibbo::LevelLayout& level, const quibbo::tools::Tolerance& t) {
+    std::string text = format("hand: jitter %d/%d, waits %d/%d", t.jitterWins, t.jitterRuns,
+                              t.waitWins, t.waitRuns);
+    if (!t.holds()) text += " (DOES NOT HOLD)";
+    if (t.tightest) {
+        const std::size_t k = t.tightest->move;
+        text += format("; tightest move %zu (%s) %s; narrowest window %s (move %zu)", k + 1,
+                       std::string(quibbo::moveName(level.solution[k])).c_str(),
+                       slackText(t).c_str(), windowText(t).c_str(), t.narrowest->move + 1);
+    }
+    return text;
+}
+
+// The whole check of one level: its replay, the hand's tolerance and its difficulty.
+// Each wait's room, a line each.
+std::string waitsText(const quibbo::LevelLayout& level,
+                      const std::vector<quibbo::tools::WaitRoom>& rooms) {
+    std::string text;
+    for (const quibbo::tools::WaitRoom& w : rooms)
+        text += format("  level %d, step %zu: wait:%g, room -%.2f/+%.2f s, middle %.2f s\n",
+                       level.number, w.step + 1, w.seconds, w.shorter, w.longer, w.middle());
+    return text;
+}
+
+quibbo::tools::ChildResult check(const std::filesystem::path& path, const quibbo::LevelFile& file,
+                                 const quibbo::LevelLayout& level, bool table, bool waits,
+                                 bool json) {
+    const quibbo::tools::Difficulty d = quibbo::tools::measureDifficulty(level);
+    const Replay r = replay(file, level, quibbo::replaySchedule(level.steps, kFrame));
+    const auto wins = [&](const quibbo::ReplaySchedule& s) {
+        return wonWithThreeStars(replay(file, level, s));
+    };
+    const quibbo::tools::Tolerance t = quibbo::tools::measureTolerance(level, wins, kFrame);
+    const bool good = wonWithThreeStars(r) && t.holds();
+    const std::string rooms =
+        waits ? waitsText(level, quibbo::tools::waitRooms(level, wins, kFrame)) : "";
+    if (json) {
+        const auto best =
+            level.hasTimedProps() ? std::nullopt : quibbo::shortestThreeStarWin(level);
+        const nlohmann::json facts = {
+            {"file", path.filename().string()},
+            {"scene", file.scene},
+            {"level", level.number},
+            {"title", level.title},
+            {"won", r.won},
+            {"stars", r.stars},
+            {"moves", level.solution.size()},
+            {"seconds", quibbo::replaySeconds(level.steps)},
+            {"timedProps", level.hasTimedProps()},
+            {"shortest", best ? nlohmann::json(best->size()) : nullptr},
+            {"route", d.shortestRoute ? nlohmann::json(*d.shortestRoute) : nullptr},
+            {"hazardsOnRoute", d.hazardsOnRoute},
+            {"timedOnRoute", d.timedOnRoute},
+            {"botWins", d.botWins},
+            {"botPlayers", quibbo::tools::kBotPlayers},
+            {"holdsInAHand", t.holds()}};
+        return {facts.dump(), good};
+    }
+    if (table)
+        return {format("| %d | %s | %s | %d | %d | %s | %s |\n", level.number, level.title.c_str(),
+                       routeLength(d).c_str(), d.hazardsOnRoute, d.timedOnRoute,
+                       windowText(t).c_str(), slackText(t).c_str()),
+                good};
+    return {format("%s level %d \"%s\": %s%s, %d stars, %zu moves, %.1f s; %s; route %s moves, "
+                   "%d hazards (%d timed), bot %d/%d; %s\n",
+                   path.filename().string().c_str(), level.number, level.title.c_str(),
+                   r.won ? "won" : "NOT WON", r.end.c_str(), r.stars, level.solution.size(),
+                   quibbo::replaySeconds(level.steps), shortest(level).c_str(),
+                   routeLength(d).c_str(), d.hazardsOnRoute, d.timedOnRoute, d.botWins,
+                   quibbo::tools::kBotPlayers, handText(level, t).c_str()) +
+                rooms,
+            good};
 }
 
 // A number for `option` within [low, high], or nothing (and a line saying why).
@@ -143,8 +241,9 @@ bool writePicture(const std::filesystem::path& folder, const quibbo::LevelLayout
 }
 
 void printTableHead() {
-    std::printf("| level | title | shortest route | hazards on it | timed | bot 3-star wins |\n");
-    std::printf("|---:|---|---:|---:|---:|---:|\n");
+    std::printf(
+        "| level | title | shortest route | hazards on it | timed | narrowest window | slack |\n");
+    std::printf("|---:|---|---:|---:|---:|---:|---:|\n");
 }
 
 }  // namespace
@@ -158,6 +257,9 @@ int main(int argc, char** argv) {
     std::optional<std::filesystem::path> pictures;
     bool json = false;
     nlohmann::json report = nlohmann::json::array();
+    int jobs = 4;
+    bool waits = false;
+    std::optional<int> only;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--table") {
@@ -188,6 +290,16 @@ int main(int argc, char** argv) {
                 return 2;
             }
             seeds = static_cast<int>(*n);
+        } else if (arg == "--waits") {
+            waits = true;
+        } else if (arg == "--level") {
+            const auto n = numberAfter(i, argc, argv, "--level", 1, 50);
+            if (!n) return 2;
+            only = static_cast<int>(*n);
+        } else if (arg == "--jobs") {
+            const auto n = numberAfter(i, argc, argv, "--jobs", 1, 64);
+            if (!n) return 2;
+            jobs = static_cast<int>(*n);
         } else {
             paths.emplace_back(arg);
         }
@@ -197,63 +309,43 @@ int main(int argc, char** argv) {
             paths.push_back(
                 quibbo::levelFilePath(quibbo::contentDataDir(), quibbo::levelSceneName(first)));
 
+    struct Job {
+        std::filesystem::path path;
+        const quibbo::LevelFile* file;
+        const quibbo::LevelLayout* level;
+    };
+    std::vector<quibbo::LevelFile> files;
+    files.reserve(paths.size());
+    std::vector<Job> jobList;
     bool allGood = true;
-    if (table) printTableHead();
     for (const auto& path : paths) {
-        const quibbo::LevelFileResult result = quibbo::loadLevelFile(path);
+        quibbo::LevelFileResult result = quibbo::loadLevelFile(path);
         if (!result.ok()) {
             std::printf("%s\n", result.error.c_str());
             allGood = false;
             continue;
         }
-        for (const quibbo::LevelLayout& level : result.file.levels) {
-            if (pictures) {
-                allGood = writePicture(*pictures, level) && allGood;
-                continue;
-            }
-            if (jitter) {
-                printJitter(path, result.file, level, *jitter, seeds);
-                continue;
-            }
-            const quibbo::tools::Difficulty d = quibbo::tools::measureDifficulty(level);
-            if (table) {
-                std::printf("| %d | %s | %s | %d | %d | %d |\n", level.number, level.title.c_str(),
-                            routeLength(d).c_str(), d.hazardsOnRoute, d.timedOnRoute, d.botWins);
-                continue;
-            }
-            const Replay r =
-                replay(result.file, level, quibbo::replaySchedule(level.steps, kFrame));
-            const bool good = wonWithThreeStars(r);
-            allGood = allGood && good;
-            if (json) {
-                const auto best =
-                    level.hasTimedProps() ? std::nullopt : quibbo::shortestThreeStarWin(level);
-                report.push_back(
-                    {{"file", path.filename().string()},
-                     {"scene", result.file.scene},
-                     {"level", level.number},
-                     {"title", level.title},
-                     {"won", r.won},
-                     {"stars", r.stars},
-                     {"moves", level.solution.size()},
-                     {"seconds", quibbo::replaySeconds(level.steps)},
-                     {"timedProps", level.hasTimedProps()},
-                     {"shortest", best ? nlohmann::json(best->size()) : nullptr},
-                     {"route", d.shortestRoute ? nlohmann::json(*d.shortestRoute) : nullptr},
-                     {"hazardsOnRoute", d.hazardsOnRoute},
-                     {"timedOnRoute", d.timedOnRoute},
-                     {"botWins", d.botWins},
-                     {"botPlayers", quibbo::tools::kBotPlayers}});
-                continue;
-            }
-            std::printf(
-                "%s level %d \"%s\": %s%s, %d stars, %zu moves, %.1f s; %s; route %s moves, "
-                "%d hazards (%d timed), bot %d/%d\n",
-                path.filename().string().c_str(), level.number, level.title.c_str(),
-                r.won ? "won" : "NOT WON", r.end.c_str(), r.stars, level.solution.size(),
-                quibbo::replaySeconds(level.steps), shortest(level).c_str(), routeLength(d).c_str(),
-                d.hazardsOnRoute, d.timedOnRoute, d.botWins, quibbo::tools::kBotPlayers);
-        }
+        files.push_back(std::move(result.file));
+        for (const quibbo::LevelLayout& level : files.back().levels)
+            if (!only || level.number == *only) jobList.push_back({path, &files.back(), &level});
+    }
+    if (pictures) {
+        for (const Job& job : jobList) allGood = writePicture(*pictures, *job.level) && allGood;
+        return allGood ? 0 : 1;
+    }
+    if (table) printTableHead();
+    const auto results = quibbo::tools::runInChildren(
+        static_cast<int>(jobList.size()), jobs, [&](int i) -> quibbo::tools::ChildResult {
+            const Job& job = jobList[size_t(i)];
+            if (jitter) return {jitterLine(job.path, *job.file, *job.level, *jitter, seeds), true};
+            return check(job.path, *job.file, *job.level, table, waits, json);
+        });
+    for (const auto& r : results) {
+        if (json)
+            report.push_back(nlohmann::json::parse(r.text, nullptr, false));
+        else
+            std::fputs(r.text.c_str(), stdout);
+        allGood = allGood && r.ok;
     }
     if (json) std::printf("%s\n", report.dump(2).c_str());
     return allGood ? 0 : 1;

@@ -92,6 +92,7 @@ class Parser {
         int titleLine = 0;
         int tableLine = 0;
         int solutionLine = 0;
+        int tipLine = 0;
         int tableRows = 0;
         int heroes = 0;
         int cakes = 0;
@@ -150,7 +151,7 @@ bool Parser::line(int number, std::string_view raw) {
 bool Parser::keyLine(int number, std::string_view key, std::string_view value) {
     const std::string quoted = "'" + std::string(key) + "'";
     if (key != "scene" && key != "level" && key != "title" && key != "table" && key != "solution" &&
-        key != "prop")
+        key != "prop" && key != "tip")
         return fail(number, "unknown key " + quoted);
     if (key == "table" && !value.empty())
         return fail(number, "'table' takes no value: its rows follow on the next lines");
@@ -162,6 +163,7 @@ bool Parser::keyLine(int number, std::string_view key, std::string_view value) {
 
     int& seenOn = key == "title"   ? level_->titleLine
                   : key == "table" ? level_->tableLine
+                  : key == "tip"   ? level_->tipLine
                                    : level_->solutionLine;
     if (seenOn != 0) return fail(number, levelName() + " has a second " + quoted);
     seenOn = number;
@@ -172,6 +174,14 @@ bool Parser::keyLine(int number, std::string_view key, std::string_view value) {
     }
     if (key == "title") {
         level_->layout.title = value;
+        return true;
+    }
+    if (key == "tip") {
+        if (value.size() > kMaxTipLength)
+            return fail(number, "the tip of " + levelName() + " has " +
+                                    std::to_string(value.size()) + " characters; one line holds " +
+                                    std::to_string(kMaxTipLength));
+        level_->layout.tip = value;
         return true;
     }
     return solutionLine(number, value);
@@ -251,13 +261,19 @@ constexpr KindName kKinds[] = {
     {"kettle", PropKind::Kettle, "facing open closed"},
     {"mixer", PropKind::Mixer, "facing every"},
     {"door", PropKind::Door, ""},
-    {"button", PropKind::Button, "opens douses uncovers spring"},
+    {"button", PropKind::Button, "opens douses toggles uncovers lowers spring"},
     {"flame", PropKind::Flame, ""},
     {"jam", PropKind::Jam, ""},
     {"plate", PropKind::Plate, ""},
     {"toaster", PropKind::Toaster, "facing"},
     {"mover", PropKind::Mover, "speed from to"},
+    {"knife", PropKind::Knife, "facing every for"},
+    {"teapot", PropKind::Teapot, "facing every for"},
+    {"water", PropKind::Water, ""},
+    {"ball", PropKind::Ball, ""},
 };
+
+constexpr float kStrikerBeat = 2.f;  // a knife's or a teapot's default beat, seconds
 
 const KindName& kindName(PropKind kind) {
     for (const KindName& k : kKinds)
@@ -297,8 +313,9 @@ bool Parser::propLine(int number, std::string_view value) {
     if (!kind)
         return fail(number, "unknown prop kind '" + std::string(words[1]) +
                                 "' (kettle, mixer, door, button, flame, jam, plate, toaster, "
-                                "mover)");
+                                "mover, knife, teapot, water, ball)");
     prop.kind = kind->kind;
+    if (prop.kind == PropKind::Knife || prop.kind == PropKind::Teapot) prop.every = kStrikerBeat;
     for (size_t i = 2; i < words.size(); ++i) {
         const auto equals = words[i].find('=');
         const std::string_view name = words[i].substr(0, equals);
@@ -311,6 +328,10 @@ bool Parser::propLine(int number, std::string_view value) {
     }
     if (prop.kind == PropKind::Mover && prop.from > prop.to)
         return fail(number, "mover '" + std::string(1, prop.symbol) + "': from must not pass to");
+    if ((prop.kind == PropKind::Knife || prop.kind == PropKind::Teapot) &&
+        !(prop.lasts < prop.every))
+        return fail(number, std::string(kind->name) + " '" + std::string(1, prop.symbol) +
+                                "': each 'for' must be shorter than its beat 'every'");
     level_->layout.props.push_back(std::move(prop));
     return true;
 }
@@ -318,11 +339,11 @@ bool Parser::propLine(int number, std::string_view value) {
 bool Parser::propSetting(int number, PropLayout& prop, std::string_view name,
                          std::string_view value) {
     const std::string quoted = "'" + std::string(name) + "'";
-    const bool flag = name == "uncovers" || name == "spring";
+    const bool flag = name == "uncovers" || name == "spring" || name == "lowers";
     if (flag != value.empty())
         return fail(number, flag ? quoted + " takes no value" : quoted + " needs a value");
     if (flag) {
-        (name == "spring" ? prop.spring : prop.uncovers) = true;
+        (name == "spring" ? prop.spring : name == "lowers" ? prop.lowers : prop.uncovers) = true;
         return true;
     }
     if (name == "facing") {
@@ -331,10 +352,10 @@ bool Parser::propSetting(int number, PropLayout& prop, std::string_view name,
         prop.facing = *move;
         return true;
     }
-    if (name == "opens" || name == "douses") {
+    if (name == "opens" || name == "douses" || name == "toggles") {
         if (value.size() != 1 || !isPropLetter(value[0]))
             return fail(number, quoted + " needs the letter of a prop");
-        (name == "opens" ? prop.opens : prop.douses) = value[0];
+        (name == "opens" ? prop.opens : name == "douses" ? prop.douses : prop.toggles) = value[0];
         return true;
     }
     if (name == "from" || name == "to") {
@@ -351,8 +372,14 @@ bool Parser::propSetting(int number, PropLayout& prop, std::string_view name,
     (name == "open"     ? prop.open
      : name == "closed" ? prop.closed
      : name == "every"  ? prop.every
+     : name == "for"    ? prop.lasts
                         : prop.speed) = *seconds;
     return true;
+}
+
+bool plateIn(const LevelLayout& layout) {
+    return std::any_of(layout.props.begin(), layout.props.end(),
+                       [](const PropLayout& p) { return p.kind == PropKind::Plate; });
 }
 
 // At the end of a level: every letter has its prop and every prop its cells, each button
@@ -370,15 +397,18 @@ bool Parser::checkProps() {
         if (found == level_->letters.end())
             return fail(prop.line, name + " stands nowhere: its letter is not on the table");
         prop.cells = found->second;
-        const bool spreads = prop.kind == PropKind::Flame || prop.kind == PropKind::Jam;
+        const bool spreads = prop.kind == PropKind::Flame || prop.kind == PropKind::Jam ||
+                             prop.kind == PropKind::Water || prop.kind == PropKind::Ball;
         if (!spreads && prop.cells.size() > 1)
-            return fail(prop.line, name + " stands on " + std::to_string(prop.cells.size()) +
-                                       " cells; only flames and jam may cover several");
+            return fail(prop.line,
+                        name + " stands on " + std::to_string(prop.cells.size()) +
+                            " cells; only flames, jam, water and balls may cover several");
         if (prop.reachesFront()) {
             const GridCell f = prop.front();
-            const char* what = prop.kind == PropKind::Kettle  ? "steam"
-                               : prop.kind == PropKind::Mixer ? "whisk"
-                                                              : "slot";
+            const char* what = prop.kind == PropKind::Mixer     ? "whisk"
+                               : prop.kind == PropKind::Toaster ? "slot"
+                               : prop.kind == PropKind::Knife   ? "cleaver"
+                                                                : "steam";
             if (!layout.hasTable(f))
                 return fail(prop.line, "the " + std::string(what) + " of " + name +
                                            " is over a hole or off the table");
@@ -398,12 +428,20 @@ bool Parser::checkProps() {
                                 name + " would walk off the table at column " + std::to_string(z));
         }
         if (prop.kind == PropKind::Button) {
-            if (!prop.opens && !prop.douses && !prop.uncovers)
+            if (!prop.opens && !prop.douses && !prop.toggles && !prop.uncovers && !prop.lowers)
                 return fail(prop.line, name +
-                                           " is wired to nothing: give it opens=, douses= or "
-                                           "uncovers");
-            for (auto [target, kind, verb] : {std::tuple{prop.opens, PropKind::Door, "opens"},
-                                              std::tuple{prop.douses, PropKind::Flame, "douses"}}) {
+                                           " is wired to nothing: give it opens=, douses=, "
+                                           "toggles=, uncovers or lowers");
+            if (prop.lowers && (layout.coveredCake() || plateIn(layout)))
+                return fail(prop.line, name +
+                                           " lowers the cake off its stand, which leaves no "
+                                           "room for a dome or a plate's throw");
+            if (prop.lowers && layout.lowerer() != &prop)
+                return fail(prop.line, name + ": only one button may lower the cake");
+            for (auto [target, kind, verb] :
+                 {std::tuple{prop.opens, PropKind::Door, "opens"},
+                  std::tuple{prop.douses, PropKind::Flame, "douses"},
+                  std::tuple{prop.toggles, PropKind::Door, "toggles"}}) {
                 if (!target) continue;
                 const PropLayout* t = layout.prop(target);
                 if (!t || t->kind != kind)
@@ -415,12 +453,21 @@ bool Parser::checkProps() {
     }
     for (const PropLayout& prop : layout.props) {
         if (prop.kind != PropKind::Door && prop.kind != PropKind::Flame) continue;
-        const bool driven = std::any_of(layout.props.begin(), layout.props.end(), [&](auto& b) {
-            return b.opens == prop.symbol || b.douses == prop.symbol;
-        });
-        if (!driven)
-            return fail(prop.line, std::string(kindName(prop.kind).name) + " '" +
-                                       std::string(1, prop.symbol) + "' has no button");
+        const auto drives = [&](const PropLayout& b, char PropLayout::*wire) {
+            return b.*wire == prop.symbol;
+        };
+        const auto anyButton = [&](char PropLayout::*wire) {
+            return std::any_of(layout.props.begin(), layout.props.end(),
+                               [&](const PropLayout& b) { return drives(b, wire); });
+        };
+        const bool toggled = anyButton(&PropLayout::toggles);
+        const std::string name =
+            std::string(kindName(prop.kind).name) + " '" + std::string(1, prop.symbol) + "'";
+        if (!toggled && !anyButton(&PropLayout::opens) && !anyButton(&PropLayout::douses))
+            return fail(prop.line, name + " has no button");
+        if (toggled && anyButton(&PropLayout::opens))
+            return fail(prop.line,
+                        name + " is both toggled and opened: give it one kind of button");
     }
     return true;
 }

@@ -13,15 +13,17 @@ GridCell PropLayout::front() const {
 }
 
 bool PropLayout::reachesFront() const {
-    return kind == PropKind::Kettle || kind == PropKind::Mixer || kind == PropKind::Toaster;
+    return kind == PropKind::Kettle || kind == PropKind::Mixer || kind == PropKind::Toaster ||
+           kind == PropKind::Knife || kind == PropKind::Teapot;
 }
 
 bool PropLayout::solid() const {
-    return reachesFront();
+    return reachesFront() || kind == PropKind::Ball;
 }
 
 bool PropLayout::timed() const {
-    return kind == PropKind::Kettle || kind == PropKind::Mixer || kind == PropKind::Mover;
+    return kind == PropKind::Kettle || kind == PropKind::Mixer || kind == PropKind::Mover ||
+           kind == PropKind::Knife || kind == PropKind::Teapot;
 }
 
 const PropLayout* LevelLayout::prop(char symbol) const {
@@ -44,10 +46,22 @@ bool LevelLayout::coveredCake() const {
     return std::any_of(props.begin(), props.end(), [](const PropLayout& p) { return p.uncovers; });
 }
 
+bool LevelLayout::raisedCake() const {
+    return lowerer() != nullptr;
+}
+
+const PropLayout* LevelLayout::lowerer() const {
+    for (const PropLayout& p : props)
+        if (p.lowers) return &p;
+    return nullptr;
+}
+
 std::vector<GridCell> PropLayout::strikes() const {
     switch (kind) {
         case PropKind::Kettle:
         case PropKind::Mixer:
+        case PropKind::Knife:
+        case PropKind::Teapot:
             return {front()};
         case PropKind::Mover: {
             std::vector<GridCell> road;
@@ -55,6 +69,7 @@ std::vector<GridCell> PropLayout::strikes() const {
             return road;
         }
         case PropKind::Flame:
+        case PropKind::Water:
             return cells;
         default:
             return {};

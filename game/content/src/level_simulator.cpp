@@ -16,14 +16,28 @@ bool pressed(const SimulationResult& result, char button) {
     return result.buttonsPressed.find(button) != std::string::npos;
 }
 
+bool flippedOpen(const SimulationResult& result, char button) {
+    return result.flipped.find(button) != std::string::npos;
+}
+
 // Whether a button that drives `target` (a door or flames) has acted: a spring button only
-// while the hero stands on it.
+// while the hero stands on it, a toggle while it has been pressed an odd number of times.
 bool driven(const LevelLayout& level, const SimulationResult& result, char target) {
     for (const PropLayout& b : level.props) {
+        if (b.toggles == target && flippedOpen(result, b.symbol)) return true;
         if (b.opens != target && b.douses != target) continue;
         if (b.spring ? result.cell == b.cell() : pressed(result, b.symbol)) return true;
     }
     return false;
+}
+
+void flip(SimulationResult& result, char button) {
+    if (const auto at = result.flipped.find(button); at != std::string::npos) {
+        result.flipped.erase(at, 1);
+        return;
+    }
+    result.flipped += button;
+    std::sort(result.flipped.begin(), result.flipped.end());
 }
 
 bool coverLifted(const LevelLayout& level, const SimulationResult& result) {
@@ -35,6 +49,8 @@ bool coverLifted(const LevelLayout& level, const SimulationResult& result) {
 // Whether something solid stands on `cell` and keeps the hero out.
 bool blocked(const LevelLayout& level, const SimulationResult& result, GridCell cell) {
     if (cell == level.cake && level.coveredCake() && !coverLifted(level, result)) return true;
+    if (cell == level.cake && level.raisedCake() && result.cell != level.lowerer()->cell())
+        return true;
     const PropLayout* p = level.propAt(cell);
     if (!p) return false;
     if (p->solid()) return true;
@@ -58,12 +74,14 @@ void arrive(const LevelLayout& level, GridCell cell, SimulationResult& result) {
         return;
     }
     if (const PropLayout* p = level.propAt(cell)) {
-        if (p->kind == PropKind::Flame && !driven(level, result, p->symbol)) {
+        if ((p->kind == PropKind::Flame && !driven(level, result, p->symbol)) ||
+            p->kind == PropKind::Water) {
             result.outcome = Outcome::HitMixer;
             return;
         }
         if (p->kind == PropKind::Button && !pressed(result, p->symbol))
             result.buttonsPressed += p->symbol;
+        if (p->kind == PropKind::Button && p->toggles) flip(result, p->symbol);
         if (p->kind == PropKind::Plate && !(level.coveredCake() && !coverLifted(level, result))) {
             result.cell = level.cake;
             reachCake(result);
@@ -96,7 +114,7 @@ std::optional<std::vector<Move>> shortestThreeStarWin(const LevelLayout& level) 
 }
 
 std::optional<std::vector<Move>> shortestThreeStarRoute(const LevelLayout& level) {
-    using State = std::tuple<GridCell, std::vector<GridCell>, std::string>;
+    using State = std::tuple<GridCell, std::vector<GridCell>, std::string, std::string>;
     std::set<State> seen;
     std::queue<std::vector<Move>> open;
     open.push({});
@@ -112,7 +130,7 @@ std::optional<std::vector<Move>> shortestThreeStarRoute(const LevelLayout& level
             if (r.outcome != Outcome::Playing) continue;
             std::sort(r.starsCollected.begin(), r.starsCollected.end());
             std::sort(r.buttonsPressed.begin(), r.buttonsPressed.end());
-            if (seen.insert({r.cell, r.starsCollected, r.buttonsPressed}).second)
+            if (seen.insert({r.cell, r.starsCollected, r.buttonsPressed, r.flipped}).second)
                 open.push(std::move(next));
         }
     }

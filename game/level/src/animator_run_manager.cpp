@@ -17,11 +17,14 @@ void AnimatorRunManager::start() {
 }
 
 void AnimatorRunManager::update() {
+    // A stopped game holds it, so a pause leaves its rhythm as it was.
+    if (engine().time().deltaTime <= 0.f) return;
     if (timeInterval > 0.f) {
         timeInterval -= engine().time().deltaTime;
         return;
     }
     if (animator) animator->setBool(booleanTransaction, true);
+    ++raised_;
     timeInterval = timeBetweenAnimations;
     if (booleanTransaction == kSteam)
         if (auto* kettle = getComponent<Kettle>()) kettle->GenereateSteam();
@@ -34,6 +37,7 @@ void AnimatorRunManager::resetToIdel() {
 
 qb::Routine AnimatorRunManager::resetAfterClip() {
     co_await qb::waitSeconds(clip ? clip->length : 0.f);
+    --raised_;
     resetToIdel();
     if (booleanTransaction == kSteam)
         if (auto* kettle = getComponent<Kettle>()) kettle->DestroySteam();

@@ -16,6 +16,10 @@ const char* deathReason(DeathCause cause) {
             return "Too hot!";
         case DeathCause::Ant:
             return "The ant got in the way!";
+        case DeathCause::Knife:
+            return "Chop! Mind the knife!";
+        case DeathCause::Water:
+            return "Splash! Into the sink!";
         case DeathCause::TooFewStars:
             return "Two stars open the cake";
     }

@@ -7,6 +7,7 @@
 namespace quibbo {
 
 bool HazardCue::warning() const {
+    if (striker) return striker->striking() || striker->timeInterval <= leadSeconds;
     const float cycle = liveSeconds + restSeconds;
     if (cycle <= 0.f) return true;
     const float phase = std::fmod(played_, cycle);

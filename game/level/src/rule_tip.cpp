@@ -9,10 +9,14 @@ namespace quibbo {
 
 void RuleTip::start() {
     if (!tip) return;
+    qb::Prefs& store = qb::prefs();
     const bool firstTime = GameManager::levelToPlay == level &&
-                           qb::prefs().getInt(keys::levelCollectedStars(level)) == 0;
+                           store.getInt(keys::levelCollectedStars(level)) == 0 &&
+                           store.getInt(keys::levelTipSeen(level)) == 0;
     tip->setActive(firstTime);
-    if (firstTime) startRoutine(hideLater());
+    if (!firstTime) return;
+    store.setInt(keys::levelTipSeen(level), 1);
+    startRoutine(hideLater());
 }
 
 void RuleTip::update() {

@@ -121,6 +121,50 @@ TEST(LevelFileParser, ReadsPropsTheirSettingsAndWaits) {
     EXPECT_FLOAT_EQ(level.steps[1].waitSeconds, 2.5f);
 }
 
+TEST(LevelFileParser, ReadsStrikersWaterBallsAndTheNewerButtons) {
+    const std::string rows =
+        "...........\n"
+        "...........\n"
+        "...........\n"
+        "....dC=l...\n"
+        "...n=*=t...\n"
+        "....w*w....\n"
+        "....gH=o...\n"
+        "...........\n"
+        "...........\n"
+        "...........\n"
+        "...........\n";
+    const std::string props =
+        "prop: n knife facing=right every=1.5 for=0.4\n"
+        "prop: t teapot facing=left\n"
+        "prop: w water\n"
+        "prop: o ball\n"
+        "prop: d door\n"
+        "prop: g button toggles=d\n"
+        "prop: l button lowers\n";
+    const LevelFileResult result =
+        parseLevelFile(fileText(levelText(rows, "up")) + props, "t.level");
+    ASSERT_TRUE(result.ok()) << result.error;
+    const LevelLayout& level = result.file.levels.front();
+    const PropLayout& knife = *level.prop('n');
+    EXPECT_EQ(knife.kind, PropKind::Knife);
+    EXPECT_FLOAT_EQ(knife.every, 1.5f);
+    EXPECT_FLOAT_EQ(knife.lasts, 0.4f);
+    EXPECT_EQ(knife.strikes(), (std::vector<GridCell>{{-1, -1}}));
+    EXPECT_TRUE(knife.timed() && knife.solid());
+    const PropLayout& teapot = *level.prop('t');
+    EXPECT_FLOAT_EQ(teapot.every, 2.f);  // the defaults of a striker's beat
+    EXPECT_FLOAT_EQ(teapot.lasts, 0.5f);
+    EXPECT_EQ(teapot.strikes(), (std::vector<GridCell>{{-1, 1}}));
+    EXPECT_EQ(level.prop('w')->strikes(), (std::vector<GridCell>{{0, -1}, {0, 1}}));
+    EXPECT_FALSE(level.prop('w')->timed());
+    EXPECT_TRUE(level.prop('o')->solid());
+    EXPECT_EQ(level.prop('g')->toggles, 'd');
+    EXPECT_TRUE(level.raisedCake());
+    EXPECT_EQ(level.lowerer(), level.prop('l'));
+    EXPECT_FALSE(level.coveredCake());
+}
+
 struct BrokenFile {
     const char* what;
     std::string text;
@@ -138,6 +182,7 @@ std::vector<BrokenFile> brokenFiles() {
     const std::string rows = std::string(kSmallTable);
     const std::string sevenRows = rows.substr(0, 7 * 12);
     const std::string kettleRows = replaced(rows, "=H=", "kH=");  // 'k' at (1, -1)
+    const std::string threeLetters = replaced(kettleRows, "=C=", "dCb");
     return {
         {"no scene", levelText(), "t.level:1: the scene must be named before the first level"},
         {"unknown scene", "scene: Levels2-11\n",
@@ -209,7 +254,7 @@ std::vector<BrokenFile> brokenFiles() {
          "t.level:17: jam 'q' stands nowhere: its letter is not on the table"},
         {"unknown prop kind", fileText(levelText(kettleRows) + "prop: k fridge\n"),
          "t.level:17: unknown prop kind 'fridge' (kettle, mixer, door, button, flame, jam, "
-         "plate, toaster, mover)"},
+         "plate, toaster, mover, knife, teapot, water, ball)"},
         {"unknown setting", fileText(levelText(kettleRows) + "prop: k kettle colour=red\n"),
          "t.level:17: a kettle has no setting 'colour'"},
         {"timer of no time", fileText(levelText(kettleRows) + "prop: k kettle open=0\n"),
@@ -225,16 +270,40 @@ std::vector<BrokenFile> brokenFiles() {
          "t.level:17: the steam of kettle 'k' lies on the hero's start, the cake or another prop"},
         {"kettle on two cells",
          fileText(levelText(replaced(kettleRows, "=C=", "kC=")) + "prop: k kettle facing=up\n"),
-         "t.level:17: kettle 'k' stands on 2 cells; only flames and jam may cover several"},
+         "t.level:17: kettle 'k' stands on 2 cells; only flames, jam, water and balls may "
+         "cover several"},
         {"button wired to nothing", fileText(levelText(kettleRows) + "prop: k button\n"),
-         "t.level:17: button 'k' is wired to nothing: give it opens=, douses= or uncovers"},
+         "t.level:17: button 'k' is wired to nothing: give it opens=, douses=, toggles=, "
+         "uncovers or lowers"},
         {"button wired to a missing door",
          fileText(levelText(kettleRows) + "prop: k button opens=d\n"),
          "t.level:17: button 'k' opens 'd', which is not a door"},
         {"door without a button", fileText(levelText(kettleRows) + "prop: k door\n"),
          "t.level:17: door 'k' has no button"},
+        {"chop as long as its beat",
+         fileText(levelText(kettleRows) + "prop: k knife facing=up every=1 for=1\n"),
+         "t.level:17: knife 'k': each 'for' must be shorter than its beat 'every'"},
+        {"button toggling a missing door",
+         fileText(levelText(kettleRows) + "prop: k button toggles=d\n"),
+         "t.level:17: button 'k' toggles 'd', which is not a door"},
+        {"door both toggled and opened",
+         fileText(levelText(threeLetters) +
+                  "prop: d door\nprop: b button toggles=d\nprop: k button opens=d\n"),
+         "t.level:17: door 'd' is both toggled and opened: give it one kind of button"},
+        {"two buttons lowering the cake",
+         fileText(levelText(threeLetters) +
+                  "prop: d jam\nprop: b button lowers\nprop: k button lowers\n"),
+         "t.level:19: button 'k': only one button may lower the cake"},
+        {"a lowered cake and a plate",
+         fileText(levelText(threeLetters) + "prop: d jam\nprop: b button lowers\nprop: k plate\n"),
+         "t.level:18: button 'b' lowers the cake off its stand, which leaves no room for a dome "
+         "or a plate's throw"},
         {"mover off the table", fileText(levelText(kettleRows) + "prop: k mover from=-3 to=0\n"),
          "t.level:17: mover 'k' would walk off the table at column -3"},
+        {"second tip", fileText(levelText() + "tip: Roll!\ntip: Again!\n"),
+         "t.level:18: level 1 has a second 'tip'"},
+        {"tip longer than a line", fileText(levelText() + "tip: " + std::string(41, 'a') + "\n"),
+         "t.level:17: the tip of level 1 has 41 characters; one line holds 40"},
         {"empty file", "", "t.level:1: the file holds no levels"},
         {"scene only", "scene: Levels1-10\n# nothing yet\n", "t.level:2: the file holds no levels"},
     };

@@ -160,6 +160,63 @@ TEST(Simulate, PropsBlockKillAndThrowAsInTheGame) {
     }
 }
 
+// The newer wirings on kPropsTable: a toggle button flips its door at every press.
+TEST(Simulate, AToggleFlipsItsDoorAtEveryPress) {
+    const LevelLayout level = propsLevel("prop: b button toggles=d douses=f\n");
+    struct Case {
+        const char* what;
+        std::vector<Move> moves;
+        GridCell cell;
+    };
+    const Case cases[] = {
+        {"one press opens", {L, L, R, R, U, U, U}, {-1, 0}},
+        {"a second press shuts", {L, L, R, L, R, R, U, U, U}, {0, 0}},
+        {"a third opens again", {L, L, R, L, R, L, R, R, U, U, U}, {-1, 0}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(simulate(level, c.moves).cell, c.cell) << c.what;
+}
+
+// Hero at (1, 0), stars at (0, 0) and (-1, 0), the cake at (-2, 0) high on its stand, its button
+// 'b' at (-2, 1) and water 'w' at (0, 1).
+constexpr std::string_view kStandTable =
+    "...........\n"
+    "...........\n"
+    "...........\n"
+    "....=Cb....\n"
+    "....=*=....\n"
+    "....=*w....\n"
+    "....=H=....\n"
+    "...........\n"
+    "...........\n"
+    "...........\n"
+    "...........\n";
+
+TEST(Simulate, TheCakeOnItsStandIsReachedStraightFromItsButton) {
+    const LevelFileResult file =
+        parseLevelFile(test::fileText(test::levelText(kStandTable, "up") +
+                                      "prop: b button lowers\nprop: w water\n"),
+                       "t.level");
+    ASSERT_TRUE(file.ok()) << file.error;
+    const LevelLayout& level = file.file.levels.front();
+    struct Case {
+        const char* what;
+        std::vector<Move> moves;
+        Outcome outcome;
+        GridCell cell;
+    };
+    const Case cases[] = {
+        {"high on its stand", {U, U, U}, Outcome::Playing, {-1, 0}},
+        {"from its button", {U, U, R, U, L}, Outcome::Won, {-2, 0}},
+        {"not once the hero has left it", {U, U, R, U, D, L, U}, Outcome::Playing, {-1, 0}},
+        {"water drowns", {U, R}, Outcome::HitMixer, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        const SimulationResult result = simulate(level, c.moves);
+        EXPECT_EQ(result.outcome, c.outcome) << c.what;
+        EXPECT_EQ(result.cell, c.cell) << c.what;
+    }
+}
+
 TEST(Simulate, TheShortestThreeStarWinTakesTheButtonFirst) {
     LevelLayout level = propsLevel("prop: b button opens=d douses=f\n");
     std::erase_if(level.props, [](const PropLayout& p) { return p.kind == PropKind::Kettle; });

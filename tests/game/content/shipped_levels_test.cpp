@@ -127,6 +127,41 @@ TEST(ShippedLevels, NoTwoLevelsShareALayoutUnderTurnsAndMirrors) {
         }
 }
 
+// What a player meets on a level: the first chapter's mixers and spatulas, each kind of prop and
+// each way a button can be wired.
+std::set<std::string> thingsMet(const LevelLayout& level) {
+    std::set<std::string> met;
+    if (!level.mixers.empty()) met.insert("mixer");
+    if (!level.spatulas.empty()) met.insert("spatula");
+    for (const PropLayout& p : level.props) {
+        met.insert("prop kind " + std::to_string(static_cast<int>(p.kind)));
+        if (p.toggles) met.insert("toggle");
+        if (p.spring) met.insert("spring");
+        if (p.uncovers) met.insert("dome");
+        if (p.lowers) met.insert("cake on its stand");
+    }
+    return met;
+}
+
+// Each thing is told the first time a player meets it, on that level, and tips are told
+// nowhere else but on the first level's rule.
+TEST(ShippedLevels, EveryPropIsToldWhereItFirstAppears) {
+    std::map<std::string, int> firstMet;
+    std::set<int> tipped;
+    for (const Scene& scene : kScenes)
+        for (const LevelLayout& level : loadScene(scene.name).levels) {
+            for (const std::string& thing : thingsMet(level)) firstMet.emplace(thing, level.number);
+            if (!level.tip.empty()) tipped.insert(level.number);
+        }
+    std::set<int> firsts{1};
+    for (const auto& [thing, number] : firstMet) {
+        EXPECT_TRUE(tipped.count(number))
+            << thing << " first appears on level " << number << ", which has no tip";
+        firsts.insert(number);
+    }
+    EXPECT_EQ(tipped, firsts);
+}
+
 TEST(ShippedLevels, FirstChapterStarsLieOffTheShortestRoad) {
     const LevelFile file = loadScene("Levels1-10");
     for (const LevelLayout& level : file.levels) {

@@ -1,6 +1,6 @@
 // Which button does what reads from the table: each button and everything it drives carry a
 // ring of one colour, and two buttons carry two colours. Level 50: one button douses the
-// stove and opens the door, the other lifts the cake's cover.
+// stove, the other brings the cake down off its stand.
 #include <array>
 #include <cmath>
 #include <map>
@@ -33,9 +33,9 @@ TEST_F(ButtonLinks, EachButtonSharesItsColourWithWhatItDrives) {
         colours.insert({colour.r, colour.g, colour.b, colour.a});
         std::vector<GridCell> driven;
         for (const PropLayout& p : level.props)
-            if (p.symbol == button.opens || p.symbol == button.douses)
+            if (p.symbol == button.opens || p.symbol == button.douses || p.symbol == button.toggles)
                 driven.insert(driven.end(), p.cells.begin(), p.cells.end());
-        if (button.uncovers) driven.push_back(level.cake);
+        if (button.uncovers || button.lowers) driven.push_back(level.cake);
         ASSERT_FALSE(driven.empty());
         expected.insert(button.cell());
         for (GridCell c : driven) {

@@ -110,7 +110,7 @@ TEST_F(HintGhostTest, TheButtonsOnItsWayShowWhatTheyDrive) {
 // never dies, whenever the Hint is pressed: the ghost meets the kettles, whisks and ants as a
 // replay from a fresh load does. Levels with each kind of timed prop, alone and together, and with
 // jam, a toaster or a plate in the timing; moments before the replay's first move, around it and
-// well after.
+// well after. Knives and teapots (41, 48, 49) keep their beat as the others do.
 class CopiedHint : public HintGhostTest,
                    public ::testing::WithParamInterface<std::tuple<int, double>> {};
 
@@ -148,8 +148,8 @@ TEST_P(CopiedHint, AHeroCopyingTheGhostWinsWithEveryStarAndNeverDies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TimedLevels, CopiedHint,
-                         ::testing::Combine(::testing::Values(14, 15, 16, 19, 20, 22, 28, 36, 46,
-                                                              50),
+                         ::testing::Combine(::testing::Values(14, 15, 16, 19, 20, 22, 28, 36, 41,
+                                                              48, 49, 50),
                                             ::testing::Values(0.3, 1.0, 1.7, 2.4, 3.3, 6.1)),
                          [](const auto& tested) {
                              return qb::test::paramName("Level", std::get<0>(tested.param), "At",

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_script.h"
+#include "game/level/animator_run_manager.h"
 #include "game/level/game_manager.h"
 #include "game/level/kettle_animation.h"
 #include "game/level/level_numbers.h"
@@ -219,6 +220,22 @@ const Cause kCauses[] = {
          return std::abs(the<LinearMoveManager>(e).transform().localPosition().z) < 0.2f;
      },
      "The ant got in the way!"},
+    {"Cleaver",
+     [] {
+         return std::pair(41, std::vector<Move>{Move::Up, Move::Up, Move::Up, Move::Up});
+     },
+     [](qb::Engine& e) { return the<AnimatorRunManager>(e).striking(); }, "Chop! Mind the knife!"},
+    {"TeapotSteam",
+     [] {
+         return std::pair(42,
+                          std::vector<Move>{Move::Right, Move::Right, Move::Right, Move::Right});
+     },
+     [](qb::Engine& e) { return the<AnimatorRunManager>(e).striking(); }, "Ouch, hot steam!"},
+    {"Water",
+     [] {
+         return std::pair(44, std::vector<Move>{Move::Up, Move::Up, Move::Up});
+     },
+     nullptr, "Splash! Into the sink!"},
     {"CakeWithOneStar",
      [] {
          return firstLevelEnding({"", Outcome::TooFewStars, 1, {}, ""});

@@ -1,9 +1,18 @@
 // The kitchen props in the real level scenes, with the real hero, through swipes: what blocks,
 // what kills and when, what slows and what throws.
+#include <algorithm>
+#include <optional>
+
+#include "engine/anim/animator.h"
+#include "game/content/level_simulator.h"
+#include "game/level/animator_run_manager.h"
+#include "game/level/cake_vertical_mover.h"
+#include "game/level/game_manager.h"
 #include "game/level/kettle_animation.h"
 #include "game/level/level_numbers.h"
 #include "game/level/linear_move_manager.h"
 #include "game/level/mixers_animation_manager.h"
+#include "game/level/plate.h"
 #include "game/scenes/start_level.h"
 #include "game/support/level_scene_fixture.h"
 
@@ -11,6 +20,20 @@ namespace quibbo::test {
 namespace {
 
 using enum Move;
+
+Move opposite(Move m) {
+    switch (m) {
+        case Up:
+            return Down;
+        case Down:
+            return Up;
+        case Left:
+            return Right;
+        case Right:
+            break;
+    }
+    return Left;
+}
 
 class PropsInLevels : public LevelSceneTest {
   protected:
@@ -120,6 +143,131 @@ TEST_F(PropsInLevels, ThePlateFlingsTheHeroOntoTheCake) {
     EXPECT_TRUE(active("WinPanel"));
 }
 
+// A knife's cleaver and a teapot's steam, each crossed just after a strike and just as one
+// begins.
+struct Striker {
+    const char* name;
+    int level;
+    std::vector<Move> to;  // the cell before the struck one
+    Move into;             // and twice on, through it
+};
+
+class StrikersInLevels : public PropsInLevels, public ::testing::WithParamInterface<Striker> {};
+
+TEST_P(StrikersInLevels, KillOnlyWhileTheyStrike) {
+    const Striker& c = GetParam();
+    for (bool striking : {false, true}) {  // a death ends the level: last
+        SCOPED_TRACE(striking ? "striking" : "resting");
+        playLevel(c.level);
+        play(c.to);
+        auto& beat = prop<AnimatorRunManager>();
+        waitUntil([&] { return beat.striking() != striking; });
+        waitUntil([&] { return beat.striking() == striking; });
+        swipe(c.into);
+        swipe(c.into);
+        EXPECT_EQ(log.count("Player Died"), striking ? 1 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(KnifeAndTeapot, StrikersInLevels,
+                         ::testing::Values(Striker{"Cleaver", 41, {Up, Up, Up}, Up},
+                                           Striker{"Steam", 42, {Right, Right, Right}, Right}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(PropsInLevels, WaterSwallowsTheHeroWithASplash) {
+    playLevel(44);
+    play({Up, Up, Up});  // (-1, 0) up into the basin at (-2, 0)
+    EXPECT_EQ(log.count("Player Died"), 1);
+    EXPECT_NE(engine.find("Splash"), nullptr);
+}
+
+TEST_F(PropsInLevels, EachPressOfTheSwitchSwingsItsDoorTheOtherWay) {
+    playLevel(43);
+    qb::Animator& door = *engine.find("Door")->getComponent<qb::Animator>();
+    play({Up, Up, Up});  // onto the switch
+    EXPECT_TRUE(door.isInState("Open"));
+    play({Down, Up});
+    EXPECT_FALSE(door.isInState("Open"));
+    swipe(Up);
+    EXPECT_EQ(heroCell(), (GridCell{-2, 0})) << "rolled through the shut door";
+    play({Down, Up, Up});
+    EXPECT_EQ(heroCell(), (GridCell{-3, 0}));
+}
+
+TEST_F(PropsInLevels, TheCakeComesDownOffItsStandOnlyWhileItsButtonIsHeld) {
+    playLevel(45);
+    auto& cake = prop<CakeVerticalMover>();
+    const auto height = [&] { return cake.transform().localPosition().y; };
+    qb::Animator& spatulas = *engine.find("Spatulas")->getComponent<qb::Animator>();
+    EXPECT_GT(height(), 1.f);
+    play({Up, Up, Right, Right, Up, Up, Left});  // onto the button beside the cake
+    engine.run(1.2);
+    EXPECT_LT(height(), 0.2f);
+    EXPECT_FALSE(spatulas.enabled()) << "the spatulas wave on while the button is held";
+    swipe(Right);  // off it: the cake rises and the spatulas wave again
+    engine.run(1.2);
+    EXPECT_GT(height(), 1.f);
+    EXPECT_TRUE(spatulas.enabled());
+    play({Left, Left});  // back over the button too soon for the cake to be down
+    EXPECT_EQ(heroCell(), (GridCell{-3, 1}));
+    EXPECT_EQ(log.count("Win"), 0);
+}
+
+TEST_F(PropsInLevels, ASpringDoorIsOpenOnlyWhileItsButtonIsHeld) {
+    playLevel(46);
+    qb::Animator& door = *engine.find("Door")->getComponent<qb::Animator>();
+    play({Up, Up});  // onto the spring button under the first door
+    EXPECT_TRUE(door.isInState("Open"));
+    play({Left, Right});
+    EXPECT_TRUE(door.isInState("Open"));
+    swipe(Left);
+    engine.run(0.6);
+    EXPECT_FALSE(door.isInState("Open"));
+    play({Right, Up});
+    EXPECT_EQ(heroCell(), (GridCell{-1, 0})) << "stepped from the button through its door";
+}
+
+TEST_F(PropsInLevels, ABallsBowlKeepsTheHeroOut) {
+    playLevel(47);
+    swipe(Up);  // the bowl at (1, 0)
+    EXPECT_EQ(heroCell(), layoutOf(47).hero);
+    EXPECT_EQ(log.count("Player Died"), 0);
+}
+
+// The plate's throw carries the hero over the table to the cake and takes no star on the way:
+// a throw that passed a star would let a short way to the plate win with one star more than
+// the level means. Every level with a plate, from every side the plate can be reached, the
+// hazards taken away and the dome already lifted.
+TEST_F(PropsInLevels, ThePlatesThrowTakesNoStar) {
+    for (int n : {17, 27, 29, 30, 37}) {
+        const LevelLayout layout = layoutOf(n);
+        const auto plate =
+            std::find_if(layout.props.begin(), layout.props.end(),
+                         [](const PropLayout& p) { return p.kind == PropKind::Plate; });
+        ASSERT_NE(plate, layout.props.end());
+        for (Move onto : {Move::Up, Move::Down, Move::Left, Move::Right}) {
+            const GridCell from = rolledCell(plate->cell(), opposite(onto));
+            const PropLayout* there = layout.propAt(from);
+            if (!layout.hasTable(from) || (there && there->solid()) ||
+                std::count(layout.stars.begin(), layout.stars.end(), from))
+                continue;
+            SCOPED_TRACE("level " + std::to_string(n) + ", onto the plate " +
+                         std::string(moveName(onto)));
+            playLevel(n);
+            for (qb::GameObject* hazard : engine.findGameObjectsWithTag("Mixer"))
+                hazard->setActive(false);
+            heroObject()->transform().setPosition(glm::vec3(float(from.x), 0.5f, float(from.z)));
+            prop<Plate>().isCakeCovered = false;
+            engine.step(2);
+            swipe(onto);
+            engine.run(2.5);
+            EXPECT_EQ(log.count("trig for winanimation"), 1);
+            EXPECT_EQ(GameManager::Instance->currentlevelCollectedStars, 0);
+            log.clear();
+        }
+    }
+}
+
 // A pause changes nothing of a kettle's, a whisk's or an ant's rhythm, not even a change that
 // falls due while the game is stopped: the hint counts on the props keeping the game's time.
 TEST_F(PropsInLevels, PausesLeaveTheTimedPropsRhythmAsItWas) {
@@ -130,9 +278,11 @@ TEST_F(PropsInLevels, PausesLeaveTheTimedPropsRhythmAsItWas) {
         for (auto* whisk : engine.findObjectsOfType<MixersAnimationManager>())
             all.push_back(whisk->phase());
         for (auto* ant : engine.findObjectsOfType<LinearMoveManager>()) all.push_back(ant->phase());
+        for (auto* beat : engine.findObjectsOfType<AnimatorRunManager>())
+            all.push_back(beat->phase());
         return all;
     };
-    for (int n : {22, 23, 28}) {  // two kettles, two whisks, two ants
+    for (int n : {22, 23, 28, 48, 49}) {  // two kettles, two whisks, two ants, knives, teapots
         std::vector<TimedPhase> unpaused;
         for (bool pausing : {false, true}) {
             startLevel(engine, n);

@@ -246,9 +246,9 @@ TEST_P(TextsFit, OnEveryScreenAndPanel) {
         check("after pressing " + pressed);
     }
     // The lose panel names what ended the attempt: each line it can show.
-    for (DeathCause cause :
-         {DeathCause::FellOff, DeathCause::Hole, DeathCause::Whisk, DeathCause::Steam,
-          DeathCause::Flames, DeathCause::Ant, DeathCause::TooFewStars}) {
+    for (DeathCause cause : {DeathCause::FellOff, DeathCause::Hole, DeathCause::Whisk,
+                             DeathCause::Steam, DeathCause::Flames, DeathCause::Ant,
+                             DeathCause::Knife, DeathCause::Water, DeathCause::TooFewStars}) {
         if (!scene.level || !GameManager::Instance) break;
         GameManager::Instance->viewYouLosePanel(cause);
         engine.run(1.0);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -35,24 +36,27 @@ std::shared_ptr<const qb::Mesh> stripes() {
     return mesh;
 }
 
-// Each dangerous cell, with the timed prop that strikes it on a rhythm (null for the others).
-std::map<GridCell, const PropLayout*> dangerCells(const LevelLayout& layout) {
-    std::map<GridCell, const PropLayout*> cells;
-    for (const PropLayout& p : layout.props) {
-        const bool cued = p.kind == PropKind::Kettle || p.kind == PropKind::Mixer;
+// Each dangerous cell, with the index of the timed prop that strikes it on a rhythm (none for
+// the others).
+std::map<GridCell, std::optional<std::size_t>> dangerCells(const LevelLayout& layout) {
+    std::map<GridCell, std::optional<std::size_t>> cells;
+    for (std::size_t i = 0; i < layout.props.size(); ++i) {
+        const PropLayout& p = layout.props[i];
+        const bool cued = p.timed() && p.kind != PropKind::Mover;
         for (GridCell c : p.strikes())
             if (cued)
-                cells[c] = &p;
+                cells[c] = i;
             else
-                cells.emplace(c, nullptr);
+                cells.emplace(c, std::nullopt);
     }
     return cells;
 }
 
-// One beat before the steam or the whisk acts, its mark darkens (HazardCue).
-void addCue(qb::GameObject& mark, const PropLayout& p) {
+// One beat before the steam, the whisk or the cleaver acts, its mark darkens (HazardCue).
+void addCue(qb::GameObject& mark, const PropLayout& p, qb::Ref<AnimatorRunManager> striker) {
     auto& cue = mark.addComponent<HazardCue>();
     cue.mark = mark.getComponent<qb::MeshRenderer>();
+    cue.striker = striker;
     const bool kettle = p.kind == PropKind::Kettle;
     cue.liveSeconds = kettle ? p.open : p.every;
     cue.restSeconds = kettle ? p.closed : p.every;
@@ -60,7 +64,8 @@ void addCue(qb::GameObject& mark, const PropLayout& p) {
 
 }  // namespace
 
-void addHazardMarks(qb::Transform& level, const LevelLayout& layout) {
+void addHazardMarks(qb::Transform& level, const LevelLayout& layout,
+                    const std::map<std::size_t, qb::Ref<AnimatorRunManager>>& strikers) {
     for (const auto& [c, timed] : dangerCells(layout)) {
         if (!layout.hasTable(c)) continue;
         qb::GameObject& mark = child(level, "HazardMark", cellCentre(c, kLift));
@@ -68,7 +73,10 @@ void addHazardMarks(qb::Transform& level, const LevelLayout& layout) {
         look.mesh = stripes();
         look.material.colour.a = kMarkAlpha;
         look.castShadow = false;
-        if (timed) addCue(mark, *timed);
+        if (!timed) continue;
+        const auto striker = strikers.find(*timed);
+        addCue(mark, layout.props[*timed],
+               striker == strikers.end() ? qb::Ref<AnimatorRunManager>() : striker->second);
     }
 }
 

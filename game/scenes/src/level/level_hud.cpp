@@ -65,8 +65,8 @@ void buildScorePanel(qb::Transform& canvas, ScoreLevelUIManager& hud, const std:
     pause.isCancel = true;  // going back pauses the level
 }
 
-// A rule the tutorial does not show, told once on the level that first asks for it; a player
-// who has read it may close it.
+// A rule or a prop the tutorial does not show, told once on the level that first asks for it;
+// a player who has read it may close it.
 void buildRuleTip(qb::GameObject& canvas, ScoreLevelUIManager& hud, const std::string& name,
                   int level, const std::string& text) {
     qb::GameObject& tip = widgets::panel(canvas.transform(), name,
@@ -138,13 +138,12 @@ void buildPausePanel(qb::Transform& canvas, ScoreLevelUIManager& hud, GameManage
 }  // namespace
 
 ScoreLevelUIManager& buildLevelHud(qb::Scene& scene, GameManager& manager,
-                                   ChooseLevelHandler& loader, const std::string& title) {
+                                   ChooseLevelHandler& loader, const std::string& title,
+                                   const std::string& tip) {
     qb::GameObject& canvas = widgets::canvas(scene, "Levels_Canvas");
     auto& hud = canvas.addComponent<ScoreLevelUIManager>();
     buildScorePanel(canvas.transform(), hud, title);
-    // Nothing else says that a starless arrival loses.
-    buildRuleTip(canvas, hud, "RuleTip", 1, "Take two stars, then roll onto the cake!");
-    buildRuleTip(canvas, hud, "SpatulaTip", 6, "A spatula only stings: roll on past it!");
+    if (!tip.empty()) buildRuleTip(canvas, hud, "RuleTip", GameManager::levelToPlay, tip);
     buildPausePanel(canvas.transform(), hud, manager);
     buildResultPanels(canvas.transform(), manager);
     buildFinalePanel(canvas.transform(), manager);

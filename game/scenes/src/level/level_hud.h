@@ -17,8 +17,10 @@ namespace quibbo {
 inline constexpr int kStarBarSteps = 4;
 
 // Builds the canvas and wires the HUD manager, the panels of `manager` and the loading panel
-// of `loader`; `title` is the caption of the level being played ("Level 3 · Mind the Gap").
+// of `loader`; `title` is the caption of the level being played ("Level 3 · Mind the Gap") and
+// `tip` its tip, told the first time it is played (none when empty).
 ScoreLevelUIManager& buildLevelHud(qb::Scene& scene, GameManager& manager,
-                                   ChooseLevelHandler& loader, const std::string& title);
+                                   ChooseLevelHandler& loader, const std::string& title,
+                                   const std::string& tip);
 
 }  // namespace quibbo

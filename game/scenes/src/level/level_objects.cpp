@@ -6,6 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/anim/animator.h"
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -28,6 +29,7 @@
 #include "level/level_parts.h"
 #include "level/level_props.h"
 #include "level/level_table.h"
+#include "level/prop_animations.h"
 
 namespace quibbo {
 
@@ -119,10 +121,19 @@ void addMixer(qb::Transform& level, GridCell cell) {
     mixer.addComponent<Enemy>().cause = DeathCause::Whisk;
 }
 
-void addSpatula(qb::Transform& level, GridCell cell) {
-    qb::GameObject& spatula = child(level, "Spatula", cellCentre(cell, 0.f), "Spatula");
-    model(spatula, KitchenMesh::Spatula, 0.95f);
-    trigger(spatula, {0.f, 0.5f, 0.f});
+// The spatulas wave on one holder, whose animator a button that lowers the cake halts.
+qb::GameObject* addSpatulas(qb::Transform& level, const std::vector<GridCell>& cells) {
+    if (cells.empty()) return nullptr;
+    qb::GameObject& holder = child(level, "Spatulas", glm::vec3(0.f));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        qb::GameObject& spatula = child(holder.transform(), "Spatula" + std::to_string(i),
+                                        cellCentre(cells[i], 0.f), "Spatula");
+        model(spatula, KitchenMesh::Spatula, 0.95f);
+        trigger(spatula, {0.f, 0.5f, 0.f});
+    }
+    holder.addComponent<qb::Animator>().controller =
+        prop_animations::spatulas(static_cast<int>(cells.size()));
+    return &holder;
 }
 
 // The screen the level is loaded on; a phone keeps its orientation while it plays.
@@ -173,9 +184,9 @@ qb::GameObject& buildLevelObject(qb::Scene& scene, int levelNumber, const LevelL
         buildTable(t, layout->table);
         for (const GridCell& c : layout->stars) addStar(t, c);
         for (const GridCell& c : layout->mixers) addMixer(t, c);
-        for (const GridCell& c : layout->spatulas) addSpatula(t, c);
-        const BuiltProps props = addProps(t, *layout, addCake(t, layout->cake));
-        addHazardMarks(t, *layout);
+        qb::GameObject* spatulas = addSpatulas(t, layout->spatulas);
+        const BuiltProps props = addProps(t, *layout, addCake(t, layout->cake), spatulas);
+        addHazardMarks(t, *layout, props.strikers);
         addHero(t, layout->hero);
         addHintGhost(t, *layout, props);
     }

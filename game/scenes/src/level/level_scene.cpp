@@ -55,6 +55,12 @@ std::string titleOf(const LevelFile& file, int firstLevel) {
         title += ": " + level->title;
     return title;
 }
+
+// The tip of the level being played, when it is one of this scene's.
+std::string tipOf(const LevelFile& file, int firstLevel) {
+    const LevelLayout* level = file.find(firstLevel + levelInScene(GameManager::levelToPlay) - 1);
+    return level && level->number == GameManager::levelToPlay ? level->tip : std::string();
+}
 }  // namespace
 
 void registerLevelScenes(qb::Engine& engine, const std::filesystem::path& dataDir) {
@@ -97,7 +103,7 @@ void buildLevelSceneFrom(qb::Scene& scene, std::string_view sceneName, const Lev
     auto& manager = managerObject.addComponent<GameManager>();
     manager.explosion = explosion;
 
-    buildLevelHud(scene, manager, loader, titleOf(file, firstLevel));
+    buildLevelHud(scene, manager, loader, titleOf(file, firstLevel), tipOf(file, firstLevel));
     buildCoinPopup(scene);
     for (int k = 0; k < kLevelsPerScene; ++k) {
         const int number = firstLevel + k;

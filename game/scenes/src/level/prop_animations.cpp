@@ -96,6 +96,56 @@ std::shared_ptr<const qb::AnimatorController> door() {
     return c;
 }
 
+std::shared_ptr<const qb::AnimatorController> toggledDoor() {
+    auto c = std::make_shared<qb::AnimatorController>();
+    c->parameters = {{"open"}};
+    auto shut = clip("Closed", 0.4f, false,
+                     {channel("Hinge", AnimatedProperty::RotationY, {{0.f, 0.f}, {0.4f, 0.f}})});
+    auto open = clip("Open", 0.5f, false,
+                     {channel("Hinge", AnimatedProperty::RotationY, {{0.f, 0.f}, {0.5f, -110.f}})});
+    auto closing =
+        clip("Closing", 0.4f, false,
+             {channel("Hinge", AnimatedProperty::RotationY, {{0.f, -110.f}, {0.4f, 0.f}})});
+    c->states = {{"Closed", shut}, {"Open", open}, {"Closing", closing}};
+    c->transitions = {{"Closed", "Open", {{"open", qb::ConditionMode::If}}},
+                      {"Closing", "Open", {{"open", qb::ConditionMode::If}}},
+                      {"Open", "Closing", {{"open", qb::ConditionMode::IfNot}}}};
+    return c;
+}
+
+std::shared_ptr<const qb::AnimatorController> knife(float chopSeconds) {
+    const float up = kCleaverHigh, down = kCleaverLow;
+    auto raised =
+        clip("Raised", 0.08f, false,
+             {channel("Cleaver", AnimatedProperty::PositionY, {{0.f, down}, {0.08f, up}})});
+    auto chop = clip("Chop", chopSeconds, false,
+                     {channel("Cleaver", AnimatedProperty::PositionY,
+                              {{0.f, up}, {0.05f, down}, {chopSeconds, down}})});
+    return onOff("hit", raised, chop);
+}
+
+std::shared_ptr<const qb::AnimatorController> teapot(float puffSeconds) {
+    auto rest = clip("Rest", 1.f, false, {});
+    auto puff = clip("Puff", puffSeconds, false,
+                     {channel("Model", AnimatedProperty::ScaleY,
+                              {{0.f, 1.f}, {0.1f, 1.12f}, {puffSeconds, 1.f}})});
+    return onOff("Steam", rest, puff);
+}
+
+std::shared_ptr<const qb::AnimatorController> spatulas(int count) {
+    std::vector<qb::AnimationChannel> sway;
+    for (int i = 0; i < count; ++i) {
+        // Out of step with each other, so the row ripples.
+        const float lag = 0.3f * float(i % 4);
+        sway.push_back(channel("Spatula" + std::to_string(i) + "/Model",
+                               AnimatedProperty::RotationY,
+                               {{0.f, -90.f}, {0.4f + lag, -75.f}, {1.6f, -90.f}}));
+    }
+    auto c = std::make_shared<qb::AnimatorController>();
+    c->states = {{"Wave", clip("Wave", 1.6f, true, std::move(sway))}};
+    return c;
+}
+
 std::shared_ptr<const qb::AnimatorController> button() {
     auto up = clip("Up", 0.15f, false,
                    {channel("Cap", AnimatedProperty::PositionY, {{0.f, -0.05f}, {0.15f, 0.f}})});

@@ -8,6 +8,10 @@
 
 namespace quibbo::prop_animations {
 
+// The cleaver's heights over its cell: up, out of the hero's reach even mid-roll, and down.
+inline constexpr float kCleaverHigh = 1.75f;
+inline constexpr float kCleaverLow = 0.3f;
+
 // "is_close": the lid lifts and puffs while open; in the last half second of its closed time
 // it rattles, so a player sees the puff coming. Children: "Model/Lid".
 std::shared_ptr<const qb::AnimatorController> kettle(float closeSeconds);
@@ -15,6 +19,16 @@ std::shared_ptr<const qb::AnimatorController> kettle(float closeSeconds);
 std::shared_ptr<const qb::AnimatorController> mixer(float restSeconds);
 // "open" / "close": the door swings a quarter turn and more about its hinge. Children: "Hinge".
 std::shared_ptr<const qb::AnimatorController> door();
+// "open": a door that a toggle button swings open and shut again, state "Open" while it is
+// open. Children: "Hinge".
+std::shared_ptr<const qb::AnimatorController> toggledDoor();
+// "hit": the cleaver drops onto the cell and stays down for `chopSeconds`, the clip's length,
+// then lifts. Children: "Cleaver".
+std::shared_ptr<const qb::AnimatorController> knife(float chopSeconds);
+// "Steam": the teapot swells a little for `puffSeconds`, the clip's length. Children: "Model".
+std::shared_ptr<const qb::AnimatorController> teapot(float puffSeconds);
+// The spatulas on their holder wave a little, each a child "Spatula<i>/Model" of `count`.
+std::shared_ptr<const qb::AnimatorController> spatulas(int count);
 // "RunAnimation": the cap sinks while pressed. Children: "Cap".
 std::shared_ptr<const qb::AnimatorController> button();
 // "Jumb": the slice pops up out of its slot, once.

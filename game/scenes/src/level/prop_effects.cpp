@@ -54,4 +54,21 @@ qb::ParticleSystem& trail(qb::GameObject& object) {
     return p;
 }
 
+qb::ParticleSystem& splash(qb::GameObject& object) {
+    auto& p = object.addComponent<qb::ParticleSystem>();
+    p.looping = false;
+    p.duration = 0.6f;
+    p.rateOverTime = 0.f;
+    p.bursts = {{0.f, 40}};
+    p.minLifetime = 0.4f, p.maxLifetime = 0.7f;
+    p.minSpeed = 1.5f, p.maxSpeed = 2.6f;
+    p.minSize = 0.08f, p.maxSize = 0.16f;
+    p.coneAngle = 35.f;
+    p.radius = 0.2f;
+    p.gravity = 6.f;  // drops fall back into the sink
+    p.startColour = {0.45f, 0.7f, 0.98f, 1.f};
+    p.colourOverLifetime = fade({1.f, 1.f, 1.f, 1.f}, {1.f, 1.f, 1.f, 0.f});
+    return p;
+}
+
 }  // namespace quibbo::prop_effects

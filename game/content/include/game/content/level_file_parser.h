@@ -13,6 +13,8 @@
 //   solution: up wait:1.5 ...  the known winning moves (up, down, left, right) and waits of
 //                              a positive number of seconds, no spaces inside a token
 //   prop: k kettle facing=up   one line per prop letter of the table: its kind and settings
+//   tip: Mind the knife!       optional: a line of at most kMaxTipLength characters told the
+//                              first time the level is played (where a prop is new)
 //
 // Table symbols: '.' no table, '=' table, and on a table cell 'H' the hero's start, '*' a
 // star, 'C' the cake, 'M' a mixer, 'S' a spatula, 'a' to 'z' a prop. Each level needs one
@@ -21,10 +23,12 @@
 //
 // Props (kinds and settings in level_layout.h, PropKind): a letter with no prop line, a prop
 // line whose letter is not on the table, an unknown kind or setting, a timer or speed that is
-// not a positive number, a prop on several cells (only flames and jam may), steam, a whisk or
-// a slot over a hole or on the hero, the cake or another prop, a mover whose path leaves the
-// table, a button wired to nothing or to a letter that is not a door (opens=) or flames
-// (douses=), and a door or flames that no button drives are all errors at their line.
+// not a positive number, a knife's or teapot's chop or puff that is not shorter than its beat, a
+// prop on several cells (only flames, jam, water and balls may), steam, a whisk, a cleaver or a
+// slot over a hole or on the hero, the cake or another prop, a mover whose path leaves the table, a
+// button wired to nothing or to a letter that is not a door (opens=, toggles=) or flames
+// (douses=), a second button that lowers the cake or one beside a dome or a plate, a door or
+// flames that no button drives and a door both toggled and opened are all errors at their line.
 
 #include <string>
 #include <string_view>
@@ -34,6 +38,7 @@
 namespace quibbo {
 
 inline constexpr int kTableSide = 2 * kTableHalfSize + 1;  // rows and columns of a table
+inline constexpr std::size_t kMaxTipLength = 40;           // one line of the HUD's tip panel
 
 struct LevelFileResult {
     LevelFile file;     // empty when there is an error

@@ -31,21 +31,31 @@ enum class PropKind {
     Plate,    // flings the hero onto the cake
     Toaster,  // a solid toaster whose slot, the next cell towards `facing`, pops the hero up
     Mover,    // an ant that patrols its row between z = `from` and `to` at `speed`: deadly
+    Knife,    // a solid knife block whose cleaver chops the next cell towards `facing` for `for`
+              // seconds every `every` seconds (deadly there), the first chop `every` after start
+    Teapot,   // a solid teapot that puffs steam over the next cell towards `facing` for `for`
+              // seconds every `every` seconds (deadly there), the first puff `every` after start
+    Water,    // a sink of water (several cells): the hero that rolls in sinks with a splash
+    Ball,     // balls in their bowls (several cells), rolled about by the arrow keys or a stick:
+              // solid
 };
 
 struct PropLayout {
     char symbol = 0;  // its letter in the picture, 'a' to 'z'
     PropKind kind = PropKind::Jam;
-    std::vector<GridCell> cells;  // sorted; one cell except for flames and jam
+    std::vector<GridCell> cells;  // sorted; one cell except for flames, jam, water and balls
     int line = 0;                 // of its "prop:" line in the file
     Move facing = Move::Down;     // kettle, mixer, toaster
     float open = 2.f;             // kettle, seconds
     float closed = 2.f;           // kettle, seconds
-    float every = 4.f;            // mixer, seconds of each phase
+    float every = 4.f;            // mixer: seconds of each phase; knife, teapot: the beat
+    float lasts = 0.5f;           // knife, teapot: seconds of each chop or puff ("for=")
     char opens = 0;               // button: the door it opens
     char douses = 0;              // button: the flames it puts out
     bool uncovers = false;        // button: lifts the cover off the cake
     bool spring = false;          // button: the door closes again when the hero steps off
+    char toggles = 0;             // button: the door each press swings open or shut
+    bool lowers = false;          // button: brings the cake down off its stand while held
     float speed = 1.f;            // mover, cells per second
     int from = 0, to = 0;         // mover, z bounds (cells), from <= to
 
@@ -53,10 +63,12 @@ struct PropLayout {
     // The cell the steam, the whisk or the slot covers, for the props that reach one.
     GridCell front() const;
     bool reachesFront() const;
-    bool solid() const;  // its own cell keeps the hero out: kettle, mixer, toaster
-    bool timed() const;  // kettle, mixer, mover: what it does depends on when the hero comes
-    // The table cells where it can hurt the hero: a kettle's steam, a whisk's cell, an ant's
-    // road, the flames; none for the others.
+    bool solid() const;  // its own cell keeps the hero out: kettle, mixer, toaster, knife,
+                         // teapot, ball
+    bool timed() const;  // kettle, mixer, mover, knife, teapot: what it does depends on when
+                         // the hero comes
+    // The table cells where it can hurt the hero: a kettle's or a teapot's steam, a whisk's or a
+    // cleaver's cell, an ant's road, the flames, the water; none for the others.
     std::vector<GridCell> strikes() const;
 };
 
@@ -69,6 +81,7 @@ struct SolutionStep {
 struct LevelLayout {
     int number = 0;  // the level's 1-based number in the game (1 to 50)
     std::string title;
+    std::string tip;  // one line told the first time the level is played, or empty
     std::vector<GridCell> table;  // cells with a table top, sorted by (x, z)
     GridCell hero;                // start cell
     GridCell cake;
@@ -84,6 +97,8 @@ struct LevelLayout {
     const PropLayout* propAt(GridCell cell) const;
     bool hasTimedProps() const;
     bool coveredCake() const;  // a button uncovers it
+    bool raisedCake() const;   // a button lowers it: it stands high on its stand until then
+    const PropLayout* lowerer() const;  // that button, or null
 };
 
 // The levels of one level scene, in file order.

@@ -15,7 +15,7 @@ enum class Outcome {
     Playing,      // the moves ran out before anything ended the level
     Won,          // reached the cake with at least two stars
     Fell,         // rolled onto a cell with no table under it
-    HitMixer,     // rolled into a mixer
+    HitMixer,     // rolled into a mixer, burning flames or water
     TooFewStars,  // reached the cake with fewer than two stars (a loss)
 };
 
@@ -24,6 +24,7 @@ struct SimulationResult {
     std::vector<GridCell> starsCollected;  // in the order they were taken
     GridCell cell;                         // where the hero ended (also where it fell)
     std::string buttonsPressed;            // letters of the buttons pressed so far
+    std::string flipped;  // letters of the toggle buttons pressed an odd number of times, sorted
     int movesPlayed = 0;  // moves read before the level ended; later ones are ignored
 
     int stars() const { return static_cast<int>(starsCollected.size()); }
@@ -31,9 +32,11 @@ struct SimulationResult {
 };
 
 // Moves outside the table limits, and moves into a solid prop (a kettle, a mixer, a toaster, a
-// closed door, the covered cake), do nothing, as in the game. Spatulas only hurt, so they do not
-// change the outcome. Props that act on a timer (kettles, alternating mixers, movers) are not
-// simulated: for a level with them only the real scene can tell.
+// knife, a teapot, a ball, a closed door, the covered cake, the cake high on its stand) do
+// nothing, as in the game. The cake on its stand comes down only while the hero holds its button,
+// so it is reached straight from that button. Spatulas only sting, so they do not change the
+// outcome; water drowns like a mixer. Props that act on a timer (kettles, alternating mixers,
+// movers, knives, teapots) are not simulated: for a level with them only the real scene can tell.
 SimulationResult simulate(const LevelLayout& level, std::span<const Move> moves);
 
 // The fewest moves that win with every star of the level, by a breadth-first search over the

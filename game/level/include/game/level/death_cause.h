@@ -11,6 +11,8 @@ enum class DeathCause {
     Steam,        // a kettle's steam
     Flames,       // a burner's flames
     Ant,          // a patrolling ant
+    Knife,        // a knife's cleaver
+    Water,        // a sink of water
     TooFewStars,  // reached the cake with fewer than two stars
 };
 

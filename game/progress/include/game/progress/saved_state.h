@@ -21,6 +21,8 @@ inline constexpr const char* kReducedMotion = "ReducedMotion";  // 1 on, 0 off (
 
 // "Level" + n + "CollectedStars": the most stars level n has been won with.
 std::string levelCollectedStars(int level);
+// "Level" + n + "TipSeen": 1 once level n's tip has been shown (an addition to the saved keys).
+std::string levelTipSeen(int level);
 }  // namespace keys
 
 namespace scenes {
