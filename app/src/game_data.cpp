@@ -10,10 +10,11 @@ std::filesystem::path executableFolder() {
     return ec ? std::filesystem::path() : self.parent_path();
 }
 
-GameData findGameDataBeside(const std::filesystem::path& executableFolder) {
+GameData findGameData() {
+    const std::filesystem::path bin = executableFolder();
     const std::filesystem::path candidates[] = {
-        executableFolder.parent_path() / "share" / "quibbo",
-        executableFolder / "share" / "quibbo",
+        bin.parent_path() / "share" / "quibbo",
+        bin / "share" / "quibbo",
     };
     for (const auto& folder : candidates) {
         std::error_code ec;
@@ -22,10 +23,6 @@ GameData findGameDataBeside(const std::filesystem::path& executableFolder) {
     return {{},
             "cannot find the game's data (levels/) in " + candidates[0].string() + " or " +
                 candidates[1].string()};
-}
-
-GameData findGameData() {
-    return findGameDataBeside(executableFolder());
 }
 
 }  // namespace qb::app

@@ -19,8 +19,6 @@ struct GameData {
 };
 
 GameData findGameData();
-// The same search from the folder an executable is in (tests point it anywhere).
-GameData findGameDataBeside(const std::filesystem::path& executableFolder);
 
 // The folder the running executable is in; empty when the system does not say.
 std::filesystem::path executableFolder();

@@ -19,5 +19,7 @@ struct OfferedButton {
 };
 
 std::vector<OfferedButton> buttonsOnOffer(const Engine& engine, glm::vec2 screenSize);
+// The same test for one button, without walking the whole interface.
+bool isOnOffer(const Engine& engine, glm::vec2 screenSize, const Button& button);
 
 }  // namespace qb

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "buttons_on_offer.h"
 #include "engine/core/engine.h"
@@ -81,7 +83,8 @@ bool UiSystem::moveSelection(Key arrow) {
 GameObject* UiSystem::shownSelection() const {
     GameObject* selected = selected_.get();
     if (!selectedByKeys_ || !selected) return nullptr;
-    return find(buttonsOnOffer(*engine_, screenSize_), selected) ? selected : nullptr;
+    const Button* button = selected->getComponent<Button>();
+    return button && isOnOffer(*engine_, screenSize_, *button) ? selected : nullptr;
 }
 
 }  // namespace qb

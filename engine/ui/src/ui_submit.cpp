@@ -2,8 +2,6 @@
 // on top; Escape presses the way back of the panel on top, else does what the scene's
 // BackAction says.
 
-#include <algorithm>
-
 #include "buttons_on_offer.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -14,10 +12,6 @@
 namespace qb {
 
 namespace {
-bool usable(const Button* button) {
-    return button && button->isActiveAndEnabled() && button->isInteractable();
-}
-
 // The last one on offer is the one on top.
 Button* topOnOffer(const std::vector<OfferedButton>& offer, bool Button::*flag) {
     Button* top = nullptr;
@@ -28,18 +22,15 @@ Button* topOnOffer(const std::vector<OfferedButton>& offer, bool Button::*flag) 
 }  // namespace
 
 bool UiSystem::submit() {
-    const std::vector<OfferedButton> offer = buttonsOnOffer(*engine_, screenSize_);
     // The selection, unless a panel has come over it since.
     if (GameObject* selected = selected_.get()) {
         Button* button = selected->getComponent<Button>();
-        if (usable(button) && std::any_of(offer.begin(), offer.end(), [&](const OfferedButton& o) {
-                return o.button == button;
-            })) {
+        if (button && isOnOffer(*engine_, screenSize_, *button)) {
             button->onClick.invoke();
             return true;
         }
     }
-    Button* top = topOnOffer(offer, &Button::isDefault);
+    Button* top = topOnOffer(buttonsOnOffer(*engine_, screenSize_), &Button::isDefault);
     if (!top) return false;
     top->onClick.invoke();
     return true;
