@@ -1,5 +1,5 @@
-// level_check [--table | --jitter SECONDS [--seeds N] | --png DIR | --json] [--jobs N] [FILE...]:
-// see tools/CMakeLists.txt. One line per level:
+// level_check [--table | --jitter SECONDS [--seeds N] | --png DIR | --json] [--waits] [--level N]
+// [--jobs N] [FILE...]: see tools/CMakeLists.txt. One line per level:
 //   Levels11-20.level level 14 "Title": won, 3 stars, 11 moves, 9.8 s; timed props: no grid
 //   shortest; route 11 moves, 1 hazards (1 timed), bot 160/1000; hand: jitter 20/20, waits 2/2;
 //   tightest move 4 (up) -0.35/+0.52 s; narrowest window 0.87 s (move 4)
