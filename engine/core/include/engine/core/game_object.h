@@ -77,27 +77,34 @@ class GameObject : public Object {
     friend class Engine;
     friend class Transform;
     friend class Scene;
-    // A component of a final type is that type or not: its type alone tells, without the walk
-    // up the class tree that a dynamic_cast makes for every component that is not one. For a
-    // component class that is not final, that walk is made once for each type of component
-    // and its answer kept (per thread, in a small table that a clash only refills).
+    // Whether a component is a T is worked out once for each type of component and kept (per
+    // thread, in a small table that a clash only refills): for a class that is not final, in
+    // place of the walk up the class tree that a dynamic_cast makes; for a final one, in place
+    // of the comparison of type names that every component that is not one costs.
     template <class T>
     static T* as(Component& c) {
         if constexpr (std::is_final_v<T>) {
-            return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
+            const std::type_info& type = typeid(c);
+            if (&type == &typeid(T)) return static_cast<T*>(&c);
+            return known<T>(type, [&] { return type == typeid(T); }) ? static_cast<T*>(&c)
+                                                                     : nullptr;
         } else if constexpr (std::is_base_of_v<Component, T>) {
-            struct Known {
-                const std::type_info* type = nullptr;
-                bool isOne = false;
-            };
-            static thread_local std::array<Known, 16> known;
-            const std::type_info* type = &typeid(c);
-            Known& k = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % known.size()];
-            if (k.type != type) k = {type, isOne<T>(&c)};
-            return k.isOne ? static_cast<T*>(&c) : nullptr;
+            return known<T>(typeid(c), [&] { return isOne<T>(&c); }) ? static_cast<T*>(&c)
+                                                                     : nullptr;
         } else {
             return dynamic_cast<T*>(&c);
         }
+    }
+    template <class T, class Check>
+    static bool known(const std::type_info& type, Check check) {
+        struct Known {
+            const std::type_info* type = nullptr;
+            bool isOne = false;
+        };
+        static thread_local std::array<Known, 16> table;
+        Known& k = table[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % table.size()];
+        if (k.type != &type) k = {&type, check()};
+        return k.isOne;
     }
     template <class T>
     static bool isOne(const Component* c) {
