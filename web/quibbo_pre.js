@@ -11,7 +11,7 @@ Module.preRun.push(function () {
     arguments_.forEach(function (argument) {
       if (argument.charAt(0) !== '/') return;
       var top = '/' + argument.split('/')[1];
-      if (top === '/' || mounted[top] || top === '/content' || top === '/usr') return;
+      if (top === '/' || mounted[top] || top === '/share' || top === '/usr') return;
       if (!FS.analyzePath(top).exists) FS.mkdir(top);
       FS.mount(NODEFS, { root: top }, top);
       mounted[top] = true;

@@ -1,6 +1,7 @@
 # The browser build's program (included by app/CMakeLists.txt under emscripten): quibbo.js and
-# quibbo.wasm, with quibbo.data packing the level files (at /content) and the interface's font
-# (at the path the desktop reads it from), and the page beside them in build-web/.
+# quibbo.wasm, with quibbo.data packing the level files and the interface's font in the installed
+# layout the game looks for (/share/quibbo, app/src/game_data.h), and the page beside them in
+# build-web/.
 set(font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 if(NOT EXISTS ${font})
   message(FATAL_ERROR "the interface's font ${font} is missing: apt-get install fonts-dejavu-core")
@@ -22,8 +23,8 @@ target_link_options(quibbo PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','NODEFS','addRunDependency','removeRunDependency','callMain']"
   "-sEXPORTED_FUNCTIONS=['_main','_quibbo_page_hidden','_quibbo_set_safe_area']"
   "SHELL:--pre-js ${pre_js}"
-  "SHELL:--preload-file ${content}@/content"
-  "SHELL:--preload-file ${font}@${font}")
+  "SHELL:--preload-file ${content}/levels@/share/quibbo/levels"
+  "SHELL:--preload-file ${font}@/share/quibbo/fonts/DejaVuSans-Bold.ttf")
 set_property(TARGET quibbo APPEND PROPERTY LINK_DEPENDS ${pre_js} ${packed})
 
 # The page: copied beside the program, so build-web/ is what a server serves.

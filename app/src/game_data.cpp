@@ -5,9 +5,14 @@
 namespace qb::app {
 
 std::filesystem::path executableFolder() {
+#ifdef __EMSCRIPTEN__
+    // The page's files are packed as if installed: /bin/quibbo beside /share/quibbo.
+    return "/bin";
+#else
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::path() : self.parent_path();
+#endif
 }
 
 GameData findGameData() {
